@@ -1,0 +1,18 @@
+// The game.
+#include "eulafrm.h"
+#include "startup.h"
+#include "twfrm.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarrowin"));
+
+    Main(StartupWindows{
+        .showAgreement = ShowAgreement,
+        .showMainWindow = [] { MainForm().show(); },
+    });
+    return QApplication::exec();
+}

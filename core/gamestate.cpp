@@ -1,0 +1,3 @@
+#include "gamestate.h"
+
+GameStateRecord GameState;

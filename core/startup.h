@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+// The windows start-up needs; the program's entry supplies them.
+struct StartupWindows
+{
+    // Shows the licence agreement modally. Returns only when it was accepted:
+    // declining ends the process there.
+    std::function<void()> showAgreement;
+    // Creates the main window if needed and shows it without making it modal.
+    std::function<void()> showMainWindow;
+};
+
+// Start-up: a first run (no settings key yet) shows the agreement, creates
+// the key and uses the built-in settings; a later run reads the stored ones
+// into GameState. Then the main window is shown.
+void Main(const StartupWindows &windows);
+
+// The settings part of start-up alone, for the two cases above.
+void ApplyFirstRunSettings();
+void ReadStoredSettings();

@@ -1,0 +1,157 @@
+// Start-up against a private settings folder: the first run, the stored
+// settings with their fallbacks, and centring a window on the screen.
+#include "gamestate.h"
+#include "regvalues.h"
+#include "screen.h"
+#include "startup.h"
+#include "tempdir.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    TempDir home;
+    ScopedEnv config{"XDG_CONFIG_HOME", home.path().string()};
+    std::filesystem::path file = home.path() / "tarrowin" / "settings.conf";
+
+    void SetUp() override { GameState = GameStateRecord{}; }
+
+    // A settings file holding the key and the given value lines.
+    void Store(const std::string &values) const
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "[Software\\Velmaro\\Tarrowin]\n" << values;
+    }
+
+    std::string StoredText() const
+    {
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+struct Settings
+{
+    int16_t timeAllowed, noSounds, lowest, highest, interval;
+};
+
+void ExpectSettings(const Settings &want, const std::string &context)
+{
+    EXPECT_EQ(GameState.TimeAllowed, want.timeAllowed) << context;
+    EXPECT_EQ(GameState.NoSounds, want.noSounds) << context;
+    EXPECT_EQ(GameState.LowestTarget, want.lowest) << context;
+    EXPECT_EQ(GameState.HighestTarget, want.highest) << context;
+    EXPECT_EQ(GameState.TimerInterval, want.interval) << context;
+}
+
+TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
+{
+    std::vector<std::string> steps;
+    GameState.TimerInterval = 1;  // proves the first-run values are set, not left over
+    Main(StartupWindows{
+        .showAgreement =
+            [&] {
+                steps.push_back("agreement");
+                EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), -1) << "key made before acceptance";
+            },
+        .showMainWindow = [&] { steps.push_back("main window"); },
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"agreement", "main window"}));
+    ExpectSettings({30, kFalse, 101, 999, 1000}, "first run");
+
+    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), 2) << "the key exists now";
+    const std::string text = StoredText();
+    EXPECT_NE(text.find("[Software\\Velmaro\\Tarrowin]"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("[Software\\Velmaro\\Tarrowin]\n")) << "no value is stored on a first run:\n" << text;
+
+    // The second start is a later run: no agreement, and an empty key gives
+    // the later-run fallbacks (950 ms, not 1000).
+    steps.clear();
+    Main(StartupWindows{.showAgreement = [&] { steps.push_back("agreement"); },
+                        .showMainWindow = [&] { steps.push_back("main window"); }});
+    EXPECT_EQ(steps, (std::vector<std::string>{"main window"}));
+    ExpectSettings({30, kFalse, 101, 999, 950}, "empty key");
+}
+
+struct LaterRunCase
+{
+    const char *stored;
+    Settings want;
+};
+
+TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
+{
+    const LaterRunCase cases[] = {
+        {"", {30, kFalse, 101, 999, 950}},
+        {"\"TimerInterval\" = number:900\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimerInterval\" = number:1200\n", {30, kFalse, 101, 999, 1200}},
+        {"\"TimerInterval\" = number:950\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:0\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:6\n", {60, kFalse, 101, 999, 950}},
+        {"\"NoSounds\" = number:1\n", {30, kTrue, 101, 999, 950}},
+        {"\"NoSounds\" = number:0\n", {30, kFalse, 101, 999, 950}},
+        {"\"LowestTarget\" = number:0\n", {30, kFalse, 101, 999, 950}},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", {30, kFalse, 500, 999, 950}},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", {30, kFalse, 500, 500, 950}},
+        {"\"HighestTarget\" = number:100\n", {30, kFalse, 101, 999, 950}},
+        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:-7\n", {30, kFalse, -5, 999, 950}},
+        // Kinds of value the program never writes.
+        {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, kFalse, 200, 999, 950}},
+        {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = binary:03 00 00 00\n", {45, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = binary:03 00 00 00 00 00 00 00\n", {30, kFalse, 101, 999, 950}},
+        {"\"NoSounds\" = type7:31 00 00\n", {30, kFalse, 101, 999, 950}},
+        // Numbers beyond the 16-bit fields fall back to the field's default.
+        {"\"TimerInterval\" = number:40000\n\"LowestTarget\" = number:70000\n", {30, kFalse, 101, 999, 950}},
+        {"\"NoSounds\" = number:65536\n\"HighestTarget\" = number:-40000\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:7000\n", {30, kFalse, 101, 999, 950}},  // 35030 s does not fit
+        {"\"TimeAllowed\" = number:-2\n", {20, kFalse, 101, 999, 950}},
+    };
+    for (const LaterRunCase &c : cases) {
+        Store(c.stored);
+        GameState = GameStateRecord{};
+        int shown = 0;
+        Main(StartupWindows{.showAgreement = [] { ADD_FAILURE() << "agreement on a later run"; },
+                            .showMainWindow = [&] { ++shown; }});
+        EXPECT_EQ(shown, 1);
+        ExpectSettings(c.want, c.stored);
+    }
+}
+
+TEST(CentreForm, CentresTheOuterFrameKeepingHalfPixels)
+{
+    const struct
+    {
+        double screen, window, position;
+    } cases[] = {{800, 400, 200}, {600, 300, 150}, {801, 400, 200.5}, {300, 400, -50}, {1280, 1280, 0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(CentredPosition(c.screen, c.window), c.position) << c.screen << " " << c.window;
+
+    const auto [screenWidth, screenHeight] = GetScreenSize();
+    ASSERT_GT(screenWidth, 0);
+    QWidget window;
+    window.resize(400, 300);
+    CentreForm(window);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint((screenWidth - 400) / 2, (screenHeight - 300) / 2));
+    if (screenWidth == 800 && screenHeight == 600) {
+        EXPECT_EQ(window.pos(), QPoint(200, 150));
+    }
+
+    window.resize(screenWidth + 101, screenHeight + 40);  // larger than the screen
+    CentreForm(window);
+    EXPECT_EQ(window.pos(), QPoint(-50, -20)) << "half of -101 is -50.5, which rounds to the even -50";
+}
+
+}  // namespace
