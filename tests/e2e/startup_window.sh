@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The game starts on a real X server: a first run creates the settings key in
+# a readable file and shows the main window over the whole screen; closing
+# the window ends the program; the next start is a later run.
+# Usage: startup_window.sh GAME XCLOSE
+set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/lib.sh"
+require_x_tools
+
+if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
+  export TARROWIN_IN_XVFB=1
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+game=$1 xclose=$2
+home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
+export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
+unset QT_QPA_PLATFORM
+settings="$home/tarrowin/settings.conf"
+
+"$game" & pid=$!
+id=$(wait_window "The Kelvaro") || fail "no window titled 'The Kelvaro' appeared"
+geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
+case "$geometry" in
+  *"Position: 0,0"*"Geometry: 1280x1024"*) ;;
+  *) fail "the main window does not cover the screen: $geometry" ;;
+esac
+[ -f "$settings" ] || fail "a first run made no settings file"
+grep -qx '\[Software\\Velmaro\\Tarrowin\]' "$settings" || fail "the settings key is missing: $(cat "$settings")"
+LC_ALL=C grep -qP '[^\t\x20-\x7e]' "$settings" && fail "the settings file is not plain text"
+
+"$xclose" "$id" || fail "could not ask the window to close"
+wait_exit "$pid" 10 || { kill "$pid"; fail "closing the main window did not end the program"; }
+[ "$exit_status" = 0 ] || fail "the program ended with status $exit_status"
+
+before=$(cat "$settings")
+"$game" & pid=$!
+id=$(wait_window "The Kelvaro") || fail "no main window on the second start"
+[ "$(cat "$settings")" = "$before" ] || fail "a later run changed the settings file"
+"$xclose" "$id"
+wait_exit "$pid" 10 || { kill "$pid"; fail "the second start did not end on close"; }
+echo "ok"
