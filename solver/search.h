@@ -1,0 +1,80 @@
+#pragma once
+
+// The search itself; used by Solver only.
+//
+// One Search object lives for one SolveTarget call, so a search started from
+// inside another one's yield (a nested click) works on its own lists and
+// cannot disturb the outer one. What the two share is what the player sees:
+// the stop flag, the count and the host's answer list.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "searchhost.h"
+
+namespace solver {
+
+class Search
+{
+public:
+    Search(int16_t &searchRunning, int32_t &combinationCount, SearchHost &host,
+           const std::array<int32_t, 6> &numbers, int32_t target);
+
+    // The top loop over the first pairs, from first index i (0 starts a search).
+    void SearchPairs(int i);
+
+private:
+    // Chain entries are kept for levels 0 (the root) to 4; level 5 entries
+    // are only counted and compared, nothing is built on them.
+    static constexpr int kStoredEntries = 1 + 4 + 16 + 64 + 256;
+
+    void SearchSecondPairs(int step);
+    void EvaluatePairings();
+    void ResetChains();
+    void PermuteRest(int slot);
+    void EvaluateChains();
+    void AddAnswer(std::string text);
+
+    // Check points: bring the shared count up to date, optionally show it,
+    // yield, and tell whether the search may go on.
+    bool ProgressYieldCheck();
+    bool YieldCheck();
+    void FlushCount();
+
+    // The text of chain entry `index`, which lies on chain level `level`.
+    std::string ChainText(int index, int level) const;
+    void AppendChainText(std::string &text, int index, int level) const;
+
+    bool Hits(int32_t value) const { return value == target_; }
+
+    int16_t &searchRunning_;
+    int32_t &combinationCount_;
+    SearchHost &host_;
+    const std::array<int32_t, 6> numbers_;
+    // A target below 1 can never be met, as every value is at least 1; -1
+    // keeps it from matching the 0 of an operation that is not allowed.
+    const int32_t target_;
+    int32_t uncounted_ = 0; // combinations not yet added to the shared count
+
+    std::array<int32_t, 6> pairWork_{};
+    std::array<int32_t, 6> threePairs_{};
+
+    std::array<int32_t, 6> chainOrder_{};
+    std::array<int32_t, 6> prevOrder_{};
+    bool prevComplete_ = false; // prevOrder_ holds a fully evaluated arrangement
+    std::array<int16_t, 4> slotRank_{};
+    int permDepth_ = -1;
+
+    // The stored chain levels, entry 0 upward: the value, the parent entry on
+    // the level before, and the operator with its reversal, from which the
+    // text is rebuilt when the entry turns out to be an answer.
+    std::array<int32_t, kStoredEntries> chainValue_{};
+    std::array<uint16_t, kStoredEntries> chainParent_{};
+    std::array<uint8_t, kStoredEntries> chainOp_{};
+    std::array<bool, kStoredEntries> chainReversed_{};
+    int chainSize_ = 1;
+    std::array<int, 6> levelEnds_{}; // last entry of each level
+};
+
+} // namespace solver

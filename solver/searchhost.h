@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "answerlist.h"
+
+namespace solver {
+
+// What the search needs from the program around it. The game window shows
+// the progress on its status label, yields by letting pending window events
+// run, and keeps the answers in its list box; the command-line tool and the
+// tests do without a window.
+//
+// The search calls the host only at its check points and when it finds an
+// answer, never once per combination.
+class SearchHost
+{
+public:
+    virtual ~SearchHost() = default;
+
+    // The running count, to be shown as ProgressText(combinationCount).
+    virtual void ShowProgress(int32_t combinationCount) = 0;
+
+    // Lets pending events run. A handler run from here may call
+    // Solver::Stop(); the search notices it as soon as Yield returns.
+    virtual void Yield() = 0;
+
+    // The answer list: exact, case-sensitive lookup; append at the end.
+    virtual bool HasAnswer(const std::string &text) const = 0;
+    virtual void AppendAnswer(const std::string &text) = 0;
+    virtual std::size_t AnswerCount() const = 0;
+};
+
+// A host without a window: answers go to an AnswerList, progress and yields
+// do nothing.
+class HeadlessHost : public SearchHost
+{
+public:
+    void ShowProgress(int32_t) override {}
+    void Yield() override {}
+    bool HasAnswer(const std::string &text) const override { return answers_.Contains(text); }
+    void AppendAnswer(const std::string &text) override { answers_.Append(text); }
+    std::size_t AnswerCount() const override { return answers_.Count(); }
+
+    const AnswerList &Answers() const { return answers_; }
+    void ClearAnswers() { answers_.Clear(); }
+
+private:
+    AnswerList answers_;
+};
+
+} // namespace solver

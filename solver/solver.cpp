@@ -1,0 +1,40 @@
+#include "solver.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "search.h"
+
+namespace solver {
+
+std::string ProgressText(int32_t combinationCount)
+{
+    return "Searching... " + std::to_string(combinationCount);
+}
+
+SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host)
+{
+    if (numbers.size() < 6) {
+        throw std::invalid_argument("SolveTarget needs six numbers");
+    }
+    std::array<int32_t, 6> own{};
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        if (numbers[k] < 1) {
+            throw std::invalid_argument("SolveTarget needs numbers of at least 1");
+        }
+        own[k] = numbers[k];
+    }
+
+    searchRunning_ = -1;
+    Search(searchRunning_, combinationCount_, host, own, target).SearchPairs(0);
+
+    const std::string answers = std::to_string(host.AnswerCount()) + " answers found.";
+    if (searchRunning_ != 0) {
+        return {true, "Searched " + std::to_string(combinationCount_) + " combinations: \n" + answers,
+                kCaptionSearchFinished};
+    }
+    return {false, "Search Stopped at combination " + std::to_string(combinationCount_) + "\n" + answers,
+            kCaptionShowAnswers};
+}
+
+} // namespace solver

@@ -1,0 +1,75 @@
+#pragma once
+
+// The answer search and its control.
+//
+// The search lists every expression of two shapes that reaches the target
+// from six numbers: chains, which take the numbers of an arrangement left to
+// right, and three-pair combinations, which join two pairs and then bring in
+// the last two numbers. It runs on the caller's thread and gives way to the
+// host at fixed check points, which is where a stop request takes effect.
+//
+// A game window drives it like this:
+//
+//   solver.ResetCombinationCount();            // before every search
+//   answerButton = kCaptionStopSearch;
+//   SearchReport r = solver.SolveTarget(GameState.ChosenNumbers, target, host);
+//   statusLabel = r.status; answerButton = r.answerCaption;
+//
+// and its "Stop Search" click, which arrives inside host.Yield(), calls
+// solver.Stop().
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "searchhost.h"
+
+namespace solver {
+
+inline constexpr const char *kCaptionShowAnswers = "Show Answer(s)";
+inline constexpr const char *kCaptionStopSearch = "Stop Search";
+inline constexpr const char *kCaptionSearchFinished = "Search Finished";
+
+// "Searching... " and the count: the status text while a search runs.
+std::string ProgressText(int32_t combinationCount);
+
+struct SearchReport
+{
+    bool finished;             // false: a stop request ended the search
+    std::string status;        // two lines for the status label
+    std::string answerCaption; // what the answer button reads afterwards
+};
+
+class Solver
+{
+public:
+    // Searches for target among numbers[0..5], which hold the six numbers
+    // largest first (further slots are not read; a game's seventh slot holds
+    // 0). The numbers and the target are copied on entry, so whatever a
+    // handler run from a yield does to the caller's array does not reach
+    // the search. Answers are added to the host's list, which is not
+    // emptied first: answers already there are kept and not listed twice.
+    //
+    // Each number must be at least 1; fewer than six numbers, or one below
+    // 1, throw std::invalid_argument before anything is searched.
+    SearchReport SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host);
+
+    // The stop request: ends a running search at its next check point.
+    void Stop() { searchRunning_ = 0; }
+
+    // -1 while a search runs and after one ran to the end, 0 after a stop
+    // request (and before the first search).
+    int16_t SearchRunning() const { return searchRunning_; }
+
+    // Combinations tried since the last reset. The caller resets it before
+    // each search; SolveTarget itself does not, and during a search it is
+    // brought up to date at every check point.
+    int32_t CombinationCount() const { return combinationCount_; }
+    void ResetCombinationCount() { combinationCount_ = 0; }
+
+private:
+    int16_t searchRunning_ = 0;
+    int32_t combinationCount_ = 0;
+};
+
+} // namespace solver
