@@ -1,0 +1,226 @@
+#include "raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::raster {
+namespace {
+
+// Widens every computed edge a little, so a pixel centre that lies exactly on
+// an edge is not lost to rounding error in the edge's computation.
+constexpr double kEdgeSlack = 1e-9;
+
+// The image's pixels, taken once per shape: asking the image for a scan line
+// checks for sharing every time.
+class Canvas
+{
+public:
+    explicit Canvas(QImage &image)
+        : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height())
+    {
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void span(int y, int x0, int x1, uint32_t pixel) const
+    {
+        if (y < 0 || y >= height_)
+            return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width_ - 1);
+        if (x0 > x1)
+            return;
+        auto *row = reinterpret_cast<uint32_t *>(bits_ + y * stride_);
+        std::fill(row + x0, row + x1 + 1, pixel);
+    }
+
+    // The pixels of row y whose centres lie in [lo, hi].
+    void realSpan(int y, double lo, double hi, uint32_t pixel) const
+    {
+        if (lo > hi)
+            return;
+        span(y, static_cast<int>(std::ceil(lo - kEdgeSlack)), static_cast<int>(std::floor(hi + kEdgeSlack)),
+             pixel);
+    }
+
+private:
+    uchar *bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
+int FirstRow(double top)
+{
+    return static_cast<int>(std::ceil(top - kEdgeSlack));
+}
+
+int LastRow(double bottom)
+{
+    return static_cast<int>(std::floor(bottom + kEdgeSlack));
+}
+
+// Half the width of the ellipse (a, b) at height dy from its centre, or -1
+// when the row misses it.
+double HalfChord(double a, double b, double dy)
+{
+    if (a < 0 || b < 0 || std::fabs(dy) > b + kEdgeSlack)
+        return -1;
+    if (b == 0)
+        return a;
+    const double q = dy / b;
+    return a * std::sqrt(std::max(0.0, 1 - q * q));
+}
+
+} // namespace
+
+void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel)
+{
+    const Canvas canvas(image);
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1;
+    const int sy = y < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        canvas.span(y, x, x, pixel);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void WideLine(QImage &image, QPointF from, QPointF to, double width, uint32_t pixel)
+{
+    const Canvas canvas(image);
+    const double r = width / 2;
+    const double ax = from.x(), ay = from.y();
+    const double dx = to.x() - ax, dy = to.y() - ay;
+    const double len2 = dx * dx + dy * dy;
+    // The straight part holds the points (ax + u, ay + v) within r of the
+    // line through the segment whose projection falls on the segment. For a
+    // row v both conditions bound u linearly: u = v * slope + offset.
+    const double rl = r * std::sqrt(len2);
+    const bool slanted = dy != 0, wide = dx != 0;
+    const double perpSlope = slanted ? dx / dy : 0, perpHalf = slanted ? rl / std::fabs(dy) : 0;
+    const double projSlope = wide ? -dy / dx : 0, projLength = wide ? len2 / dx : 0;
+    const int y0 = std::max(FirstRow(std::min(ay, to.y()) - r), 0);
+    const int y1 = std::min(LastRow(std::max(ay, to.y()) + r), canvas.height() - 1);
+    for (int y = y0; y <= y1; ++y) {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const QPointF &end : {from, to}) {
+            const double half = HalfChord(r, r, y - end.y());
+            if (half >= 0) {
+                lo = std::min(lo, end.x() - half);
+                hi = std::max(hi, end.x() + half);
+            }
+        }
+        if (len2 > 0) {
+            const double v = y - ay;
+            double bandLo = -HUGE_VAL, bandHi = HUGE_VAL;
+            if (slanted) {
+                bandLo = v * perpSlope - perpHalf;
+                bandHi = v * perpSlope + perpHalf;
+            } else if (std::fabs(v) > r + kEdgeSlack) {
+                bandLo = HUGE_VAL;
+            }
+            if (wide) {
+                const double p = v * projSlope, q = p + projLength;
+                bandLo = std::max(bandLo, std::min(p, q));
+                bandHi = std::min(bandHi, std::max(p, q));
+            } else if (v * dy < 0 || v * dy > len2) {
+                bandLo = HUGE_VAL;
+            }
+            if (bandLo <= bandHi) {
+                lo = std::min(lo, ax + bandLo);
+                hi = std::max(hi, ax + bandHi);
+            }
+        }
+        canvas.realSpan(y, lo, hi, pixel);
+    }
+}
+
+void FillEllipse(QImage &image, QPointF c, double a, double b, uint32_t pixel)
+{
+    if (a < 0 || b < 0)
+        return;
+    const Canvas canvas(image);
+    const int y0 = std::max(FirstRow(c.y() - b), 0);
+    const int y1 = std::min(LastRow(c.y() + b), canvas.height() - 1);
+    for (int y = y0; y <= y1; ++y) {
+        const double half = HalfChord(a, b, y - c.y());
+        if (half >= 0)
+            canvas.realSpan(y, c.x() - half, c.x() + half, pixel);
+    }
+}
+
+QPointF EllipsePointAt(QPointF c, double a, double b, double angle)
+{
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    const double denom = std::hypot(b * cs, a * sn);
+    const double rho = denom > 0 ? a * b / denom : 0;
+    return {c.x() + rho * cs, c.y() - rho * sn};
+}
+
+void EllipseBand(QImage &image, QPointF c, double a, double b, double width, uint32_t pixel,
+                 double startAngle, double sweep)
+{
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double h = width / 2;
+    const double ao = a + h, bo = b + h, ai = a - h, bi = b - h;
+    if (ao < 0 || bo < 0)
+        return;
+    const Canvas canvas(image);
+    const bool whole = sweep >= kTurn;
+    const double start = std::fmod(std::fmod(startAngle, kTurn) + kTurn, kTurn);
+    const auto inSweep = [&](int x, int y) {
+        const double angle = std::atan2(c.y() - y, x - c.x());
+        return std::fmod(angle - start + 2 * kTurn, kTurn) <= sweep + kEdgeSlack;
+    };
+    const auto put = [&](int y, double lo, double hi) {
+        if (whole) {
+            canvas.realSpan(y, lo, hi, pixel);
+            return;
+        }
+        const int x0 = std::max(static_cast<int>(std::ceil(lo - kEdgeSlack)), 0);
+        const int x1 = std::min(static_cast<int>(std::floor(hi + kEdgeSlack)), canvas.width() - 1);
+        for (int x = x0; x <= x1; ++x)
+            if (inSweep(x, y))
+                canvas.span(y, x, x, pixel);
+    };
+    const int y0 = std::max(FirstRow(c.y() - bo), 0);
+    const int y1 = std::min(LastRow(c.y() + bo), canvas.height() - 1);
+    for (int y = y0; y <= y1; ++y) {
+        const double dy = y - c.y();
+        const double outer = HalfChord(ao, bo, dy);
+        if (outer < 0)
+            continue;
+        // Centres strictly inside the inner ellipse stay free.
+        const double inner = (ai > 0 && bi > 0 && std::fabs(dy) < bi) ? HalfChord(ai, bi, dy) : -1;
+        if (inner <= 0) {
+            put(y, c.x() - outer, c.x() + outer);
+            continue;
+        }
+        put(y, c.x() - outer, c.x() - inner);
+        put(y, c.x() + inner, c.x() + outer);
+    }
+}
+
+void FillBox(QImage &image, int left, int top, int right, int bottom, uint32_t pixel)
+{
+    const Canvas canvas(image);
+    for (int y = std::max(top, 0); y <= std::min(bottom, canvas.height() - 1); ++y)
+        canvas.span(y, left, right, pixel);
+}
+
+} // namespace platform::raster

@@ -1,0 +1,181 @@
+#pragma once
+
+// A drawing surface that keeps what is drawn on it: a 32-bit RGB image plus
+// the drawing state the controls rely on. Widgets own one and paint their
+// window from its image; picture holders and scratch areas are surfaces too.
+//
+// Coordinates are pixels, origin at the top-left corner, each pixel's centre
+// at whole coordinates. Drawing is pixel-exact (no antialiasing, text
+// included) and clipped to the image. Colours may be plain RGB values or
+// system colour references; the surface resolves references when it draws.
+
+#include "colors.h"
+#include "fontdesc.h"
+#include "picture.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+enum class FillStyle { Solid, Transparent };
+
+// Opaque shows the whole surface; Transparent lets the window behind show
+// through where the mask picture has the mask colour.
+enum class BackStyle { Opaque, Transparent };
+
+// Raster operations of the block copies: how a source pixel s and the
+// destination pixel d combine.
+inline constexpr uint32_t kRopSrcCopy = 0x00CC0020;    // s
+inline constexpr uint32_t kRopNotSrcCopy = 0x00330008; // not s
+inline constexpr uint32_t kRopSrcAnd = 0x008800C6;     // s and d
+inline constexpr uint32_t kRopSrcPaint = 0x00EE0086;   // s or d
+inline constexpr uint32_t kRopSrcInvert = 0x00660046;  // s xor d
+
+// Stretch modes of the scaling copy.
+inline constexpr int kStretchBlackOnWhite = 1;
+inline constexpr int kStretchColorOnColor = 3;
+inline constexpr int kStretchHalftone = 4; // smooth: averages the source pixels
+
+// What pixel() returns outside the surface.
+inline constexpr ColorValue kInvalidColor = 0xFFFFFFFFu;
+
+class Surface
+{
+public:
+    explicit Surface(QSize size = QSize());
+
+    QSize size() const { return size_; }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+
+    // A new size (negative extents count as 0). When the size changes the
+    // drawing is lost and the surface is cleared; the same size keeps it.
+    void resize(QSize size);
+
+    // What has been drawn. The image is shared, not copied: later drawing
+    // does not change an image taken earlier.
+    const QImage &image() const { return image_; }
+
+    // -- Drawing state
+
+    ColorValue penColor() const { return penColor_; } // lines, outlines and text
+    void setPenColor(ColorValue c) { penColor_ = c; }
+    int penWidth() const { return penWidth_; }
+    void setPenWidth(int width) { penWidth_ = width; } // below 1 draws as 1
+    ColorValue fillColor() const { return fillColor_; }
+    void setFillColor(ColorValue c) { fillColor_ = c; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    ColorValue backColor() const { return backColor_; }
+    void setBackColor(ColorValue c) { backColor_ = c; }
+    const FontDesc &font() const { return font_; }
+    void setFont(const FontDesc &font) { font_ = font; }
+    int stretchMode() const { return stretchMode_; }
+    void setStretchMode(int mode) { stretchMode_ = mode; }
+
+    // The background picture, drawn at its own size at the top-left corner
+    // beneath everything on each clear(). A surface that sizes itself to its
+    // picture (a picture holder) takes on the picture's size and is cleared
+    // at once, so its image is the picture.
+    const Picture &picture() const { return picture_; }
+    void setPicture(const Picture &picture);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
+
+    // Transparency: with BackStyle::Transparent and a mask picture, the pixels
+    // where the mask picture has the mask colour are see-through.
+    const Picture &maskPicture() const { return maskPicture_; }
+    void setMaskPicture(const Picture &picture) { maskPicture_ = picture; }
+    ColorValue maskColor() const { return maskColor_; }
+    void setMaskColor(ColorValue c) { maskColor_ = c; }
+    BackStyle backStyle() const { return backStyle_; }
+    void setBackStyle(BackStyle style) { backStyle_ = style; }
+
+    // The pixels that stay visible, when the surface is transparent anywhere:
+    // those of the mask picture (at the top-left corner) whose colour differs
+    // from the mask colour. Pixels outside the mask picture are see-through.
+    // Nothing when the back style is opaque or there is no mask picture.
+    std::optional<QRegion> visibleRegion() const;
+
+    // -- Primitives
+
+    // Fills the surface with the background colour, then draws the background
+    // picture.
+    void clear();
+
+    QPoint currentPosition() const { return position_; }
+    void moveTo(int x, int y) { position_ = {x, y}; }
+
+    // A line in the pen colour from the current position to (x, y), which
+    // becomes the current position. A one-pixel pen leaves (x, y) itself
+    // out; wider pens have round ends.
+    void lineTo(int x, int y);
+
+    // The ellipse inscribed in the box from (left, top) to (right, bottom),
+    // right and bottom edges excluded: filled with the fill colour when the
+    // fill style is solid, outlined with the pen. A box of 2r + 1 pixels is a
+    // circle of radius r about its middle pixel.
+    void ellipse(int left, int top, int right, int bottom);
+
+    // The rectangle of the same box, filled and outlined the same way.
+    void rectangle(int left, int top, int right, int bottom);
+
+    // Part of the outline of the ellipse of the box: counter-clockwise on the
+    // screen from the ray through (xStart, yStart) to the ray through (xEnd,
+    // yEnd), both rays from the box's centre. Equal rays draw the whole
+    // outline. Wide pens give the ends round caps.
+    void arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+
+    // Pixels left..right - 1, top..bottom - 1 in colour c; the pen is unused.
+    void fillRect(int left, int top, int right, int bottom, ColorValue c);
+
+    // Text in the pen colour with its cell's top-left corner at (x, y); the
+    // pixels between the glyphs are left as they are.
+    void textOut(int x, int y, const QString &text);
+
+    // Width and height in pixels of text in the surface font.
+    QSize textSize(const QString &text) const;
+
+    // The colour of pixel (x, y), or kInvalidColor outside the surface.
+    ColorValue pixel(int x, int y) const;
+
+    // Copies the source rectangle (sx, sy, sw, sh) of src onto the rectangle
+    // (dx, dy, dw, dh), scaled to fit, combined by raster operation rop. With
+    // the halftone stretch mode the scaling averages source pixels. False,
+    // and nothing drawn, for an empty rectangle or an unknown operation.
+    bool stretchBlt(int dx, int dy, int dw, int dh, const Surface &src, int sx, int sy, int sw, int sh,
+                    uint32_t rop);
+    bool bitBlt(int dx, int dy, int w, int h, const Surface &src, int sx, int sy, uint32_t rop);
+
+private:
+    // The pen's geometry: pens of even width sit half a pixel up and left, so
+    // they cover exactly their width.
+    double penShift() const;
+    int effectivePenWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
+    void strokeLine(QPoint from, QPoint to);
+
+    QSize size_;
+    QImage image_;
+    ColorValue penColor_ = 0;
+    int penWidth_ = 1;
+    ColorValue fillColor_ = 0;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    ColorValue backColor_ = SysColorRef(kColorButtonFace);
+    FontDesc font_;
+    int stretchMode_ = kStretchBlackOnWhite;
+    Picture picture_;
+    bool autoSize_ = false;
+    Picture maskPicture_;
+    ColorValue maskColor_ = SysColorRef(kColorButtonFace);
+    BackStyle backStyle_ = BackStyle::Opaque;
+    QPoint position_;
+};
+
+} // namespace platform
