@@ -648,14 +648,26 @@ std::string SettingsFilePath()
     return StoreFolder() + "/settings.conf";
 }
 
+namespace {
+
+// The normalised path of a key the store can hold, or the status that says
+// why it cannot: only the current user's keys live here.
+int32_t KeyPath(uint32_t hive, std::string_view path, std::string &normalised)
+{
+    if (hive != kHiveCurrentUser)
+        return kStoreInvalidHandle;
+    normalised = NormalisePath(path);
+    return normalised.empty() ? kStoreBadKey : kStoreOk;
+}
+
+}  // namespace
+
 int32_t OpenKey(uint32_t hive, std::string_view path, uint32_t /*access*/, StoreKey &key)
 {
     key = 0;
-    if (hive != kHiveCurrentUser)
-        return kStoreInvalidHandle;
-    std::string normalised = NormalisePath(path);
-    if (normalised.empty())
-        return kStoreBadKey;
+    std::string normalised;
+    if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
+        return status;
     std::string text;
     if (!ReadFile(SettingsFilePath(), text))
         return kStoreAccessDenied;
@@ -668,11 +680,9 @@ int32_t OpenKey(uint32_t hive, std::string_view path, uint32_t /*access*/, Store
 int32_t CreateKey(uint32_t hive, std::string_view path, uint32_t /*access*/, StoreKey &key)
 {
     key = 0;
-    if (hive != kHiveCurrentUser)
-        return kStoreInvalidHandle;
-    std::string normalised = NormalisePath(path);
-    if (normalised.empty())
-        return kStoreBadKey;
+    std::string normalised;
+    if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
+        return status;
     int32_t status = Modify([&](Document &doc) {
         if (doc.HasKey(Fold(normalised)))
             return false;
