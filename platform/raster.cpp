@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform::raster {
@@ -78,25 +79,38 @@ double HalfChord(double a, double b, double dy)
 
 void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel)
 {
+    // The classic stepping line: along the major axis one pixel per step,
+    // the minor coordinate of step i being round-half-up(minor * i / major).
+    // Written in closed form so that only the steps that land inside the
+    // image are visited, however far outside the end points lie.
     const Canvas canvas(image);
-    int x = from.x();
-    int y = from.y();
-    const int dx = std::abs(to.x() - x);
-    const int dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1;
-    const int sy = y < to.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != to.x() || y != to.y()) {
+    const int64_t dx = int64_t{to.x()} - from.x();
+    const int64_t dy = int64_t{to.y()} - from.y();
+    const auto ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
+    const auto ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
+    const bool xMajor = ax >= ay;
+    const uint64_t major = xMajor ? ax : ay;
+    const uint64_t minor = xMajor ? ay : ax;
+    if (major == 0)
+        return;
+    const int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int64_t majorStart = xMajor ? from.x() : from.y();
+    const int64_t minorStart = xMajor ? from.y() : from.x();
+    const int64_t extent = xMajor ? canvas.width() : canvas.height();
+    const auto last = static_cast<int64_t>(major - 1);  // the end point itself is left out
+    const int64_t first = std::max<int64_t>(0, majorStep > 0 ? -majorStart : majorStart - (extent - 1));
+    const int64_t stop = std::min(last, majorStep > 0 ? extent - 1 - majorStart : majorStart);
+    for (int64_t i = first; i <= stop; ++i) {
+        const uint64_t p = minor * static_cast<uint64_t>(i); // below 2^64: both factors are below 2^32
+        const uint64_t k = p / major + (2 * (p % major) >= major ? 1 : 0);
+        const int64_t along = majorStart + majorStep * i;
+        const int64_t across = minorStart + minorStep * static_cast<int64_t>(k);
+        if (across < INT32_MIN || across > INT32_MAX)
+            continue;
+        const auto x = static_cast<int>(xMajor ? along : across);
+        const auto y = static_cast<int>(xMajor ? across : along);
         canvas.span(y, x, x, pixel);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
     }
 }
 

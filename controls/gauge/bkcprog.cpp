@@ -28,6 +28,13 @@ int32_t Saturated(int64_t v)
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// Loaded pixel quantities that do not fit a 16-bit field take its nearest end.
+int16_t Saturate16(int32_t v)
+{
+    return static_cast<int16_t>(
+        std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
 } // namespace
 
 bkCProg::bkCProg(QWidget *parent) : QWidget(parent)
@@ -108,9 +115,9 @@ void bkCProg::load(const platform::PropertyBag &bag)
     m_.Radius = platform::DivRounded(bag.readDouble("Radius", d.Radius * tppX), tppX);
     m_.TextOffsetX = platform::DivRounded(bag.readDouble("TextOffsetX", d.TextOffsetX * tppX), tppX);
     m_.TextOffsetY = platform::DivRounded(bag.readDouble("TextOffsetY", d.TextOffsetY * tppY), tppY);
-    m_.TextShadowXOffset = static_cast<int16_t>(platform::DivRounded(
+    m_.TextShadowXOffset = Saturate16(platform::DivRounded(
         bag.readFloat("TextShadowXOffset", static_cast<float>(d.TextShadowXOffset * tppX)), tppX));
-    m_.TextShadowYOffset = static_cast<int16_t>(platform::DivRounded(
+    m_.TextShadowYOffset = Saturate16(platform::DivRounded(
         bag.readFloat("TextShadowYOffset", static_cast<float>(d.TextShadowYOffset * tppY)), tppY));
     m_.TickStyle = bag.readInt32("TickStyle", d.TickStyle);
     m_.TickPosition = bag.readInt32("TickPosition", d.TickPosition);
@@ -512,8 +519,7 @@ void bkCProg::setBorderWidth(int16_t iBorderWidth)
     if (iBorderWidth < 1)
         iBorderWidth = 1;
     else if (iBorderWidth >= m_.Radius)
-        iBorderWidth =
-            static_cast<int16_t>(std::max<int32_t>(m_.Radius - 1, std::numeric_limits<int16_t>::min()));
+        iBorderWidth = static_cast<int16_t>(m_.Radius - 1);  // 1 <= Radius <= iBorderWidth here
     m_.BorderWidth = iBorderWidth;
     if (m_.AutoSize)
         CenterAndSize();

@@ -2,7 +2,9 @@
 
 #include "twips.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -60,12 +62,14 @@ float ValueFraction(int32_t value, int32_t min, int32_t max, int32_t span)
 
 int16_t ArcPenWidth(int32_t radius)
 {
-    return static_cast<int16_t>(radius > 16 ? radius / 48 + 2 : 1);
+    // Saturates: a radius beyond 1.5 million pixels would wrap the 16-bit width.
+    return static_cast<int16_t>(radius > 16 ? std::min<int32_t>(radius / 48 + 2, INT16_MAX) : 1);
 }
 
+// Radii near the ends of the 32-bit range saturate rather than wrap.
 int32_t InnerRadius(int32_t radius, bool showBorder, int16_t borderWidth)
 {
-    return showBorder ? radius - IntDiv(borderWidth + 1, 2) : radius;
+    return showBorder ? Trunc(static_cast<double>(radius) - IntDiv(borderWidth + 1, 2)) : radius;
 }
 
 std::pair<int32_t, int32_t> TickRadii(int32_t tickStyle, int32_t tickPosition, int32_t innerRadius,
@@ -75,9 +79,9 @@ std::pair<int32_t, int32_t> TickRadii(int32_t tickStyle, int32_t tickPosition, i
     if (tickStyle == 1) {
         switch (tickPosition) {
         case 0:
-            return {innerRadius, innerRadius - tickSize};
+            return {innerRadius, Trunc(static_cast<double>(innerRadius) - tickSize)};
         case 1:
-            return {innerRadius, innerRadius + tickSize};
+            return {innerRadius, Trunc(static_cast<double>(innerRadius) + tickSize)};
         case 2:
             return {RoundHalfEven(innerRadius - h), RoundHalfEven(h + innerRadius)};
         default:

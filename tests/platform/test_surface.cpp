@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <limits>
 #include <string>
 
 using namespace platform;
@@ -61,6 +62,25 @@ TEST(Surface, ThinLinesLeaveTheirEndPointOut)
                       "....##......\n"
                       "...#........\n"
                       "............\n");
+}
+
+TEST(Surface, ThinLinesFromFarOutsideDrawOnlyWhatCrossesTheSurface)
+{
+    // End points at the ends of the coordinate range: the visible part is
+    // the same as that of the line's short stretch across the surface.
+    constexpr int kFar = std::numeric_limits<int>::max();
+    Surface s = Blank(6, 5);
+    s.moveTo(-kFar, 1);
+    s.lineTo(kFar, 1);            // a row
+    s.moveTo(-kFar + 1, -kFar + 1);
+    s.lineTo(kFar, kFar);         // the diagonal through (0, 0)
+    s.moveTo(4, kFar);
+    s.lineTo(4, 3);               // up from far below, its end point (4, 3) left out
+    EXPECT_EQ(Art(s), "#.....\n"
+                      "######\n"
+                      "..#...\n"
+                      "...#..\n"
+                      "....#.\n");
 }
 
 TEST(Surface, WideLinesCoverTheirWidthWithRoundEnds)

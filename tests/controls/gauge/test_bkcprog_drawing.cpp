@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 using platform::ColorValue;
@@ -100,10 +101,11 @@ TEST(BkCProgDrawing, PartialSpanWithOffsetInBothDirections)
     {
         bool clockwise;
         double sectorAt, faceAt, openAt; // compass directions
+        double lastSector, firstFace;    // gauge degrees 125 and 145, either side of the value
     };
     const Case cases[] = {
-        {true, 270, 90, 180}, // sector over the left to the top; open at the bottom
-        {false, 180, 0, 270}, // sector over the bottom to the right; open on the left
+        {true, 270, 90, 180, 350, 10}, // sector over the left to the top; open at the bottom
+        {false, 180, 0, 270, 100, 80}, // sector over the bottom to the right; open on the left
     };
     for (const Case &c : cases) {
         const auto cp1 = LoadCp1();
@@ -116,11 +118,45 @@ TEST(BkCProgDrawing, PartialSpanWithOffsetInBothDirections)
         ExpectSectorColour(PixelAt(g, Compass(kCx, kCy, 50, c.sectorAt)), 45, 270);
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 50, c.faceAt)), kWhite);
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 50, c.openAt)), kBack);
+        // The value sits at gauge degree 135, the span scaling applied once.
+        ExpectSectorColour(PixelAt(g, Compass(kCx, kCy, 80, c.lastSector)), 125, 270);
+        EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 80, c.firstFace)), kWhite);
         // The border is the rim of the span only.
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 128, c.sectorAt)), kBorderGrey);
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 128, c.faceAt)), kBorderGrey);
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 128, c.openAt)), kBack);
     }
+}
+
+TEST(BkCProgDrawing, FadeColoursTheSectorByTheShareOfTheRangeReached)
+{
+    // Halfway through the range on a 270 degree span: the whole sector has
+    // the colour of the middle of the ramp, not of 135/360 of it.
+    const auto cp1 = LoadCp1();
+    cp1->setSpan(270);
+    cp1->setGradient(false);
+    cp1->setFade(true);
+    cp1->setValue(30);
+    const ColorValue middle = gauge::ColorAtFraction(kCp1Ramp, 0.5f);
+    for (double compass : {10.0, 60.0, 120.0})
+        EXPECT_EQ(PixelAt(*cp1, Compass(kCx, kCy, 70, compass)), middle) << compass;
+}
+
+TEST(BkCProgDrawing, ExtremeGeometryDrawsWithoutFault)
+{
+    // Loaded or set values far outside anything sensible still draw (mostly
+    // off the surface) and return.
+    const auto cp1 = LoadCp1();
+    cp1->setTickPosition(1);
+    for (int32_t radius : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1000000,
+                           2000000}) {
+        cp1->setRadius(radius);
+        cp1->setValue(45);
+    }
+    cp1->setRadius(128);
+    cp1->setXCenter(std::numeric_limits<int32_t>::min());
+    cp1->setValue(10);
+    EXPECT_EQ(PixelAt(*cp1, QPoint(2, 2)), kBack) << "the background is drawn";
 }
 
 TEST(BkCProgDrawing, ZeroLineAtTheMinimumOnlyWhenAskedFor)

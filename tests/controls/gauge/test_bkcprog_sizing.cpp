@@ -143,4 +143,13 @@ TEST(BkCProgSizing, AutoMaskLeavesOnlyTheDrawnGauge)
     // Each repaint installs its own drawing, not the one before.
     cp1->setValue(60);
     EXPECT_EQ(cp1->surface().maskPicture().image(), cp1->surface().image());
+
+    // Without the face, what an earlier repaint drew must not linger as the
+    // background: the sector shrinks back and the window shows through again.
+    cp1->setShowCircle(false);
+    const QPoint oldSector(142 - 60, 140); // gauge degree 270
+    EXPECT_TRUE(cp1->mask().contains(oldSector));
+    cp1->setValue(10);
+    EXPECT_EQ(cp1->surface().pixel(oldSector.x(), oldSector.y()), cp1->BackColor());
+    EXPECT_FALSE(cp1->mask().contains(oldSector));
 }
