@@ -2,16 +2,14 @@
 // values, writes, the file's own form, and crash and concurrency safety.
 #include "regvalues.h"
 #include "settingsstore.h"
-#include "tempdir.h"
+#include "privatesettings.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,24 +20,11 @@ namespace {
 class SettingsStoreTest : public ::testing::Test
 {
 protected:
-    TempDir home;
-    ScopedEnv config{"XDG_CONFIG_HOME", home.path().string()};
+    PrivateSettings settings;
 
-    std::filesystem::path file() const { return home.path() / "tarrowin" / "settings.conf"; }
-
-    void writeFile(const std::string &text) const
-    {
-        std::filesystem::create_directories(file().parent_path());
-        std::ofstream(file(), std::ios::binary) << text;
-    }
-
-    std::string readFile() const
-    {
-        std::ifstream in(file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::filesystem::path file() const { return settings.file(); }
+    void writeFile(const std::string &text) const { settings.write(text); }
+    std::string readFile() const { return settings.read(); }
 };
 
 std::string Describe(const RegValue &v)

@@ -3,12 +3,10 @@
 // which must never crash a read or a write, never give a status outside the
 // store's set, and keep every line that a write does not concern.
 #include "regvalues.h"
-#include "tempdir.h"
+#include "privatesettings.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -190,21 +188,10 @@ std::vector<std::string> Lines(const std::string &text)
 class SettingsStoreFuzz : public ::testing::Test
 {
 protected:
-    TempDir home;
-    ScopedEnv config{"XDG_CONFIG_HOME", home.path().string()};
-    std::filesystem::path file = home.path() / "tarrowin" / "settings.conf";
+    PrivateSettings settings;
 
-    void SetUp() override { std::filesystem::create_directories(file.parent_path()); }
-
-    void Write(const std::string &text) const { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
-
-    std::string Read() const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    void Write(const std::string &text) const { settings.write(text); }
+    std::string Read() const { return settings.read(); }
 };
 
 TEST_F(SettingsStoreFuzz, GeneratedFilesReadExactlyAsWritten)

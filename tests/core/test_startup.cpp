@@ -4,14 +4,11 @@
 #include "regvalues.h"
 #include "screen.h"
 #include "startup.h"
-#include "tempdir.h"
+#include "privatesettings.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,26 +17,13 @@ namespace {
 class StartupTest : public ::testing::Test
 {
 protected:
-    TempDir home;
-    ScopedEnv config{"XDG_CONFIG_HOME", home.path().string()};
-    std::filesystem::path file = home.path() / "tarrowin" / "settings.conf";
+    PrivateSettings settings;
 
     void SetUp() override { GameState = GameStateRecord{}; }
 
     // A settings file holding the key and the given value lines.
-    void Store(const std::string &values) const
-    {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << "[Software\\Velmaro\\Tarrowin]\n" << values;
-    }
-
-    std::string StoredText() const
-    {
-        std::ifstream in(file);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    void Store(const std::string &values) const { settings.write("[Software\\Velmaro\\Tarrowin]\n" + values); }
+    std::string StoredText() const { return settings.read(); }
 };
 
 struct Settings
