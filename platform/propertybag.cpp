@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace platform {
@@ -209,6 +210,14 @@ Picture PropertyBag::readPicture(const QString &name) const
     return picture;
 }
 
+void PropertyBag::putUnlessDefault(const QString &name, bool isDefault, QJsonValue value)
+{
+    if (isDefault)
+        remove(name);
+    else
+        put(name, std::move(value));
+}
+
 void PropertyBag::writeInt16(const QString &name, int16_t value, int16_t def)
 {
     writeInt32(name, value, def);
@@ -216,66 +225,42 @@ void PropertyBag::writeInt16(const QString &name, int16_t value, int16_t def)
 
 void PropertyBag::writeInt32(const QString &name, int32_t value, int32_t def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, value);
+    putUnlessDefault(name, value == def, value);
 }
 
 void PropertyBag::writeFlag(const QString &name, bool value, bool def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, value);
+    putUnlessDefault(name, value == def, value);
 }
 
 void PropertyBag::writeFloat(const QString &name, float value, float def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, static_cast<double>(value));
+    putUnlessDefault(name, value == def, static_cast<double>(value));
 }
 
 void PropertyBag::writeDouble(const QString &name, double value, double def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, value);
+    putUnlessDefault(name, value == def, value);
 }
 
 void PropertyBag::writeString(const QString &name, const QString &value, const QString &def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, value);
+    putUnlessDefault(name, value == def, value);
 }
 
 void PropertyBag::writeColor(const QString &name, ColorValue value, ColorValue def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, ColorText(value));
+    putUnlessDefault(name, value == def, ColorText(value));
 }
 
 void PropertyBag::writeFont(const QString &name, const FontDesc &value, const FontDesc &def)
 {
-    if (value == def)
-        remove(name);
-    else
-        put(name, FontObject(value));
+    putUnlessDefault(name, value == def, FontObject(value));
 }
 
 void PropertyBag::writePicture(const QString &name, const Picture &value)
 {
-    if (value.isNull())
-        remove(name);
-    else
-        put(name, value.source());
+    putUnlessDefault(name, value.isNull(), value.source());
 }
 
 } // namespace platform

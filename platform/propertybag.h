@@ -76,6 +76,8 @@ private:
     const QJsonValue *find(const QString &name) const;
     void put(const QString &name, QJsonValue value);
     void remove(const QString &name);
+    // A value equal to its default is not stored: any entry under the name goes.
+    void putUnlessDefault(const QString &name, bool isDefault, QJsonValue value);
     // A whole number in [lo, hi] from a stored number, halves to even.
     bool readWhole(const QString &name, int64_t lo, int64_t hi, int64_t &out) const;
     void fail(const QString &name, const char *type) const;
