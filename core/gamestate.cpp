@@ -1,3 +1,3 @@
-#include "gamestate.h"
+#include "core/gamestate.h"
 
 GameStateRecord GameState;

@@ -1,4 +1,4 @@
-#include "regvalues.h"
+#include "core/regvalues.h"
 
 #include <charconv>
 #include <cstring>

@@ -7,7 +7,7 @@
 // value has a type these reads do not handle; otherwise the store's own code,
 // 2 for a missing value and 234 for a binary value longer than four bytes.
 
-#include "settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "core/startup.h"
 
-#include "gamestate.h"
-#include "regvalues.h"
+#include "core/gamestate.h"
+#include "core/regvalues.h"
 
 #include <limits>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <array>
 #include <cstddef>

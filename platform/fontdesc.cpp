@@ -1,4 +1,4 @@
-#include "fontdesc.h"
+#include "platform/fontdesc.h"
 
 #include <algorithm>
 #include <cmath>

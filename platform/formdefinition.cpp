@@ -1,6 +1,6 @@
-#include "formdefinition.h"
+#include "platform/formdefinition.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -18,7 +18,7 @@
 // array; "type" is the control identifier of a custom control or a kind of
 // standard control. "properties" is the control's PropertyBag.
 
-#include "propertybag.h"
+#include "platform/propertybag.h"
 
 #include <QByteArray>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "propertybag.h"
+#include "platform/propertybag.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <cmath>
 #include <utility>

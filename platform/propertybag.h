@@ -15,9 +15,9 @@
 // A stored value that cannot be converted to the type a read asks for gives
 // the read's default and is recorded in errors(), for the host to report.
 
-#include "colors.h"
-#include "fontdesc.h"
-#include "picture.h"
+#include "platform/colors.h"
+#include "platform/fontdesc.h"
+#include "platform/picture.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

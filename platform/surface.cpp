@@ -1,7 +1,7 @@
-#include "surface.h"
+#include "platform/surface.h"
 
-#include "raster.h"
-#include "twips.h"
+#include "platform/raster.h"
+#include "platform/twips.h"
 
 #include <QBitmap>
 #include <QFontMetrics>

@@ -9,9 +9,9 @@
 // included) and clipped to the image. Colours may be plain RGB values or
 // system colour references; the surface resolves references when it draws.
 
-#include "colors.h"
-#include "fontdesc.h"
-#include "picture.h"
+#include "platform/colors.h"
+#include "platform/fontdesc.h"
+#include "platform/picture.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "answerlist.h"
+#include "solver/answerlist.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "operation.h"
+#include "solver/operation.h"
 
 namespace solver {
 

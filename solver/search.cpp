@@ -1,6 +1,6 @@
-#include "search.h"
+#include "solver/search.h"
 
-#include "operation.h"
+#include "solver/operation.h"
 
 namespace solver {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "searchhost.h"
+#include "solver/searchhost.h"
 
 namespace solver {
 

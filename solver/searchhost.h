@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "answerlist.h"
+#include "solver/answerlist.h"
 
 namespace solver {
 

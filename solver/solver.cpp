@@ -1,9 +1,9 @@
-#include "solver.h"
+#include "solver/solver.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "search.h"
+#include "solver/search.h"
 
 namespace solver {
 

@@ -22,7 +22,7 @@
 #include <span>
 #include <string>
 
-#include "searchhost.h"
+#include "solver/searchhost.h"
 
 namespace solver {
 

@@ -7,9 +7,9 @@
 // control's setters and writes what the control shows as a PNG of the
 // control's size.
 
-#include "bkcprog.h"
-#include "formdefinition.h"
-#include "twips.h"
+#include "controls/gauge/bkcprog.h"
+#include "platform/formdefinition.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QImage>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game.
-#include "eulafrm.h"
-#include "startup.h"
-#include "twfrm.h"
+#include "ui/dialogs/eulafrm.h"
+#include "core/startup.h"
+#include "ui/main/twfrm.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // How long a full redraw of the main window's clock face takes. The game
 // redraws it on every clock tick and on every property change.
 
-#include "bkcprog.h"
-#include "formdefinition.h"
-#include "twips.h"
+#include "controls/gauge/bkcprog.h"
+#include "platform/formdefinition.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "bkcprog.h"
+#include "controls/gauge/bkcprog.h"
 
-#include "gaugemath.h"
-#include "twips.h"
+#include "controls/gauge/gaugemath.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -14,11 +14,11 @@
 // Geometry is in pixels of the drawing area (inside the sunken border when
 // Inset is on); stored values and the control's size are in twips.
 
-#include "colors.h"
-#include "fontdesc.h"
-#include "picture.h"
-#include "propertybag.h"
-#include "surface.h"
+#include "platform/colors.h"
+#include "platform/fontdesc.h"
+#include "platform/picture.h"
+#include "platform/propertybag.h"
+#include "platform/surface.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "gaugemath.h"
+#include "controls/gauge/gaugemath.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <algorithm>
 #include <bitset>

@@ -4,7 +4,7 @@
 // checked directly. Pixels: x to the right, y downwards. Gauge angles are
 // whole degrees along the gauge: 0 at Min, Span at Max.
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 // The settings operations over the per-user store file: statuses, typed
 // values, writes, the file's own form, and crash and concurrency safety.
-#include "regvalues.h"
-#include "settingsstore.h"
-#include "privatesettings.h"
+#include "core/regvalues.h"
+#include "platform/settingsstore.h"
+#include "tests/core/privatesettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // advance, and mutated ones (bytes flipped, inserted, dropped, cut short),
 // which must never crash a read or a write, never give a status outside the
 // store's set, and keep every line that a write does not concern.
-#include "regvalues.h"
-#include "privatesettings.h"
+#include "core/regvalues.h"
+#include "tests/core/privatesettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "colors.h"
-#include "twips.h"
+#include "platform/colors.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

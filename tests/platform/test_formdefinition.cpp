@@ -1,4 +1,4 @@
-#include "formdefinition.h"
+#include "platform/formdefinition.h"
 
 #include <gtest/gtest.h>
 

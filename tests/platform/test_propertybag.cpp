@@ -1,4 +1,4 @@
-#include "propertybag.h"
+#include "platform/propertybag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "surface.h"
-#include "twips.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

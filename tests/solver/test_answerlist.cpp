@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "answerlist.h"
+#include "solver/answerlist.h"
 
 namespace {
 

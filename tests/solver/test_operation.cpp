@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "operation.h"
+#include "solver/operation.h"
 
 namespace {
 

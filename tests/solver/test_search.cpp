@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "reference_search.h"
-#include "solver.h"
+#include "tests/solver/reference_search.h"
+#include "solver/solver.h"
 
 namespace {
 

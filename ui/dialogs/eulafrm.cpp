@@ -1,4 +1,4 @@
-#include "eulafrm.h"
+#include "ui/dialogs/eulafrm.h"
 
 void ShowAgreement()
 {

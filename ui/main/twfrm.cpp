@@ -1,4 +1,4 @@
-#include "twfrm.h"
+#include "ui/main/twfrm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

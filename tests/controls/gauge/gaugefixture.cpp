@@ -1,7 +1,7 @@
-#include "gaugefixture.h"
+#include "tests/controls/gauge/gaugefixture.h"
 
-#include "formdefinition.h"
-#include "twips.h"
+#include "platform/formdefinition.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

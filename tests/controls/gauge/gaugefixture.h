@@ -4,7 +4,7 @@
 // definitions at 15 twips per pixel, sized and shown (offscreen) as their
 // window would, and pixel helpers.
 
-#include "bkcprog.h"
+#include "controls/gauge/bkcprog.h"
 
 #include <QPoint>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // What a gauge draws: cp1 as the main window shows it, partial spans in both
 // directions, the zero line, the value text.
 
-#include "gaugefixture.h"
-#include "gaugemath.h"
-#include "surface.h"
+#include "tests/controls/gauge/gaugefixture.h"
+#include "controls/gauge/gaugemath.h"
+#include "platform/surface.h"
 
 #include <gtest/gtest.h>
 

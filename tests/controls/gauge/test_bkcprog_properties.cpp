@@ -1,7 +1,7 @@
 // The setters' clamps, couplings and change reports, and the persisted store.
 
-#include "gaugefixture.h"
-#include "twips.h"
+#include "tests/controls/gauge/gaugefixture.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fitting the gauge to the control, the pictures and the transparency.
 
-#include "gaugefixture.h"
-#include "twips.h"
+#include "tests/controls/gauge/gaugefixture.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gaugemath.h"
+#include "controls/gauge/gaugemath.h"
 
 #include <gtest/gtest.h>
 
