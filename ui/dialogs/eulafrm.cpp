@@ -1,7 +1,127 @@
 #include "ui/dialogs/eulafrm.h"
 
+#include "ui/dialogs/agreementtext.h"
+#include "ui/screen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+#include <cstdio>
+#include <cstdlib>
+
+HeaderBand::HeaderBand(QWidget *parent) : QWidget(parent)
+{
+}
+
+void HeaderBand::resizeEvent(QResizeEvent *e)
+{
+    image_ = QImage(e->size(), QImage::Format_RGB32);
+    image_.fill(QColor(192, 192, 192));
+    QWidget::resizeEvent(e);
+}
+
+void HeaderBand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("The Kelvaro"));
+    setFixedSize(520, 410);
+
+    Picture1 = new HeaderBand(this);
+    Picture1->setGeometry(0, 0, 520, 66);
+
+    Image1 = new QLabel(Picture1);
+    Image1->setGeometry(12, 16, 32, 32);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/agreementicon.png")));
+
+    Label2 = new QLabel(QStringLiteral("End User License Agreement"), Picture1);
+    Label2->setGeometry(56, 6, 450, 20);
+    QFont bold = font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+
+    Label1 = new QLabel(QStringLiteral("This program is FREEWARE however in order to use this program you must first "
+                                       "accept and be legally bound by the license conditions below. "),
+                        Picture1);
+    Label1->setGeometry(56, 26, 450, 36);
+    Label1->setWordWrap(true);
+
+    Line1[0] = new QFrame(this);
+    Line1[0]->setGeometry(0, 66, 520, 2);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(12, 78, 496, 228);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    static const char *const kOptions[] = {
+        "I agree with the terms and conditions of this license above.",
+        "I do NOT agree with the terms and conditions of this license.",
+    };
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(kOptions[i]), this);
+        Option1[i]->setGeometry(12, 314 + 24 * i, 496, 22);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+
+    Line1[1] = new QFrame(this);
+    Line1[1]->setGeometry(12, 366, 496, 2);
+    Line2 = new QFrame(this);
+    Line2->setGeometry(12, 368, 496, 1);
+    for (QFrame *line : {Line1[0], Line1[1], Line2}) {
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+    }
+
+    cmd1 = new QPushButton(QStringLiteral("Continue"), this);
+    cmd1->setGeometry(393, 376, 115, 27);
+    cmd1->setEnabled(false);
+    connect(cmd1, &QPushButton::clicked, this, &EULAfrm::cmd1_Click);
+
+    CentreForm(*this);
+    Display_License();
+}
+
+void EULAfrm::Display_License()
+{
+    Text1->setPlainText(QString::fromStdString(AgreementText()));
+}
+
+void EULAfrm::Option1_Click(int)
+{
+    cmd1->setEnabled(true);
+}
+
+void EULAfrm::cmd1_Click()
+{
+    if (Option1[0]->isChecked())
+        accept();
+    else if (Option1[1]->isChecked())
+        reject();
+}
+
 void ShowAgreement()
 {
-    // The agreement window is not built yet. Until it is, the first run goes
-    // on as though the agreement had been accepted.
+    int result = QDialog::Rejected;
+    {
+        EULAfrm dialog;
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        return;
+    // Declined, by the option or by closing the window: end here, before the
+    // start-up creates the settings key. Nothing has been opened or written
+    // that needs closing.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -1,5 +1,64 @@
 #pragma once
 
-// Shows the licence agreement modally on the first run. Returns only when the
-// user accepted it; declining ends the process.
+// EULAfrm, the licence agreement of the first run. The user picks "agree" or
+// "do NOT agree" and presses Continue: agreeing closes the dialog as
+// accepted; not agreeing, closing the window or Escape close it as declined.
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+
+// The header band across the top: a gradient from silver at the bottom right
+// to white toward the top left, painted again whenever the band is resized
+// and shown from the kept picture in between.
+class HeaderBand : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HeaderBand(QWidget *parent = nullptr);
+    const QImage &image() const { return image_; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QImage image_;
+};
+
+class EULAfrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EULAfrm(QWidget *parent = nullptr);
+
+    // Puts the agreement text into Text1.
+    void Display_License();
+    void Option1_Click(int index);
+    void cmd1_Click();
+
+    // -- Controls, named as in the window's design.
+    HeaderBand *Picture1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    std::array<QRadioButton *, 2> Option1{};
+    QPushButton *cmd1 = nullptr;
+    std::array<QFrame *, 2> Line1{};
+    QFrame *Line2 = nullptr;
+};
+
+// Shows the agreement modally. Returns only when it was accepted; declining
+// in any way ends the process at once, before anything is stored, so the next
+// start shows the agreement again.
 void ShowAgreement();

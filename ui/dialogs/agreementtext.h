@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The licence agreement shown on the first run: eight paragraphs, lines
+// broken with carriage return + line feed. An empty line separates the
+// paragraphs, except that the fourth is followed by a single line break;
+// nothing follows the last. Within a paragraph there is no line break (the
+// text box wraps it).
+std::string AgreementText();
