@@ -1,0 +1,76 @@
+// The About box: its texts, the links' colours under the mouse and what a
+// click on each link opens.
+#include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/aboutfrm.h"
+#include "ui/dialogs/contact.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+using AboutFrmTest = DialogTest;
+
+QColor TextColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+// A move of the mouse, without a button, over `widget`.
+void Hover(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+TEST_F(AboutFrmTest, ShowsTitleVersionAndLinks)
+{
+    AboutFrm dialog;
+    EXPECT_EQ(dialog.windowTitle(), "About");
+    EXPECT_EQ(dialog.Label1->text(), "The Tarrowin Kelvaro");
+    EXPECT_EQ(dialog.Label2->text(), "Version 3.14");
+    EXPECT_TRUE(dialog.Label4->text().startsWith("Email The Author: "));
+    EXPECT_TRUE(dialog.Label4->font().bold());
+    EXPECT_TRUE(dialog.Label5->text().endsWith(" Web Site:"));
+    EXPECT_EQ(dialog.Label6->text(), kWebShown);
+    EXPECT_FALSE(dialog.Image1->pixmap().isNull()) << "the logo is compiled in";
+    EXPECT_EQ(dialog.ButtonEx1->text(), "OK");
+}
+
+TEST_F(AboutFrmTest, LinksLightUpUntilTheMouseCrossesTheBackground)
+{
+    AboutFrm dialog;
+    Show(dialog);
+    const QColor buttonText = TextColor(dialog.Label4);
+    EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
+
+    Hover(dialog.Label6);
+    Hover(dialog.Label4);
+    EXPECT_EQ(TextColor(dialog.Label6), QColor(192, 0, 192)) << "still lit: the mouse went straight across";
+    EXPECT_EQ(TextColor(dialog.Label4), QColor(0, 0, 255));
+
+    Hover(&dialog);
+    EXPECT_EQ(TextColor(dialog.Label4), buttonText);
+    EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
+}
+
+TEST_F(AboutFrmTest, ClicksOpenTheMailAndWebLinks)
+{
+    AboutFrm dialog;
+    Show(dialog);
+    QTest::mouseClick(dialog.Label4, Qt::LeftButton);
+    QTest::mouseClick(dialog.Label6, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].scheme(), "mailto");
+    EXPECT_EQ(opened[0].path(), kAuthorMail);
+    EXPECT_EQ(opened[0].query(QUrl::FullyDecoded), "subject=The Tarrowin Kelvaro: 3.14 &body=");
+    EXPECT_EQ(opened[1], QUrl(kWebOpened));
+    EXPECT_TRUE(dialog.isVisible()) << "the links leave the dialog open";
+
+    QTest::mouseClick(dialog.ButtonEx1, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace

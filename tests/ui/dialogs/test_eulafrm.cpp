@@ -1,0 +1,96 @@
+// The first-run agreement: the Continue button, the choice it acts on, the
+// header band, and (in a child process, since declining ends the process)
+// what the start-up leaves behind.
+#include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/agreementtext.h"
+#include "ui/dialogs/eulafrm.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace {
+
+using EULAfrmTest = DialogTest;
+
+TEST_F(EULAfrmTest, ContinueWaitsForAChoice)
+{
+    EULAfrm dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "The Kelvaro");
+    EXPECT_EQ(dialog.Label2->text(), "End User License Agreement");
+    EXPECT_TRUE(dialog.Text1->isReadOnly());
+    // The text box keeps the line breaks as plain line feeds.
+    EXPECT_EQ(dialog.Text1->toPlainText(), QString::fromStdString(AgreementText()).replace("\r\n", "\n"));
+    EXPECT_FALSE(dialog.Option1[0]->isChecked());
+    EXPECT_FALSE(dialog.Option1[1]->isChecked());
+    EXPECT_FALSE(dialog.cmd1->isEnabled());
+    EXPECT_EQ(dialog.cmd1->text(), "Continue");
+
+    QTest::mouseClick(dialog.cmd1, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
+    EXPECT_TRUE(dialog.cmd1->isEnabled());
+}
+
+TEST_F(EULAfrmTest, ContinueActsOnTheLastChoice)
+{
+    const struct
+    {
+        std::vector<int> clicks;
+        int result;
+    } cases[] = {
+        {{0}, QDialog::Accepted},
+        {{1}, QDialog::Rejected},
+        {{0, 1}, QDialog::Rejected},
+        {{1, 0}, QDialog::Accepted},
+    };
+    for (const auto &c : cases) {
+        EULAfrm dialog;
+        Show(dialog);
+        for (int option : c.clicks)
+            QTest::mouseClick(dialog.Option1[option], Qt::LeftButton);
+        QTest::mouseClick(dialog.cmd1, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), c.result) << c.clicks.size() << " clicks, last " << c.clicks.back();
+    }
+}
+
+// The start-up with the agreement answered in a child process: only
+// accepting creates the settings key and reaches the main window.
+TEST_F(EULAfrmTest, OnlyAcceptingCreatesTheKey)
+{
+    const struct
+    {
+        const char *how;
+        bool accepted;
+    } cases[] = {{"accept", true}, {"decline", false}, {"close", false}, {"escape", false}};
+    for (const auto &c : cases) {
+        TempDir home;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(home.path().string()));
+        child.setProcessEnvironment(env);
+        child.start(AGREEMENT_CHILD, {c.how});
+        ASSERT_TRUE(child.waitForFinished(30000)) << c.how;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.how;
+        EXPECT_EQ(child.exitCode(), 0) << c.how << ": " << child.readAllStandardError().toStdString();
+        EXPECT_EQ(child.readAllStandardOutput().trimmed() == "main window", c.accepted) << c.how;
+
+        const std::filesystem::path file = home.path() / "tarrowin" / "settings.conf";
+        if (c.accepted) {
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_TRUE(text.str().ends_with(kKeyLine)) << "the empty key and no values:\n" << text.str();
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(file)) << c.how << " left a settings file";
+        }
+    }
+}
+
+} // namespace

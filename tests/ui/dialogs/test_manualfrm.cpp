@@ -1,0 +1,139 @@
+// The manual setup through its widgets: picking, the target checks and what
+// Find Answers hands over.
+#include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/manualfrm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using ManualFrmTest = DialogTest;
+
+const Message kTargetMessage{"The target must be more than 101", "Invalid Target."};
+const Message kCountMessage{"You must choose 6 numbers to use.", "More numbers required"};
+
+void Click(ManualFrm &dialog, std::initializer_list<int> labels)
+{
+    for (int i : labels)
+        QTest::mouseClick(dialog.l1[i], Qt::LeftButton);
+}
+
+TEST_F(ManualFrmTest, StartsEmptyWithTheBoardCopy)
+{
+    ManualFrm dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Manual Overide");
+    EXPECT_EQ(dialog.SelectedCount, 0);
+    EXPECT_EQ(dialog.Text1->text(), "101");
+    EXPECT_EQ(dialog.l1[0]->text(), "1");
+    EXPECT_EQ(dialog.l1[19]->text(), "10");
+    EXPECT_EQ(dialog.l1[23]->text(), "100");
+    for (int i = 0; i < ManualFrm::kLabels; ++i)
+        EXPECT_FALSE(dialog.IsSelected(i)) << i;
+    EXPECT_EQ(dialog.l1[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
+}
+
+TEST_F(ManualFrmTest, AtMostSixLabelsAreSelected)
+{
+    ManualFrm dialog;
+    Click(dialog, {9, 19, 0, 1, 2, 3}); // both 10s are labels of their own
+    EXPECT_EQ(dialog.SelectedCount, 6);
+    EXPECT_EQ(dialog.l1[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(dialog.l1[9]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+
+    Click(dialog, {4});
+    EXPECT_FALSE(dialog.IsSelected(4)) << "a seventh pick does nothing";
+    EXPECT_EQ(dialog.SelectedCount, 6);
+
+    Click(dialog, {0, 4});
+    EXPECT_FALSE(dialog.IsSelected(0));
+    EXPECT_TRUE(dialog.IsSelected(4)) << "deselecting one allows a new choice";
+    EXPECT_EQ(dialog.SelectedCount, 6);
+}
+
+TEST_F(ManualFrmTest, FindAnswersHandsOverInLabelOrder)
+{
+    ManualFrm dialog;
+    Show(dialog);
+    Click(dialog, {23, 0, 9, 19, 20, 5});
+    dialog.Text1->setText("1500");
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GameState.ChosenNumbers, (std::vector<int32_t>{1, 6, 10, 10, 25, 100, 0}));
+    EXPECT_EQ(GameState.ManualReady, kTrue);
+}
+
+TEST_F(ManualFrmTest, FindAnswersNeedsSixNumbers)
+{
+    ManualFrm dialog;
+    Show(dialog);
+    Click(dialog, {1, 2, 3, 4, 5});
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<Message>{kCountMessage});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.SelectedCount, 5);
+    EXPECT_TRUE(dialog.IsSelected(5)) << "the selection is kept";
+    EXPECT_EQ(GameState.ManualReady, kFalse);
+    EXPECT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
+}
+
+TEST_F(ManualFrmTest, TargetChecks)
+{
+    ManualFrm dialog;
+    Show(dialog);
+    struct
+    {
+        const char *typed, *after;
+        bool message;
+    } cases[] = {
+        {"101", "101", false}, {"100", "101", true}, {"0", "101", true}, {"", "101", false}, {"1500", "1500", false},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        dialog.Text1->setText(c.typed);
+        dialog.Text1->setFocus();
+        MoveFocus(*dialog.Command1);
+        EXPECT_EQ(dialog.Text1->text(), c.after) << '"' << c.typed << '"';
+        EXPECT_EQ(messages, c.message ? std::vector<Message>{kTargetMessage} : std::vector<Message>{}) << c.typed;
+    }
+
+    // Digits only, however they arrive, and never more than nine of them.
+    dialog.Text1->clear();
+    dialog.Text1->setFocus();
+    QTest::keyClicks(dialog.Text1, "1a2-3");
+    EXPECT_EQ(dialog.Text1->text(), "123");
+    dialog.Text1->insert("4x");
+    EXPECT_EQ(dialog.Text1->text(), "123");
+    QTest::keyClicks(dialog.Text1, "4567890123");
+    EXPECT_EQ(dialog.Text1->text(), "123456789");
+}
+
+TEST_F(ManualFrmTest, FindAnswersChecksTheTargetAgain)
+{
+    ManualFrm dialog;
+    Show(dialog);
+    Click(dialog, {0, 1, 2, 3, 4, 5});
+    dialog.Text1->setFocus();
+    dialog.Text1->setText("99");
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages, std::vector<Message>{kTargetMessage});
+    EXPECT_EQ(dialog.Text1->text(), "101");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(GameState.ManualReady, kFalse);
+}
+
+TEST_F(ManualFrmTest, ClosingHandsNothingOver)
+{
+    ManualFrm dialog;
+    Show(dialog);
+    Click(dialog, {0, 1, 2, 3, 4, 5});
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(GameState.ManualReady, kFalse);
+    EXPECT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The settings dialog through its widgets: loading, the target checks, the
+// page that OK and Apply store, and what they change.
+#include "controls/gauge/bkcprog.h"
+#include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/settingfrm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+
+namespace {
+
+using SettingFrmTest = DialogTest;
+
+const Message kRangeMessage{"The Lowest value must be less than the Highest value.", "Invalid values."};
+
+TEST_F(SettingFrmTest, LoadsDefaultsWhenNothingIsStored)
+{
+    SettingFrm dialog;
+    EXPECT_EQ(dialog.windowTitle(), " ");
+    EXPECT_EQ(dialog.Text1[0]->text(), "101");
+    EXPECT_EQ(dialog.Text1[1]->text(), "999");
+    EXPECT_EQ(dialog.Combo1->count(), 7);
+    EXPECT_EQ(dialog.Combo1->itemText(6), "60");
+    EXPECT_EQ(dialog.Combo1->currentText(), "30");
+    EXPECT_EQ(dialog.HS1->value(), 950);
+    EXPECT_EQ(dialog.Label4->text(), "950");
+    EXPECT_FALSE(dialog.Check1->isChecked());
+    EXPECT_FALSE(dialog.Check2->isChecked());
+    EXPECT_EQ(dialog.cptest->Value(), 30);
+    EXPECT_EQ(dialog.cptest->Max(), 60);
+    EXPECT_FALSE(dialog.cptest->ShowValue());
+    EXPECT_EQ(GameState.TimerInterval, 950);
+    EXPECT_EQ(dialog.FormActive, kFalse);
+
+    // Two tabs; the General page is never shown.
+    EXPECT_EQ(dialog.LightTab1->count(), 2);
+    EXPECT_EQ(dialog.LightTab1->tabText(0), " Difficulty ");
+    EXPECT_EQ(dialog.LightTab1->tabText(1), " Timing ");
+    EXPECT_TRUE(dialog.Frame1[0]->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Frame1[1]->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Frame1[2]->isVisibleTo(&dialog));
+}
+
+TEST_F(SettingFrmTest, LoadsStoredValuesIntoControlsAndPreview)
+{
+    settings.write(kKeyLine + "\"ShowSeconds\" = number:1\n\"TimeAllowed\" = number:4\n\"NoSounds\" = number:1\n"
+                              "\"TimerInterval\" = number:1500\n\"LowestTarget\" = number:300\n"
+                              "\"HighestTarget\" = number:700\n");
+    SettingFrm dialog;
+    EXPECT_TRUE(dialog.Check1->isChecked());
+    EXPECT_TRUE(dialog.cptest->ShowValue());
+    EXPECT_EQ(dialog.Combo1->currentText(), "50");
+    EXPECT_EQ(dialog.cptest->Value(), 50);
+    EXPECT_TRUE(dialog.Check2->isChecked());
+    EXPECT_EQ(dialog.HS1->value(), 1500);
+    EXPECT_EQ(dialog.Label4->text(), "1500");
+    EXPECT_EQ(dialog.Text1[0]->text(), "300");
+    EXPECT_EQ(dialog.Text1[1]->text(), "700");
+    EXPECT_EQ(GameState.TimeAllowed, 50);
+    EXPECT_EQ(GameState.NoSounds, kFalse) << "loading leaves NoSounds alone";
+}
+
+TEST_F(SettingFrmTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
+{
+    SettingFrm dialog;
+    dialog.Combo1->setCurrentIndex(2);
+    EXPECT_EQ(dialog.cptest->Value(), 30) << "the list does not move the preview before the dialog is shown";
+    Show(dialog);
+    EXPECT_EQ(dialog.FormActive, kTrue);
+    dialog.Combo1->setCurrentIndex(5);
+    EXPECT_EQ(dialog.cptest->Value(), 55);
+    QTest::mouseClick(dialog.Check1, Qt::LeftButton);
+    EXPECT_TRUE(dialog.cptest->ShowValue());
+    QTest::mouseClick(dialog.Check1, Qt::LeftButton);
+    EXPECT_FALSE(dialog.cptest->ShowValue());
+    dialog.HS1->setValue(1320);
+    EXPECT_EQ(dialog.Label4->text(), "1320");
+    EXPECT_EQ(dialog.cptest->Value(), 55) << "the clock speed does not move the preview";
+}
+
+TEST_F(SettingFrmTest, TargetBoxesTakeDigitsOnly)
+{
+    SettingFrm dialog;
+    Show(dialog);
+    QLineEdit &box = *dialog.Text1[0];
+    box.clear();
+    box.setFocus();
+    QTest::keyClicks(&box, "4x-2.");
+    EXPECT_EQ(box.text(), "42");
+    box.clear();
+    box.insert("7a8"); // as a paste or a drop arrives
+    EXPECT_EQ(box.text(), "");
+    QTest::keyClicks(&box, "12345");
+    EXPECT_EQ(box.text(), "123");
+}
+
+TEST_F(SettingFrmTest, LeavingTheHighestBoxChecksTheRange)
+{
+    SettingFrm dialog;
+    Show(dialog);
+    struct
+    {
+        const char *lowest, *highest, *after;
+        bool message;
+    } cases[] = {
+        {"500", "400", "999", true},
+        {"500", "500", "500", false},
+        {"500", "", "999", false},
+        {"101", "0", "999", false},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        dialog.Text1[0]->setText(c.lowest);
+        dialog.Text1[1]->setText(c.highest);
+        dialog.Text1[1]->setFocus();
+        MoveFocus(*dialog.Combo1);
+        EXPECT_EQ(dialog.Text1[1]->text(), c.after) << c.lowest << " / " << c.highest;
+        EXPECT_EQ(messages, c.message ? std::vector<Message>{kRangeMessage} : std::vector<Message>{})
+            << c.lowest << " / " << c.highest;
+        if (c.after != std::string(c.highest)) {
+            EXPECT_TRUE(dialog.Text1[1]->hasFocus()) << "the focus stays in the refilled box";
+        }
+    }
+    // The lowest box refills an empty box and checks nothing else.
+    messages.clear();
+    dialog.Text1[0]->setText("");
+    dialog.Text1[1]->setText("100");
+    dialog.Text1[0]->setFocus();
+    MoveFocus(*dialog.Text1[1]);
+    EXPECT_EQ(dialog.Text1[0]->text(), "101");
+    EXPECT_TRUE(dialog.Text1[0]->hasFocus());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingFrmTest, OkOnTimingStoresOnlyTheTimingPage)
+{
+    SettingFrm dialog;
+    Show(dialog);
+    dialog.Text1[0]->setText("300"); // lost: the Difficulty page is not showing at OK
+    dialog.LightTab1->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.Frame1[0]->isVisible());
+    EXPECT_TRUE(dialog.Frame1[1]->isVisible());
+    dialog.Combo1->setCurrentIndex(3);
+    dialog.Check2->setChecked(true);
+    dialog.HS1->setValue(1100);
+    QTest::mouseClick(dialog.ButtonEx1[1], Qt::LeftButton);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(settings.read(), kKeyLine + "\"ShowSeconds\" = number:0\n"
+                                          "\"TimeAllowed\" = number:3\n"
+                                          "\"NoSounds\" = number:1\n"
+                                          "\"TimerInterval\" = number:1100\n");
+    EXPECT_EQ(GameState.TimeAllowed, 45);
+    EXPECT_EQ(GameState.NoSounds, kTrue);
+    EXPECT_EQ(GameState.LowestTarget, 101);
+}
+
+TEST_F(SettingFrmTest, ApplyStoresTheDifficultyPageAndStaysOpen)
+{
+    SettingFrm dialog;
+    Show(dialog);
+    dialog.Text1[0]->setText("250");
+    dialog.Text1[1]->setText("");
+    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Text1[1]->text(), "999") << "an empty box is refilled before it is stored";
+    EXPECT_EQ(settings.read(), kKeyLine + "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n");
+    EXPECT_EQ(GameState.LowestTarget, 250);
+    EXPECT_EQ(GameState.HighestTarget, 999);
+
+    dialog.Text1[0]->setText("0");
+    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
+    EXPECT_EQ(dialog.Text1[0]->text(), "101");
+    EXPECT_EQ(GameState.LowestTarget, 101);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingFrmTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)
+{
+    for (int button : {1, 2}) {
+        messages.clear();
+        SettingFrm dialog;
+        Show(dialog);
+        dialog.Text1[1]->setText("400");
+        dialog.Text1[0]->setFocus();
+        dialog.Text1[0]->setText("600");
+        QTest::mouseClick(dialog.ButtonEx1[button], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages, std::vector<Message>{kRangeMessage}) << "button " << button;
+        EXPECT_TRUE(dialog.isVisible()) << "button " << button;
+        EXPECT_EQ(dialog.Text1[1]->text(), "999");
+        EXPECT_EQ(settings.read(), kKeyLine) << "nothing stored, button " << button;
+        EXPECT_EQ(GameState.LowestTarget, 101);
+    }
+}
+
+TEST_F(SettingFrmTest, CancelAndCloseStoreNothing)
+{
+    for (bool viaCancel : {true, false}) {
+        SettingFrm dialog;
+        Show(dialog);
+        dialog.Text1[0]->setText("222");
+        dialog.LightTab1->setCurrentIndex(1);
+        dialog.Combo1->setCurrentIndex(6);
+        if (viaCancel)
+            QTest::mouseClick(dialog.ButtonEx1[0], Qt::LeftButton);
+        else
+            dialog.close();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(settings.read(), kKeyLine);
+        EXPECT_EQ(GameState.LowestTarget, 101);
+    }
+}
+
+TEST_F(SettingFrmTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
+{
+    settings.write(kKeyLine + "\"TimeAllowed\" = number:2\n");
+    SettingFrm dialog;
+    Show(dialog);
+    dialog.LightTab1->setCurrentIndex(1);
+    dialog.Combo1->setFocus();
+    dialog.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.Combo1->lineEdit(), "47");
+    QTest::keyClick(dialog.Combo1->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
+    EXPECT_EQ(dialog.Combo1->currentText(), "40");
+    EXPECT_NE(settings.read().find("\"TimeAllowed\" = number:2\n"), std::string::npos) << settings.read();
+    EXPECT_EQ(GameState.TimeAllowed, 40);
+}
+
+} // namespace
