@@ -33,3 +33,40 @@ wait_exit() {
   done
   return 1
 }
+
+# wait_window_sized TITLE WxH: prints the id of the first visible window with
+# that title and that size (the agreement and the main window share their
+# title).
+wait_window_sized() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $2\$"; then
+        echo "$id"; return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The agreement window's size and the places of its controls (window pixels).
+agreement_size=520x410
+agreement_accept="30 325"
+agreement_decline="30 349"
+agreement_continue="450 389"
+
+# click ID "X Y": a left click at window-relative coordinates.
+click() {
+  local x y
+  read -r x y <<<"$2"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# accept_agreement: waits for the agreement of a first run and accepts it.
+accept_agreement() {
+  local id
+  id=$(wait_window_sized "The Kelvaro" "$agreement_size") || fail "no agreement window on a first run"
+  click "$id" "$agreement_accept"
+  click "$id" "$agreement_continue"
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game starts on a real X server: a first run creates the settings key in
+# The game starts on a real X server: a first run shows the agreement (titled
+# like the main window) and, once it is accepted, creates the settings key in
 # a readable file and shows the main window over the whole screen; closing
 # the window ends the program; the next start is a later run.
 # Usage: startup_window.sh GAME XCLOSE
@@ -20,7 +21,8 @@ unset QT_QPA_PLATFORM
 settings="$home/tarrowin/settings.conf"
 
 "$game" & pid=$!
-id=$(wait_window "The Kelvaro") || fail "no window titled 'The Kelvaro' appeared"
+accept_agreement
+id=$(wait_window_sized "The Kelvaro" 1280x1024) || fail "no main window after the agreement"
 geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
 case "$geometry" in
   *"Position: 0,0"*"Geometry: 1280x1024"*) ;;
