@@ -140,6 +140,8 @@ public:
     uint64_t gameNumber() const { return gameNumber_; }
     // Routines that let events run and are still on the stack.
     int busyDepth() const { return busyDepth_; }
+    bool rolling() const { return rolling_; }
+    bool searching() const { return searching_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
