@@ -121,7 +121,7 @@ public:
     void mnuSetup_Click();
 
     // The layout last applied, in twips.
-    const Layout &layout() const { return layout_; }
+    const Layout &controlLayout() const { return layout_; }
     // The design sizes and the title bar height the layout uses.
     static DesignSizes designSizes();
     static constexpr int kCaptionHeightPx = 18;

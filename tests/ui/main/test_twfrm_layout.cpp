@@ -12,7 +12,7 @@ namespace {
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
 {
-    const Layout &L = w().layout();
+    const Layout &L = w().controlLayout();
     const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
     auto expectAt = [&](QWidget *widget, const TwipsRect &r, const char *what) {
         const PixelRect p = ToPixels(r, tx, ty);
