@@ -441,19 +441,41 @@ void TWfrm::LoadMusic()
     QFile resource(QStringLiteral(":/WAVE/CLOCK30"));
     if (resource.open(QIODevice::ReadOnly))
         MusicData = resource.readAll();
-    QElapsedTimer timer;
-    timer.start();
-    std::optional<platform::PcmAudio> pcm = platform::DecodeWave(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(MusicData.constData()), std::size_t(MusicData.size())));
-    musicDecodeMs_ = double(timer.nsecsElapsed()) / 1e6;
-    if (pcm)
-        music_ = std::make_shared<const platform::PcmAudio>(std::move(*pcm));
+    // The decoder reads its own copy of the bytes (sharing them with
+    // MusicData, which is never written again).
+    music_ = std::async(std::launch::async, [data = MusicData] {
+                 QElapsedTimer timer;
+                 timer.start();
+                 std::optional<platform::PcmAudio> pcm = platform::DecodeWave(std::span<const uint8_t>(
+                     reinterpret_cast<const uint8_t *>(data.constData()), std::size_t(data.size())));
+                 DecodedMusic decoded;
+                 decoded.ms = double(timer.nsecsElapsed()) / 1e6;
+                 if (pcm)
+                     decoded.pcm = std::make_shared<const platform::PcmAudio>(std::move(*pcm));
+                 return decoded;
+             }).share();
+}
+
+const TWfrm::DecodedMusic &TWfrm::Music()
+{
+    static const DecodedMusic none;
+    return music_.valid() ? music_.get() : none;
+}
+
+const platform::PcmAudio *TWfrm::music()
+{
+    return Music().pcm.get();
+}
+
+double TWfrm::musicDecodeMs()
+{
+    return Music().ms;
 }
 
 void TWfrm::PlayMusic()
 {
-    if (music_)
-        sound_->Play(music_);
+    if (const auto &pcm = Music().pcm)
+        sound_->Play(pcm);
 }
 
 void TWfrm::StopSound()

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QAction;
@@ -125,10 +126,12 @@ public:
     // The design sizes and the title bar height the layout uses.
     static DesignSizes designSizes();
     static constexpr int kCaptionHeightPx = 18;
-    // The decoded music; null when it could not be decoded.
-    const platform::PcmAudio *music() const { return music_.get(); }
-    // How long decoding the music took at load, in milliseconds.
-    double musicDecodeMs() const { return musicDecodeMs_; }
+    // The decoded music; null when it could not be decoded. Decoding starts
+    // at load beside the window, so the window shows at once; this waits
+    // for it.
+    const platform::PcmAudio *music();
+    // How long decoding the music took, in milliseconds (waits for it).
+    double musicDecodeMs();
     // The search's state, for the dialogs and tests.
     solver::Solver &searchControl() { return solver_; }
     // Events are let run at most this often during a search (milliseconds);
@@ -163,8 +166,13 @@ private:
 
     TWfrmDialogs dialogs_;
     std::unique_ptr<platform::SoundOutput> sound_;
-    std::shared_ptr<const platform::PcmAudio> music_;
-    double musicDecodeMs_ = 0;
+    struct DecodedMusic
+    {
+        std::shared_ptr<const platform::PcmAudio> pcm;
+        double ms = 0;
+    };
+    const DecodedMusic &Music();
+    std::shared_future<DecodedMusic> music_;
     solver::Solver solver_;
     solver::AnswerList answers_; // what List1 holds, for the search's lookups
     Layout layout_;
