@@ -28,13 +28,6 @@ int32_t Saturated(int64_t v)
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Loaded pixel quantities that do not fit a 16-bit field take its nearest end.
-int16_t Saturate16(int32_t v)
-{
-    return static_cast<int16_t>(
-        std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 } // namespace
 
 bkCProg::bkCProg(QWidget *parent) : QWidget(parent)
@@ -57,142 +50,95 @@ QSize bkCProg::innerSize() const
 
 // ---------------------------------------------------------------- host entry points
 
+const bkCProg::Table &bkCProg::properties()
+{
+    using T = Table;
+    using controls::Unit;
+    // In the order a window definition stores them.
+    // clang-format off
+    static const Table table(&bkCProg::m_, {&bkCProg::Repaint, &bkCProg::refit, &bkCProg::propertyChanged}, {
+        // store name         getter                       kept in                      default              on change                                 unit
+        {"Min",               &bkCProg::Min,               &Fields::Min,                0,                   T::Redraw},
+        {"Max",               &bkCProg::Max,               &Fields::Max,                100,                 T::Redraw},
+        {"Value",             &bkCProg::Value,             &Fields::Value,              50,                  T::Redraw},
+        {"BackColor",         &bkCProg::BackColor,         &bkCProg::keepBackColor,     kDefaultBackColor,   T::Redraw},
+        {"StartColor",        &bkCProg::StartColor,        &bkCProg::keepStartColor,    0x000000C0u,         T::Redraw},
+        {"MidColor",          &bkCProg::MidColor,          &bkCProg::keepMidColor,      0x0000FFFFu,         T::RedrawIf(&bkCProg::midColorBlends)},
+        {"EndColor",          &bkCProg::EndColor,          &bkCProg::keepEndColor,      0x0000C000u,         T::RedrawIf(&bkCProg::blends)},
+        {"CircleColor",       &bkCProg::CircleColor,       &Fields::CircleColor,        0x8000000Fu,         T::RedrawIf(&bkCProg::ShowCircle)},
+        {"BorderColor",       &bkCProg::BorderColor,       &Fields::BorderColor,        0x00000000u,         T::RedrawIf(&bkCProg::ShowBorder)},
+        {"TextColor",         &bkCProg::TextColor,         &Fields::TextColor,          0x00FFFFFFu,         T::RedrawIf(&bkCProg::ShowValue)},
+        {"NeedleColor",       &bkCProg::NeedleColor,       &Fields::NeedleColor,        0x80000012u,         T::RedrawIf(&bkCProg::ShowNeedle)},
+        {"TextShadowColor",   &bkCProg::TextShadowColor,   &Fields::TextShadowColor,    0x00808080u,         T::RedrawIf(&bkCProg::shadowShows)},
+        {"TickColor",         &bkCProg::TickColor,         &Fields::TickColor,          0x00000000u,         T::RedrawIf(&bkCProg::ticksShow)},
+        {"MaskColor",         &bkCProg::MaskColor,         &bkCProg::keepMaskColor,     kDefaultMaskColor},
+        {"Tricolor",          &bkCProg::Tricolor,          &Fields::Tricolor,           true,                T::RedrawIf(&bkCProg::blends)},
+        {"Fade",              &bkCProg::Fade,              &Fields::Fade,               false,               T::Redraw},
+        {"Border",            &bkCProg::ShowBorder,        &Fields::ShowBorder,         true,                T::Redraw},
+        {"Clockwise",         &bkCProg::Clockwise,         &Fields::Clockwise,          true,                T::Redraw},
+        {"ShowZeroLine",      &bkCProg::ShowZeroLine,      &Fields::ShowZeroLine,       false,               T::RedrawIf(&bkCProg::atMin)},
+        {"Gradient",          &bkCProg::Gradient,          &Fields::Gradient,           true,                T::Redraw},
+        {"ShowValue",         &bkCProg::ShowValue,         &Fields::ShowValue,          false,               T::Redraw},
+        {"TextShadow",        &bkCProg::TextShadow,        &Fields::TextShadow,         false,               T::RedrawIf(&bkCProg::ShowValue)},
+        {"AutoSize",          &bkCProg::AutoSize,          &Fields::AutoSize,           true,                T::Resize | T::RedrawIf(&bkCProg::AutoSize)},
+        {"ShowNeedle",        &bkCProg::ShowNeedle,        &Fields::ShowNeedle,         false},
+        {"ShowArc",           &bkCProg::ShowArc,           &Fields::ShowArc,            true},
+        {"ShowCircle",        &bkCProg::ShowCircle,        &Fields::ShowCircle,         true,                T::Redraw},
+        {"ShowValueAsPercent",&bkCProg::ShowValueAsPercent,&Fields::ShowValueAsPercent, false,               T::RedrawIf(&bkCProg::ShowValue)},
+        {"AutoMask",          &bkCProg::AutoMask,          &Fields::AutoMask,           false},
+        {"OffsetAngle",       &bkCProg::OffsetAngle,       &Fields::OffsetAngle,        0,                   T::Redraw},
+        {"Span",              &bkCProg::Span,              &Fields::Span,               360,                 T::Redraw},
+        {"BorderWidth",       &bkCProg::BorderWidth,       &Fields::BorderWidth,        1,                   T::Resize | T::RedrawIf(&bkCProg::ShowBorder)},
+        {"TickSize",          &bkCProg::TickSize,          &Fields::TickSize,           4,                   T::Resize | T::RedrawIf(&bkCProg::ticksShow)},
+        {"TickFrequency",     &bkCProg::TickFrequency,     &Fields::TickFrequency,      10.0f,               T::RedrawIf(&bkCProg::ticksShow)},
+        {"TickWidth",         &bkCProg::TickWidth,         &Fields::TickWidth,          1,                   T::RedrawIf(&bkCProg::ticksShow)},
+        {"XCenter",           &bkCProg::XCenter,           &Fields::XCenter,            50,                  T::Redraw,                                Unit::TwipsX},
+        {"YCenter",           &bkCProg::YCenter,           &Fields::YCenter,            50,                  T::Redraw,                                Unit::TwipsY},
+        {"Radius",            &bkCProg::Radius,            &Fields::Radius,             25,                  T::Redraw,                                Unit::TwipsX},
+        {"TextOffsetX",       &bkCProg::TextOffsetX,       &Fields::TextOffsetX,        0,                   T::RedrawIf(&bkCProg::ShowValue),         Unit::TwipsX},
+        {"TextOffsetY",       &bkCProg::TextOffsetY,       &Fields::TextOffsetY,        0,                   T::RedrawIf(&bkCProg::ShowValue),         Unit::TwipsY},
+        {"TextShadowXOffset", &bkCProg::TextShadowXOffset, &Fields::TextShadowXOffset,  1,                   T::RedrawIf(&bkCProg::shadowShows),       Unit::TwipsX},
+        {"TextShadowYOffset", &bkCProg::TextShadowYOffset, &Fields::TextShadowYOffset,  1,                   T::RedrawIf(&bkCProg::shadowShows),       Unit::TwipsY},
+        {"Font",              &bkCProg::Font,              &bkCProg::keepFont,          &bkCProg::ambientFont, T::Redraw},
+        {"Picture",           &bkCProg::Picture,           &bkCProg::keepPicture,       platform::Picture()},
+        {"MaskPicture",       &bkCProg::MaskPicture,       &bkCProg::keepMaskPicture,   platform::Picture()},
+        {"TickStyle",         &bkCProg::TickStyle,         &Fields::TickStyle,          0,                   T::Resize | T::Redraw},
+        {"TickPosition",      &bkCProg::TickPosition,      &Fields::TickPosition,       0,                   T::Resize | T::RedrawIf(&bkCProg::ticksShow)},
+        {"Inset",             &bkCProg::Inset,             &bkCProg::keepInset,         false},
+        {"UseMask",           &bkCProg::UseMask,           &bkCProg::keepUseMask,       false},
+    });
+    // clang-format on
+    return table;
+}
+
+template <class R, class V> void bkCProg::change(Table::Getter<R> property, const V &value)
+{
+    properties().change(*this, property, value);
+}
+
 void bkCProg::create()
 {
-    m_ = Fields{};
+    properties().reset(*this);
     // AutoSize, on by default, places the gauge at the first resize.
     m_.XCenter = 0;
     m_.YCenter = 0;
     m_.Radius = 0;
-    surface_.setFont(ambientFont());
     ApplyPictures();
 }
 
 void bkCProg::load(const platform::PropertyBag &bag)
 {
-    const Fields d;
-    const double tppX = platform::TwipsPerPixelX();
-    const double tppY = platform::TwipsPerPixelY();
-
-    m_.Max = bag.readInt32("Max", d.Max);
-    m_.Min = bag.readInt32("Min", d.Min);
-    m_.Value = bag.readInt32("Value", d.Value);
-    surface_.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
-    m_.StartColor = bag.readColor("StartColor", d.StartColor);
-    m_.MidColor = bag.readColor("MidColor", d.MidColor);
-    m_.EndColor = bag.readColor("EndColor", d.EndColor);
-    m_.CircleColor = bag.readColor("CircleColor", d.CircleColor);
-    m_.BorderColor = bag.readColor("BorderColor", d.BorderColor);
-    m_.TextColor = bag.readColor("TextColor", d.TextColor);
-    m_.NeedleColor = bag.readColor("NeedleColor", d.NeedleColor);
-    m_.TextShadowColor = bag.readColor("TextShadowColor", d.TextShadowColor);
-    m_.TickColor = bag.readColor("TickColor", d.TickColor);
-    surface_.setMaskColor(bag.readColor("MaskColor", kDefaultMaskColor));
-    RecheckColors();
-
-    m_.Tricolor = bag.readFlag("Tricolor", d.Tricolor);
-    m_.Fade = bag.readFlag("Fade", d.Fade);
-    m_.ShowBorder = bag.readFlag("Border", d.ShowBorder);
-    m_.Clockwise = bag.readFlag("Clockwise", d.Clockwise);
-    m_.ShowZeroLine = bag.readFlag("ShowZeroLine", d.ShowZeroLine);
-    m_.Gradient = bag.readFlag("Gradient", d.Gradient);
-    m_.ShowValue = bag.readFlag("ShowValue", d.ShowValue);
-    m_.TextShadow = bag.readFlag("TextShadow", d.TextShadow);
-    m_.AutoSize = bag.readFlag("AutoSize", d.AutoSize);
-    m_.ShowNeedle = bag.readFlag("ShowNeedle", d.ShowNeedle);
-    m_.ShowArc = bag.readFlag("ShowArc", d.ShowArc);
-    m_.ShowCircle = bag.readFlag("ShowCircle", d.ShowCircle);
-    m_.ShowValueAsPercent = bag.readFlag("ShowValueAsPercent", d.ShowValueAsPercent);
-    m_.OffsetAngle = bag.readInt32("OffsetAngle", d.OffsetAngle);
-    m_.Span = bag.readInt32("Span", d.Span);
-    m_.BorderWidth = bag.readInt16("BorderWidth", d.BorderWidth);
-    m_.TickSize = bag.readInt16("TickSize", d.TickSize);
-    m_.TickFrequency = bag.readFloat("TickFrequency", d.TickFrequency);
-    m_.TickWidth = bag.readInt16("TickWidth", d.TickWidth);
-    // Pixel quantities are stored in twips.
-    m_.XCenter = platform::DivRounded(bag.readDouble("XCenter", d.XCenter * tppX), tppX);
-    m_.YCenter = platform::DivRounded(bag.readDouble("YCenter", d.YCenter * tppY), tppY);
-    m_.Radius = platform::DivRounded(bag.readDouble("Radius", d.Radius * tppX), tppX);
-    m_.TextOffsetX = platform::DivRounded(bag.readDouble("TextOffsetX", d.TextOffsetX * tppX), tppX);
-    m_.TextOffsetY = platform::DivRounded(bag.readDouble("TextOffsetY", d.TextOffsetY * tppY), tppY);
-    m_.TextShadowXOffset = Saturate16(platform::DivRounded(
-        bag.readFloat("TextShadowXOffset", static_cast<float>(d.TextShadowXOffset * tppX)), tppX));
-    m_.TextShadowYOffset = Saturate16(platform::DivRounded(
-        bag.readFloat("TextShadowYOffset", static_cast<float>(d.TextShadowYOffset * tppY)), tppY));
-    m_.TickStyle = bag.readInt32("TickStyle", d.TickStyle);
-    m_.TickPosition = bag.readInt32("TickPosition", d.TickPosition);
-
-    surface_.setFont(bag.readFont("Font", ambientFont()));
-
-    picBack_.setPicture(bag.readPicture("Picture"));
-    picMask_.setPicture(bag.readPicture("MaskPicture"));
+    properties().load(*this, bag);
     ApplyPictures();
-
     // The border changes the drawing area; the host's next resize fits the
     // gauge and the pictures to it.
-    inset_ = bag.readFlag("Inset", false);
     surface_.resize(innerSize());
-    surface_.setBackStyle(bag.readFlag("UseMask", false) ? BackStyle::Transparent : BackStyle::Opaque);
-
-    setAutoMask(bag.readFlag("AutoMask", d.AutoMask));
+    setAutoMask(m_.AutoMask);
 }
 
 void bkCProg::save(platform::PropertyBag &bag) const
 {
-    const Fields d;
-    const double tppX = platform::TwipsPerPixelX();
-    const double tppY = platform::TwipsPerPixelY();
-
-    bag.writeInt32("Min", m_.Min, d.Min);
-    bag.writeInt32("Max", m_.Max, d.Max);
-    bag.writeInt32("Value", m_.Value, d.Value);
-    bag.writeColor("BackColor", surface_.backColor(), kDefaultBackColor);
-    bag.writeColor("StartColor", m_.StartColor, d.StartColor);
-    bag.writeColor("MidColor", m_.MidColor, d.MidColor);
-    bag.writeColor("EndColor", m_.EndColor, d.EndColor);
-    bag.writeColor("CircleColor", m_.CircleColor, d.CircleColor);
-    bag.writeColor("BorderColor", m_.BorderColor, d.BorderColor);
-    bag.writeColor("TextColor", m_.TextColor, d.TextColor);
-    bag.writeColor("NeedleColor", m_.NeedleColor, d.NeedleColor);
-    bag.writeColor("TextShadowColor", m_.TextShadowColor, d.TextShadowColor);
-    bag.writeColor("TickColor", m_.TickColor, d.TickColor);
-    bag.writeColor("MaskColor", surface_.maskColor(), kDefaultMaskColor);
-    bag.writeFlag("Tricolor", m_.Tricolor, d.Tricolor);
-    bag.writeFlag("Fade", m_.Fade, d.Fade);
-    bag.writeFlag("Border", m_.ShowBorder, d.ShowBorder);
-    bag.writeFlag("Clockwise", m_.Clockwise, d.Clockwise);
-    bag.writeFlag("ShowZeroLine", m_.ShowZeroLine, d.ShowZeroLine);
-    bag.writeFlag("Gradient", m_.Gradient, d.Gradient);
-    bag.writeFlag("ShowValue", m_.ShowValue, d.ShowValue);
-    bag.writeFlag("TextShadow", m_.TextShadow, d.TextShadow);
-    bag.writeFlag("AutoSize", m_.AutoSize, d.AutoSize);
-    bag.writeFlag("ShowNeedle", m_.ShowNeedle, d.ShowNeedle);
-    bag.writeFlag("ShowArc", m_.ShowArc, d.ShowArc);
-    bag.writeFlag("ShowCircle", m_.ShowCircle, d.ShowCircle);
-    bag.writeFlag("ShowValueAsPercent", m_.ShowValueAsPercent, d.ShowValueAsPercent);
-    bag.writeFlag("AutoMask", m_.AutoMask, d.AutoMask);
-    bag.writeInt32("OffsetAngle", m_.OffsetAngle, d.OffsetAngle);
-    bag.writeInt32("Span", m_.Span, d.Span);
-    bag.writeInt16("BorderWidth", m_.BorderWidth, d.BorderWidth);
-    bag.writeInt16("TickSize", m_.TickSize, d.TickSize);
-    bag.writeFloat("TickFrequency", m_.TickFrequency, d.TickFrequency);
-    bag.writeInt16("TickWidth", m_.TickWidth, d.TickWidth);
-    bag.writeDouble("XCenter", m_.XCenter * tppX, d.XCenter * tppX);
-    bag.writeDouble("YCenter", m_.YCenter * tppY, d.YCenter * tppY);
-    bag.writeDouble("Radius", m_.Radius * tppX, d.Radius * tppX);
-    bag.writeDouble("TextOffsetX", m_.TextOffsetX * tppX, d.TextOffsetX * tppX);
-    bag.writeDouble("TextOffsetY", m_.TextOffsetY * tppY, d.TextOffsetY * tppY);
-    bag.writeFloat("TextShadowXOffset", static_cast<float>(m_.TextShadowXOffset * tppX),
-                   static_cast<float>(d.TextShadowXOffset * tppX));
-    bag.writeFloat("TextShadowYOffset", static_cast<float>(m_.TextShadowYOffset * tppY),
-                   static_cast<float>(d.TextShadowYOffset * tppY));
-    bag.writeFont("Font", surface_.font(), ambientFont());
-    bag.writePicture("Picture", picBack_.picture());
-    bag.writePicture("MaskPicture", picMask_.picture());
-    bag.writeInt32("TickStyle", m_.TickStyle, d.TickStyle);
-    bag.writeInt32("TickPosition", m_.TickPosition, d.TickPosition);
-    bag.writeFlag("Inset", inset_, false);
-    bag.writeFlag("UseMask", UseMask(), false);
+    properties().save(*this, bag);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -476,6 +422,38 @@ int32_t bkCProg::hwnd() const
     return static_cast<int32_t>(effectiveWinId());
 }
 
+void bkCProg::refit()
+{
+    if (m_.AutoSize)
+        CenterAndSize();
+}
+
+void bkCProg::keepStartColor(ColorValue c)
+{
+    m_.StartColor = c;
+    m_.StartRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepMidColor(ColorValue c)
+{
+    m_.MidColor = c;
+    m_.MidRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepEndColor(ColorValue c)
+{
+    m_.EndColor = c;
+    m_.EndRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepUseMask(bool on)
+{
+    surface_.setBackStyle(on ? BackStyle::Transparent : BackStyle::Opaque);
+}
+
+// The setters whose rules are their own; the rest only keep, refit, redraw
+// and report as the property table says.
+
 void bkCProg::setAutoMask(bool blnAutoMask)
 {
     m_.AutoMask = blnAutoMask;
@@ -484,34 +462,14 @@ void bkCProg::setAutoMask(bool blnAutoMask)
         surface_.setBackStyle(BackStyle::Transparent);
     }
     Repaint();
-    report("AutoMask");
-}
-
-void bkCProg::setAutoSize(bool blnAutoSize)
-{
-    m_.AutoSize = blnAutoSize;
-    if (blnAutoSize) {
-        CenterAndSize();
-        Repaint();
-    }
-    report("AutoSize");
+    properties().report(*this, &bkCProg::AutoMask);
 }
 
 void bkCProg::setBackColor(ColorValue lBackColor)
 {
-    surface_.setBackColor(lBackColor);
     if (m_.AutoMask)
         surface_.setMaskColor(lBackColor);
-    Repaint();
-    report("BackColor");
-}
-
-void bkCProg::setBorderColor(ColorValue lBorderColor)
-{
-    m_.BorderColor = lBorderColor;
-    if (m_.ShowBorder)
-        Repaint();
-    report("BorderColor");
+    change(&bkCProg::BackColor, lBackColor);
 }
 
 void bkCProg::setBorderWidth(int16_t iBorderWidth)
@@ -519,58 +477,8 @@ void bkCProg::setBorderWidth(int16_t iBorderWidth)
     if (iBorderWidth < 1)
         iBorderWidth = 1;
     else if (iBorderWidth >= m_.Radius)
-        iBorderWidth = static_cast<int16_t>(m_.Radius - 1);  // 1 <= Radius <= iBorderWidth here
-    m_.BorderWidth = iBorderWidth;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.ShowBorder)
-        Repaint();
-    report("BorderWidth");
-}
-
-void bkCProg::setCircleColor(ColorValue lCircleColor)
-{
-    m_.CircleColor = lCircleColor;
-    if (m_.ShowCircle)
-        Repaint();
-    report("CircleColor");
-}
-
-void bkCProg::setClockwise(bool blnClockwise)
-{
-    m_.Clockwise = blnClockwise;
-    Repaint();
-    report("Clockwise");
-}
-
-void bkCProg::setEndColor(ColorValue lEndColor)
-{
-    m_.EndColor = lEndColor;
-    m_.EndRGB = platform::ResolveColor(lEndColor);
-    if (m_.Gradient || m_.Fade)
-        Repaint();
-    report("EndColor");
-}
-
-void bkCProg::setFade(bool blnFade)
-{
-    m_.Fade = blnFade;
-    Repaint();
-    report("Fade");
-}
-
-void bkCProg::setFont(const platform::FontDesc &fntFont)
-{
-    surface_.setFont(fntFont);
-    Repaint();
-    report("Font");
-}
-
-void bkCProg::setGradient(bool blnGradient)
-{
-    m_.Gradient = blnGradient;
-    Repaint();
-    report("Gradient");
+        iBorderWidth = static_cast<int16_t>(m_.Radius - 1); // 1 <= Radius <= iBorderWidth here
+    change(&bkCProg::BorderWidth, iBorderWidth);
 }
 
 void bkCProg::setInset(bool blnInset)
@@ -580,14 +488,14 @@ void bkCProg::setInset(bool blnInset)
         inset_ = blnInset;
         handleResize();
     }
-    report("Inset");
+    properties().report(*this, &bkCProg::Inset);
 }
 
 void bkCProg::setMaskColor(ColorValue lMaskColor)
 {
-    surface_.setMaskColor(lMaskColor);
+    keepMaskColor(lMaskColor);
     updateWindowMask();
-    report("MaskColor");
+    properties().report(*this, &bkCProg::MaskColor);
 }
 
 void bkCProg::setMaskPicture(const platform::Picture &picMaskPicture)
@@ -598,38 +506,12 @@ void bkCProg::setMaskPicture(const platform::Picture &picMaskPicture)
     else
         surface_.setMaskPicture({});
     Repaint();
-    report("MaskPicture");
-}
-
-void bkCProg::setMax(int32_t lMax)
-{
-    m_.Max = lMax;
-    Repaint();
-    report("Max");
-}
-
-void bkCProg::setMidColor(ColorValue lMidColor)
-{
-    m_.MidColor = lMidColor;
-    m_.MidRGB = platform::ResolveColor(lMidColor);
-    if (m_.Tricolor && (m_.Fade || m_.Gradient))
-        Repaint();
-    report("MidColor");
+    properties().report(*this, &bkCProg::MaskPicture);
 }
 
 void bkCProg::setMin(int32_t lMin)
 {
-    m_.Min = std::max(lMin, 0);
-    Repaint();
-    report("Min");
-}
-
-void bkCProg::setNeedleColor(ColorValue lNeedleColor)
-{
-    m_.NeedleColor = lNeedleColor;
-    if (m_.ShowNeedle)
-        Repaint();
-    report("NeedleColor");
+    change(&bkCProg::Min, std::max(lMin, 0));
 }
 
 void bkCProg::setOffsetAngle(int32_t lOffsetAngle)
@@ -637,9 +519,7 @@ void bkCProg::setOffsetAngle(int32_t lOffsetAngle)
     lOffsetAngle %= 360;
     if (lOffsetAngle < 0)
         lOffsetAngle += 360;
-    m_.OffsetAngle = lOffsetAngle;
-    Repaint();
-    report("OffsetAngle");
+    change(&bkCProg::OffsetAngle, lOffsetAngle);
 }
 
 void bkCProg::setPicture(const platform::Picture &picPicture)
@@ -650,16 +530,11 @@ void bkCProg::setPicture(const platform::Picture &picPicture)
     else
         surface_.setPicture({});
     Repaint();
-    report("Picture");
+    properties().report(*this, &bkCProg::Picture);
 }
 
-void bkCProg::setRadius(int32_t lRadius)
-{
-    m_.Radius = lRadius;
-    Repaint();
-    report("Radius");
-}
-
+// The arc and the needle cannot both be off: switching one off switches the
+// other on.
 void bkCProg::setShowArc(bool blnShowArc)
 {
     m_.ShowArc = blnShowArc;
@@ -667,21 +542,7 @@ void bkCProg::setShowArc(bool blnShowArc)
         Repaint();
     else
         setShowNeedle(true);
-    report("ShowArc");
-}
-
-void bkCProg::setShowBorder(bool blnShowBorder)
-{
-    m_.ShowBorder = blnShowBorder;
-    Repaint();
-    report("Border");
-}
-
-void bkCProg::setShowCircle(bool blnShowCircle)
-{
-    m_.ShowCircle = blnShowCircle;
-    Repaint();
-    report("ShowCircle");
+    properties().report(*this, &bkCProg::ShowArc);
 }
 
 void bkCProg::setShowNeedle(bool blnShowNeedle)
@@ -691,32 +552,14 @@ void bkCProg::setShowNeedle(bool blnShowNeedle)
         Repaint();
     else
         setShowArc(true);
-    report("ShowNeedle");
-}
-
-void bkCProg::setShowValue(bool blnShowValue)
-{
-    m_.ShowValue = blnShowValue;
-    Repaint();
-    report("ShowValue");
+    properties().report(*this, &bkCProg::ShowNeedle);
 }
 
 void bkCProg::setShowValueAsPercent(bool blnShowValueAsPercent)
 {
-    m_.ShowValueAsPercent = blnShowValueAsPercent;
     if (blnShowValueAsPercent)
         m_.ShowValue = true;
-    if (m_.ShowValue)
-        Repaint();
-    report("ShowValueAsPercent");
-}
-
-void bkCProg::setShowZeroLine(bool blnShowZeroLine)
-{
-    m_.ShowZeroLine = blnShowZeroLine;
-    if (m_.Value == m_.Min)
-        Repaint();
-    report("ShowZeroLine");
+    change(&bkCProg::ShowValueAsPercent, blnShowValueAsPercent);
 }
 
 void bkCProg::setSpan(int32_t lSpan)
@@ -728,141 +571,19 @@ void bkCProg::setSpan(int32_t lSpan)
     } else if (lSpan > 360) {
         lSpan = (lSpan - 1) % 360 + 1;
     }
-    m_.Span = std::max(lSpan, 45);
-    Repaint();
-    report("Span");
-}
-
-void bkCProg::setStartColor(ColorValue lStartColor)
-{
-    m_.StartColor = lStartColor;
-    m_.StartRGB = platform::ResolveColor(lStartColor);
-    Repaint();
-    report("StartColor");
-}
-
-void bkCProg::setTextColor(ColorValue lTextColor)
-{
-    m_.TextColor = lTextColor;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextColor");
-}
-
-void bkCProg::setTextOffsetX(int32_t lTextOffsetX)
-{
-    m_.TextOffsetX = lTextOffsetX;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextOffsetX");
-}
-
-void bkCProg::setTextOffsetY(int32_t lTextOffsetY)
-{
-    m_.TextOffsetY = lTextOffsetY;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextOffsetY");
-}
-
-void bkCProg::setTextShadow(bool blnTextShadow)
-{
-    m_.TextShadow = blnTextShadow;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextShadow");
-}
-
-void bkCProg::setTextShadowColor(ColorValue lTextShadowColor)
-{
-    m_.TextShadowColor = lTextShadowColor;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowColor");
-}
-
-void bkCProg::setTextShadowXOffset(int16_t iTextShadowXOffset)
-{
-    m_.TextShadowXOffset = iTextShadowXOffset;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowXOffset");
-}
-
-void bkCProg::setTextShadowYOffset(int16_t iTextShadowYOffset)
-{
-    m_.TextShadowYOffset = iTextShadowYOffset;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowYOffset");
-}
-
-void bkCProg::setTickColor(ColorValue lTickColor)
-{
-    m_.TickColor = lTickColor;
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickColor");
-}
-
-void bkCProg::setTickFrequency(float sngTickFrequency)
-{
-    m_.TickFrequency = sngTickFrequency;
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickFrequency");
-}
-
-void bkCProg::setTickPosition(int32_t lTickPosition)
-{
-    m_.TickPosition = lTickPosition;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickPosition");
-}
-
-void bkCProg::setTickSize(int16_t iTickSize)
-{
-    m_.TickSize = iTickSize;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickSize");
-}
-
-void bkCProg::setTickStyle(int32_t lTickStyle)
-{
-    m_.TickStyle = lTickStyle;
-    if (m_.AutoSize)
-        CenterAndSize();
-    Repaint();
-    report("TickStyle");
+    change(&bkCProg::Span, std::max(lSpan, 45));
 }
 
 void bkCProg::setTickWidth(int16_t iTickWidth)
 {
-    m_.TickWidth = std::max<int16_t>(iTickWidth, 1);
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickWidth");
-}
-
-void bkCProg::setTricolor(bool blnTricolor)
-{
-    m_.Tricolor = blnTricolor;
-    if (m_.Fade || m_.Gradient)
-        Repaint();
-    report("Tricolor");
+    change(&bkCProg::TickWidth, std::max<int16_t>(iTickWidth, 1));
 }
 
 void bkCProg::setUseMask(bool blnUseMask)
 {
-    surface_.setBackStyle(m_.AutoMask || blnUseMask ? BackStyle::Transparent : BackStyle::Opaque);
+    keepUseMask(m_.AutoMask || blnUseMask);
     updateWindowMask();
-    report("UseMask");
+    properties().report(*this, &bkCProg::UseMask);
 }
 
 void bkCProg::setValue(int32_t lValue)
@@ -871,21 +592,40 @@ void bkCProg::setValue(int32_t lValue)
         lValue = m_.Min;
     else if (lValue > m_.Max)
         lValue = m_.Max;
-    m_.Value = lValue;
-    Repaint();
-    report("Value");
+    change(&bkCProg::Value, lValue);
 }
 
-void bkCProg::setXCenter(int32_t lXCenter)
-{
-    m_.XCenter = lXCenter;
-    Repaint();
-    report("XCenter");
-}
-
-void bkCProg::setYCenter(int32_t lYCenter)
-{
-    m_.YCenter = lYCenter;
-    Repaint();
-    report("YCenter");
-}
+// clang-format off
+void bkCProg::setAutoSize(bool on) { change(&bkCProg::AutoSize, on); }
+void bkCProg::setBorderColor(ColorValue c) { change(&bkCProg::BorderColor, c); }
+void bkCProg::setCircleColor(ColorValue c) { change(&bkCProg::CircleColor, c); }
+void bkCProg::setClockwise(bool on) { change(&bkCProg::Clockwise, on); }
+void bkCProg::setEndColor(ColorValue c) { change(&bkCProg::EndColor, c); }
+void bkCProg::setFade(bool on) { change(&bkCProg::Fade, on); }
+void bkCProg::setFont(const platform::FontDesc &f) { change(&bkCProg::Font, f); }
+void bkCProg::setGradient(bool on) { change(&bkCProg::Gradient, on); }
+void bkCProg::setMax(int32_t v) { change(&bkCProg::Max, v); }
+void bkCProg::setMidColor(ColorValue c) { change(&bkCProg::MidColor, c); }
+void bkCProg::setNeedleColor(ColorValue c) { change(&bkCProg::NeedleColor, c); }
+void bkCProg::setRadius(int32_t v) { change(&bkCProg::Radius, v); }
+void bkCProg::setShowBorder(bool on) { change(&bkCProg::ShowBorder, on); }
+void bkCProg::setShowCircle(bool on) { change(&bkCProg::ShowCircle, on); }
+void bkCProg::setShowValue(bool on) { change(&bkCProg::ShowValue, on); }
+void bkCProg::setShowZeroLine(bool on) { change(&bkCProg::ShowZeroLine, on); }
+void bkCProg::setStartColor(ColorValue c) { change(&bkCProg::StartColor, c); }
+void bkCProg::setTextColor(ColorValue c) { change(&bkCProg::TextColor, c); }
+void bkCProg::setTextOffsetX(int32_t v) { change(&bkCProg::TextOffsetX, v); }
+void bkCProg::setTextOffsetY(int32_t v) { change(&bkCProg::TextOffsetY, v); }
+void bkCProg::setTextShadow(bool on) { change(&bkCProg::TextShadow, on); }
+void bkCProg::setTextShadowColor(ColorValue c) { change(&bkCProg::TextShadowColor, c); }
+void bkCProg::setTextShadowXOffset(int16_t v) { change(&bkCProg::TextShadowXOffset, v); }
+void bkCProg::setTextShadowYOffset(int16_t v) { change(&bkCProg::TextShadowYOffset, v); }
+void bkCProg::setTickColor(ColorValue c) { change(&bkCProg::TickColor, c); }
+void bkCProg::setTickFrequency(float v) { change(&bkCProg::TickFrequency, v); }
+void bkCProg::setTickPosition(int32_t v) { change(&bkCProg::TickPosition, v); }
+void bkCProg::setTickSize(int16_t v) { change(&bkCProg::TickSize, v); }
+void bkCProg::setTickStyle(int32_t v) { change(&bkCProg::TickStyle, v); }
+void bkCProg::setTricolor(bool on) { change(&bkCProg::Tricolor, on); }
+void bkCProg::setXCenter(int32_t v) { change(&bkCProg::XCenter, v); }
+void bkCProg::setYCenter(int32_t v) { change(&bkCProg::YCenter, v); }
+// clang-format on
