@@ -23,7 +23,7 @@
 //         static const Table table(&Dial::m_, {&Dial::Repaint, &Dial::refit, &Dial::propertyChanged}, {
 //             // store name getter           kept in              default           on change   unit
 //             {"Max",       &Dial::Max,       &Fields::Max,         100,              T::Redraw},
-//             {"Fade",      &Dial::Fade,      &Fields::Fade,        false,            T::RedrawIf(&Dial::Shown)},
+//             {"Fade",      &Dial::Fade,      &Fields::Fade,        false,            T::RedrawIf(&Dial::On)},
 //             {"BackColor", &Dial::BackColor, &Dial::keepBackColor, 0x8000000Fu,      T::Redraw},
 //             {"Font",      &Dial::Font,      &Dial::keepFont,      &Dial::hostFont,  T::Redraw},
 //             {"Radius",    &Dial::Radius,    &Fields::Radius,      25,               T::Resize,  Unit::TwipsX},
