@@ -145,143 +145,205 @@ void bkCProg::save(platform::PropertyBag &bag) const
 
 // ---------------------------------------------------------------- drawing
 
+// What the layers of one drawing share.
+struct bkCProg::Layout
+{
+    gauge::GaugeFrame frame;
+    gauge::ColorRamp ramp;
+    int16_t arcPenWidth;
+    int32_t innerRadius; // inside the border
+    int32_t valueAngle;  // where the value sector ends
+    float reached;       // the fraction of the whole range reached, for colouring by the value
+};
+
+namespace {
+
+// A line from the centre out to radius r at a gauge angle.
+void Radial(platform::Surface &s, const gauge::GaugeFrame &frame, int32_t r, int32_t angle)
+{
+    const QPoint p = gauge::PointAtAngle(frame, r, angle);
+    s.moveTo(frame.XCenter, frame.YCenter);
+    s.lineTo(p.x(), p.y());
+}
+
+// The bounding box of the gauge's circle, as ellipse() and arc() take it.
+QRect CircleBox(int32_t xCenter, int32_t yCenter, int32_t radius)
+{
+    return QRect(QPoint(Saturated(int64_t{xCenter} - radius), Saturated(int64_t{yCenter} - radius)),
+                 QPoint(Saturated(int64_t{xCenter} + radius + 1), Saturated(int64_t{yCenter} + radius + 1)));
+}
+
+} // namespace
+
+bkCProg::Layout bkCProg::layout() const
+{
+    const float f = gauge::ValueFraction(m_.Value, m_.Min, m_.Max, m_.Span);
+    return Layout{
+        .frame = {m_.XCenter, m_.YCenter, m_.OffsetAngle, m_.Clockwise},
+        .ramp = {m_.Tricolor, m_.StartRGB, m_.MidRGB, m_.EndRGB},
+        .arcPenWidth = gauge::ArcPenWidth(m_.Radius),
+        .innerRadius = gauge::InnerRadius(m_.Radius, m_.ShowBorder, m_.BorderWidth),
+        .valueAngle = RoundHalfEven(f * 360.0f),
+        .reached = static_cast<float>(360.0 / m_.Span * f),
+    };
+}
+
 void bkCProg::Repaint()
 {
-    using gauge::PointAtAngle;
-    platform::Surface &s = surface_;
-
-    if (m_.AutoMask)
-        s.setPicture({}); // last time's drawing, installed below
-    s.clear();
-
-    const float f = gauge::ValueFraction(m_.Value, m_.Min, m_.Max, m_.Span);
-    const int16_t arcPenWidth = gauge::ArcPenWidth(m_.Radius);
-    const int32_t innerRadius = gauge::InnerRadius(m_.Radius, m_.ShowBorder, m_.BorderWidth);
-    s.setPenColor(m_.ShowBorder ? m_.BorderColor : m_.CircleColor);
-    s.setPenWidth(m_.ShowBorder ? m_.BorderWidth : 1);
-
-    const gauge::GaugeFrame frame{m_.XCenter, m_.YCenter, m_.OffsetAngle, m_.Clockwise};
-    const gauge::ColorRamp ramp{m_.Tricolor, m_.StartRGB, m_.MidRGB, m_.EndRGB};
-    const auto radial = [&](int32_t r, int32_t angle) {
-        const QPoint p = PointAtAngle(frame, r, angle);
-        s.moveTo(m_.XCenter, m_.YCenter);
-        s.lineTo(p.x(), p.y());
-    };
-    const auto circleBox = [&](auto draw) {
-        draw(Saturated(int64_t{m_.XCenter} - m_.Radius), Saturated(int64_t{m_.YCenter} - m_.Radius),
-             Saturated(int64_t{m_.XCenter} + m_.Radius + 1), Saturated(int64_t{m_.YCenter} + m_.Radius + 1));
-    };
-    const int32_t valueAngle = RoundHalfEven(f * 360.0f);
-    // The whole range's fraction reached, for colouring by the current value.
-    const auto reached = static_cast<float>(360.0 / m_.Span * f);
-
-    // The face: the area above the value. A line and its twin a full turn
-    // further cover the same pixels, so at most one turn of lines is drawn.
-    if (m_.ShowCircle && m_.CircleColor != s.backColor()) {
-        if (m_.Span == 360) {
-            s.setFillColor(m_.CircleColor);
-            s.setFillStyle(FillStyle::Solid);
-            circleBox([&](int l, int t, int r, int b) { s.ellipse(l, t, r, b); });
-        } else {
-            s.setPenWidth(arcPenWidth);
-            s.setPenColor(m_.CircleColor);
-            const int32_t start = m_.ShowArc ? valueAngle : 0;
-            for (int64_t d = std::min<int64_t>(m_.Span, int64_t{start} + 359); d >= start; --d)
-                radial(innerRadius, static_cast<int32_t>(d));
-        }
-    }
-
-    // The value sector, one line per degree; the later of two twins wins.
-    if (m_.ShowArc && (m_.Value > m_.Min || m_.ShowZeroLine)) {
-        s.setPenWidth(arcPenWidth);
-        s.setPenColor(m_.Fade ? gauge::ColorAtFraction(ramp, reached) : m_.StartRGB);
-        for (int64_t d = std::max<int64_t>(0, int64_t{valueAngle} - 359); d <= valueAngle; ++d) {
-            if (m_.Gradient)
-                s.setPenColor(
-                    gauge::ColorAtFraction(ramp, static_cast<float>(static_cast<double>(d) / m_.Span)));
-            radial(innerRadius, static_cast<int32_t>(d));
-        }
-    }
-
-    if (m_.ShowBorder) {
-        s.setPenColor(m_.BorderColor);
-        s.setPenWidth(m_.BorderWidth);
-        if (m_.Span == 360) {
-            s.setFillStyle(FillStyle::Transparent);
-            circleBox([&](int l, int t, int r, int b) { s.ellipse(l, t, r, b); });
-        } else {
-            const QPoint atSpan = PointAtAngle(frame, innerRadius, m_.Span);
-            const QPoint atZero = PointAtAngle(frame, innerRadius, 0);
-            const QPoint a = m_.Clockwise ? atSpan : atZero;
-            const QPoint b = m_.Clockwise ? atZero : atSpan;
-            circleBox(
-                [&](int l, int t, int r, int bottom) { s.arc(l, t, r, bottom, a.x(), a.y(), b.x(), b.y()); });
-        }
-    }
-
-    if (m_.TickStyle != 0) {
-        s.setPenWidth(m_.TickWidth);
-        s.setPenColor(m_.TickColor);
-        s.setFillColor(m_.TickColor);
-        s.setFillStyle(m_.TickStyle == 2 || m_.TickStyle == 4 ? FillStyle::Solid : FillStyle::Transparent);
-        const auto [r1, r2] = gauge::TickRadii(m_.TickStyle, m_.TickPosition, innerRadius, m_.TickSize);
-        const double h = m_.TickSize / 2.0;
-        for (const int32_t ang : gauge::TickAngles(m_.TickFrequency, m_.Min, m_.Max, m_.Span)) {
-            const QPoint p = PointAtAngle(frame, r1, ang);
-            const int left = platform::Trunc(p.x() - h + 0.5);
-            const int top = platform::Trunc(p.y() - h + 0.5);
-            const int right = platform::Trunc(h + p.x() + 0.5);
-            const int bottom = platform::Trunc(h + p.y() + 0.5);
-            switch (m_.TickStyle) {
-            case 1: {
-                const QPoint q = PointAtAngle(frame, r2, ang);
-                s.moveTo(p.x(), p.y());
-                s.lineTo(q.x(), q.y());
-                break;
-            }
-            case 2:
-            case 3:
-                s.ellipse(left, top, right, bottom);
-                break;
-            case 4:
-            case 5:
-                s.rectangle(left, top, right, bottom);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    if (m_.ShowNeedle) {
-        s.setPenWidth(arcPenWidth);
-        s.setPenColor(!m_.ShowArc && (m_.Fade || m_.Gradient) ? gauge::ColorAtFraction(ramp, reached)
-                                                              : m_.NeedleColor);
-        radial(innerRadius, valueAngle);
-    }
-
-    if (m_.ShowValue) {
-        const QString text = gauge::ValueText(m_.Value, m_.Min, m_.Max, m_.ShowValueAsPercent);
-        const QSize size = s.textSize(text);
-        const int64_t x = int64_t{m_.XCenter} + m_.TextOffsetX - platform::IntDiv(size.width(), 2);
-        const int64_t y = int64_t{m_.YCenter} + m_.TextOffsetY - platform::IntDiv(size.height(), 2);
-        if (m_.TextShadow) {
-            s.setPenColor(m_.TextShadowColor);
-            s.textOut(Saturated(x + m_.TextShadowXOffset), Saturated(y + m_.TextShadowYOffset), text);
-        }
-        s.setPenColor(m_.TextColor);
-        s.textOut(Saturated(x), Saturated(y), text);
-    }
-
-    if (m_.AutoMask) {
-        // Everything still in the background colour becomes see-through.
-        const platform::Picture drawing(s.image());
-        s.setMaskPicture(drawing);
-        s.setPicture(drawing);
-    }
-
+    const Layout l = layout();
+    drawBackground();
+    drawFace(l);
+    drawSector(l);
+    drawBorder(l);
+    drawTicks(l);
+    drawNeedle(l);
+    drawText();
+    applyAutoMask();
     update();
     updateWindowMask();
+}
+
+void bkCProg::drawBackground()
+{
+    if (m_.AutoMask)
+        surface_.setPicture({}); // last time's drawing, installed again by applyAutoMask()
+    surface_.clear();
+}
+
+// The face: the area above the value. A line and its twin a full turn
+// further cover the same pixels, so at most one turn of lines is drawn.
+void bkCProg::drawFace(const Layout &l)
+{
+    platform::Surface &s = surface_;
+    // The full circle's outline is drawn in this pen.
+    s.setPenColor(m_.ShowBorder ? m_.BorderColor : m_.CircleColor);
+    s.setPenWidth(m_.ShowBorder ? m_.BorderWidth : 1);
+    if (!m_.ShowCircle || m_.CircleColor == s.backColor())
+        return;
+    if (m_.Span == 360) {
+        s.setFillColor(m_.CircleColor);
+        s.setFillStyle(FillStyle::Solid);
+        const QRect box = CircleBox(m_.XCenter, m_.YCenter, m_.Radius);
+        s.ellipse(box.left(), box.top(), box.right(), box.bottom());
+        return;
+    }
+    s.setPenWidth(l.arcPenWidth);
+    s.setPenColor(m_.CircleColor);
+    const int32_t start = m_.ShowArc ? l.valueAngle : 0;
+    for (int64_t d = std::min<int64_t>(m_.Span, int64_t{start} + 359); d >= start; --d)
+        Radial(s, l.frame, l.innerRadius, static_cast<int32_t>(d));
+}
+
+// The value sector, one line per degree; the later of two twins wins.
+void bkCProg::drawSector(const Layout &l)
+{
+    if (!m_.ShowArc || (m_.Value <= m_.Min && !m_.ShowZeroLine))
+        return;
+    platform::Surface &s = surface_;
+    s.setPenWidth(l.arcPenWidth);
+    s.setPenColor(m_.Fade ? gauge::ColorAtFraction(l.ramp, l.reached) : m_.StartRGB);
+    for (int64_t d = std::max<int64_t>(0, int64_t{l.valueAngle} - 359); d <= l.valueAngle; ++d) {
+        if (m_.Gradient)
+            s.setPenColor(
+                gauge::ColorAtFraction(l.ramp, static_cast<float>(static_cast<double>(d) / m_.Span)));
+        Radial(s, l.frame, l.innerRadius, static_cast<int32_t>(d));
+    }
+}
+
+void bkCProg::drawBorder(const Layout &l)
+{
+    if (!m_.ShowBorder)
+        return;
+    platform::Surface &s = surface_;
+    s.setPenColor(m_.BorderColor);
+    s.setPenWidth(m_.BorderWidth);
+    const QRect box = CircleBox(m_.XCenter, m_.YCenter, m_.Radius);
+    if (m_.Span == 360) {
+        s.setFillStyle(FillStyle::Transparent);
+        s.ellipse(box.left(), box.top(), box.right(), box.bottom());
+        return;
+    }
+    const QPoint atSpan = gauge::PointAtAngle(l.frame, l.innerRadius, m_.Span);
+    const QPoint atZero = gauge::PointAtAngle(l.frame, l.innerRadius, 0);
+    const QPoint a = m_.Clockwise ? atSpan : atZero;
+    const QPoint b = m_.Clockwise ? atZero : atSpan;
+    s.arc(box.left(), box.top(), box.right(), box.bottom(), a.x(), a.y(), b.x(), b.y());
+}
+
+void bkCProg::drawTicks(const Layout &l)
+{
+    if (m_.TickStyle == 0)
+        return;
+    platform::Surface &s = surface_;
+    s.setPenWidth(m_.TickWidth);
+    s.setPenColor(m_.TickColor);
+    s.setFillColor(m_.TickColor);
+    s.setFillStyle(m_.TickStyle == 2 || m_.TickStyle == 4 ? FillStyle::Solid : FillStyle::Transparent);
+    const auto [r1, r2] = gauge::TickRadii(m_.TickStyle, m_.TickPosition, l.innerRadius, m_.TickSize);
+    const double h = m_.TickSize / 2.0;
+    for (const int32_t ang : gauge::TickAngles(m_.TickFrequency, m_.Min, m_.Max, m_.Span)) {
+        const QPoint p = gauge::PointAtAngle(l.frame, r1, ang);
+        const int left = platform::Trunc(p.x() - h + 0.5);
+        const int top = platform::Trunc(p.y() - h + 0.5);
+        const int right = platform::Trunc(h + p.x() + 0.5);
+        const int bottom = platform::Trunc(h + p.y() + 0.5);
+        switch (m_.TickStyle) {
+        case 1: {
+            const QPoint q = gauge::PointAtAngle(l.frame, r2, ang);
+            s.moveTo(p.x(), p.y());
+            s.lineTo(q.x(), q.y());
+            break;
+        }
+        case 2:
+        case 3:
+            s.ellipse(left, top, right, bottom);
+            break;
+        case 4:
+        case 5:
+            s.rectangle(left, top, right, bottom);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void bkCProg::drawNeedle(const Layout &l)
+{
+    if (!m_.ShowNeedle)
+        return;
+    surface_.setPenWidth(l.arcPenWidth);
+    // Without the sector, the needle shows the value's colour.
+    surface_.setPenColor(!m_.ShowArc && (m_.Fade || m_.Gradient) ? gauge::ColorAtFraction(l.ramp, l.reached)
+                                                                 : m_.NeedleColor);
+    Radial(surface_, l.frame, l.innerRadius, l.valueAngle);
+}
+
+void bkCProg::drawText()
+{
+    if (!m_.ShowValue)
+        return;
+    platform::Surface &s = surface_;
+    const QString text = gauge::ValueText(m_.Value, m_.Min, m_.Max, m_.ShowValueAsPercent);
+    const QSize size = s.textSize(text);
+    const int64_t x = int64_t{m_.XCenter} + m_.TextOffsetX - platform::IntDiv(size.width(), 2);
+    const int64_t y = int64_t{m_.YCenter} + m_.TextOffsetY - platform::IntDiv(size.height(), 2);
+    if (m_.TextShadow) {
+        s.setPenColor(m_.TextShadowColor);
+        s.textOut(Saturated(x + m_.TextShadowXOffset), Saturated(y + m_.TextShadowYOffset), text);
+    }
+    s.setPenColor(m_.TextColor);
+    s.textOut(Saturated(x), Saturated(y), text);
+}
+
+// Everything still in the background colour becomes see-through.
+void bkCProg::applyAutoMask()
+{
+    if (!m_.AutoMask)
+        return;
+    const platform::Picture drawing(surface_.image());
+    surface_.setMaskPicture(drawing);
+    surface_.setPicture(drawing);
 }
 
 void bkCProg::paintEvent(QPaintEvent *)

@@ -250,6 +250,18 @@ private:
     // Resize handling of a property change: AutoSize places the gauge again.
     void refit();
 
+    // The layers of Repaint(), in drawing order.
+    struct Layout;
+    Layout layout() const;
+    void drawBackground();
+    void drawFace(const Layout &l);
+    void drawSector(const Layout &l);
+    void drawBorder(const Layout &l);
+    void drawTicks(const Layout &l);
+    void drawNeedle(const Layout &l);
+    void drawText();
+    void applyAutoMask();
+
     void CenterAndSize();
     void ApplyPictures();
     void handleResize();
