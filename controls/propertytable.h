@@ -21,13 +21,13 @@
 //         using T = Table;
 //         //                       fields    hooks: redraw, resize handling, change signal
 //         static const Table table(&Dial::m_, {&Dial::Repaint, &Dial::refit, &Dial::propertyChanged}, {
-//             // store name getter           kept in              default          on change  unit
-//             {"Max",       &Dial::Max,       &Fields::Max,         100,             T::Redraw},
-//             {"Fade",      &Dial::Fade,      &Fields::Fade,        false,           T::RedrawIf(&Dial::On)},
-//             {"BackColor", &Dial::BackColor, &Dial::keepBackColor, 0x8000000Fu,     T::Redraw},
-//             {"Font",      &Dial::Font,      &Dial::keepFont,      &Dial::hostFont, T::Redraw},
-//             {"Radius",    &Dial::Radius,    &Fields::Radius,      25,              T::Resize, Unit::TwipsX},
-//             {"Picture",   &Dial::Picture,   &Dial::keepPicture,   platform::Picture()}, // reported only
+//         // store name getter           kept in              default          on change  unit
+//         {"Max",       &Dial::Max,       &Fields::Max,         100,             T::Redraw},
+//         {"Fade",      &Dial::Fade,      &Fields::Fade,        false,           T::RedrawIf(&Dial::On)},
+//         {"BackColor", &Dial::BackColor, &Dial::keepBackColor, 0x8000000Fu,     T::Redraw},
+//         {"Font",      &Dial::Font,      &Dial::keepFont,      &Dial::hostFont, T::Redraw},
+//         {"Radius",    &Dial::Radius,    &Fields::Radius,      25,              T::Resize, Unit::TwipsX},
+//         {"Picture",   &Dial::Picture,   &Dial::keepPicture,   platform::Picture()}, // reported only
 //         } /*, optional save order: {"Radius", "Max", ...} */);
 //         return table;
 //     }

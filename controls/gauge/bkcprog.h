@@ -9,7 +9,9 @@
 // creation defaults) or from a window definition (load()), then sizes it;
 // the first resize fits and draws the gauge. Each property setter applies its
 // clamp, stores, redraws at once when the change shows, and reports the
-// change through propertyChanged() under the property's store name.
+// change through propertyChanged() under the property's store name. The
+// property table (properties() in bkcprog.cpp) lists every persisted
+// property with its store name, default, unit and what a change does.
 //
 // Geometry is in pixels of the drawing area (inside the sunken border when
 // Inset is on); stored values and the control's size are in twips.
