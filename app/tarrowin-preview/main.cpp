@@ -28,6 +28,7 @@ struct Kind
 
 constexpr Kind kKinds[] = {
     {"gauge", "cp1|cptest VALUE 0|1", 3, preview::RenderGauge},
+    {"window", "main WIDTHxHEIGHT", 2, preview::RenderWindow},
 };
 
 void PrintUsage(std::FILE *to)

@@ -29,4 +29,8 @@ struct Rendered
 // ShowValue (0 or 1) set through the control's setters.
 Rendered RenderGauge(const QStringList &args);
 
+// window NAME SIZE: a window of the program ("main": the main window laid
+// out for a screen of SIZE pixels, WIDTHxHEIGHT) at 15 twips per pixel.
+Rendered RenderWindow(const QStringList &args);
+
 } // namespace preview

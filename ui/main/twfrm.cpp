@@ -338,6 +338,12 @@ void TWfrm::SetDialogs(TWfrmDialogs dialogs)
 void TWfrm::PositionControls()
 {
     const auto [widthPx, heightPx] = GetScreenSize();
+    PositionControls(QSize(widthPx, heightPx));
+}
+
+void TWfrm::PositionControls(QSize screenPixels)
+{
+    const int widthPx = screenPixels.width(), heightPx = screenPixels.height();
     const double tppY = platform::TwipsPerPixelY();
     LayoutInput in;
     in.screenWidthPx = widthPx;

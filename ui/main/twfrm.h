@@ -110,6 +110,8 @@ public:
     // -- Routines
     void GetSettings();
     void PositionControls();
+    // The layout for a screen of that many pixels (previews of other screens).
+    void PositionControls(QSize screenPixels);
     void ScrambleNos();
     int16_t DrawTarget(int16_t highestTarget, int16_t lowestTarget);
     void SetDialogs(TWfrmDialogs dialogs);
