@@ -62,6 +62,7 @@ play_game() { # $1: label for the screenshots
   "$game" & pid=$!
   id=$(wait_window "The Kelvaro") || fail "no main window ($1)"
   sleep 0.5
+  shot "$1-fresh"
   for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click $tile; done
   shot "$1-board"
   click Command1 1.5         # START: the target rolls for half a second, then the clock runs
@@ -72,7 +73,8 @@ play_game() { # $1: label for the screenshots
   click cmdAnswer 1.5        # Show Answer(s)
   shot "$1-answers"
 
-  awk "BEGIN { exit !($(dark_share "$1-board" Label2_0) > 0.02) }" || fail "no number in the first slot ($1)"
+  awk "BEGIN { exit !($(changed_pixels "$1-fresh" "$1-board" Label2_0) > 200) }" || fail "no number in the first slot ($1)"
+  awk "BEGIN { exit !($(changed_pixels "$1-fresh" "$1-board" btnPick20) > 200) }" || fail "a picked tile stayed ($1)"
   awk "BEGIN { exit !($(changed_pixels "$1-clock-early" "$1-clock" cp1) > 200) }" \
     || fail "the clock face did not move while the clock ran ($1)"
   awk "BEGIN { exit !($(dark_share "$1-answers" List1) > 0.002) }" || fail "the answer list shows no answer ($1)"
