@@ -142,11 +142,17 @@ TEST(ParseWave, KeepsWhatATruncatedDataChunkHolds)
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->samples, (std::vector<int16_t>{1, -2})); // whole frames only
 
-    // Every prefix parses or is refused without reading past its end (the
-    // address sanitizer run of this test checks the reads).
+    // Every prefix is parsed or refused; each is copied into a buffer of its
+    // own size, so a read past its end is a read past the allocation, which
+    // AddressSanitizer reports.
     const Bytes full = GoodPcm();
-    for (std::size_t n = 0; n <= full.size(); ++n)
-        (void)DecodeWave(std::span<const uint8_t>(full.data(), n));
+    for (std::size_t n = 0; n <= full.size(); ++n) {
+        const Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+        const auto pcm = DecodeWave(prefix);
+        if (pcm) {
+            EXPECT_LE(pcm->samples.size() * 2, n) << "prefix of " << n << " bytes";
+        }
+    }
 }
 
 TEST(ParseWave, RiffSizeBoundsTheChunks)
