@@ -29,7 +29,7 @@ Rendered RenderMain(const QStringList &args)
         return Rendered::usage();
     const QSize screen(size.captured(1).toInt(), size.captured(2).toInt());
     if (screen.width() > 16384 || screen.height() > 16384)
-        return Rendered::failure(QStringLiteral("a screen of at most 16384 x 16384 pixels, please"));
+        return Rendered::usage(); // no screen is that large
 
     platform::FixTwipsPerPixel(15, 15);
     TWfrm w(std::make_unique<Silent>());
