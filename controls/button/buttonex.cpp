@@ -133,6 +133,105 @@ void ButtonEx::create()
     setWhatsThisHelpID(0);
 }
 
+void ButtonEx::load(const platform::PropertyBag &bag)
+{
+    const Fields d;
+    // A picture key that is absent is no picture; one that is present holds a
+    // picture object, which may be empty.
+    const auto picture = [&bag](const char *name) -> PictureSlot {
+        if (!bag.contains(QLatin1String(name)))
+            return std::nullopt;
+        return bag.readPicture(QLatin1String(name));
+    };
+    // Every value is kept with what mirrors it, in the store's order; the
+    // redraws the setters would make in turn all end in the last one, of
+    // state Value.
+    m_.AllowDefault = bag.readFlag("AllowDefault", d.AllowDefault);
+    m_.AllowFocus = bag.readFlag("AllowFocus", d.AllowFocus);
+    m_.Appearance = bag.readInt32("Appearance", d.Appearance);
+    keepBackColor(bag.readColor("BackColor", d.BackColor));
+    m_.BorderStyle = bag.readInt32("BorderStyle", d.BorderStyle);
+    keepCaption(bag.readString("Caption", d.Caption));
+    m_.CaptionOffsetX = bag.readInt32("CaptionOffsetX", d.CaptionOffsetX);
+    m_.CaptionOffsetY = bag.readInt32("CaptionOffsetY", d.CaptionOffsetY);
+    keepEnabled(bag.readFlag("Enabled", d.Enabled));
+    keepForeColor(bag.readColor("ForeColor", d.ForeColor));
+    keepFont(bag.readFont("Font", ambientFont()));
+    m_.HighlightColor = bag.readColor("HighlightColor", d.HighlightColor);
+    m_.HighlightPicture = bag.readFlag("HighlightPicture", d.HighlightPicture);
+    keepMouseIcon(picture("MouseIcon"));
+    keepMousePointer(bag.readInt32("MousePointer", d.MousePointer));
+    m_.OLEDropMode = bag.readInt32("OLEDropMode", d.OLEDropMode);
+    keepPicture(picture("Picture"));
+    m_.PictureDisabled = picture("PictureDisabled");
+    m_.PictureDown = picture("PictureDown");
+    m_.PictureFocus = picture("PictureFocus");
+    m_.PictureOffsetX = bag.readInt32("PictureOffsetX", d.PictureOffsetX);
+    m_.PictureOffsetY = bag.readInt32("PictureOffsetY", d.PictureOffsetY);
+    m_.PictureOver = picture("PictureOver");
+    keepRightToLeft(bag.readFlag("RightToLeft", d.RightToLeft));
+    m_.SkinDisabled = picture("SkinDisabled");
+    m_.SkinDown = picture("SkinDown");
+    m_.SkinFocus = picture("SkinFocus");
+    m_.SkinOver = picture("SkinOver");
+    m_.SkinUp = picture("SkinUp");
+    m_.Style = bag.readInt32("Style", d.Style);
+    keepToolTipText(bag.readString("ToolTipText", d.ToolTipText));
+    keepTransparentColor(bag.readColor("TransparentColor", d.TransparentColor));
+    m_.Value = bag.readInt32("Value", d.Value);
+    keepWhatsThisHelpID(bag.readInt32("WhatsThisHelpID", d.WhatsThisHelpID));
+    if (m_.Enabled)
+        CurrentState_ = StateUp;
+    Redraw(m_.Value);
+}
+
+void ButtonEx::save(platform::PropertyBag &bag) const
+{
+    const Fields d;
+    // No picture stores nothing; an empty picture stores an empty text, so
+    // that it loads as an empty picture again.
+    const auto picture = [&bag](const char *name, const PictureSlot &p) {
+        if (p && p->isNull())
+            bag.writeString(QLatin1String(name), QString(), QStringLiteral("none"));
+        else
+            bag.writePicture(QLatin1String(name), p.value_or(platform::Picture()));
+    };
+    bag.writeFlag("AllowDefault", m_.AllowDefault, d.AllowDefault);
+    bag.writeFlag("AllowFocus", m_.AllowFocus, d.AllowFocus);
+    bag.writeInt32("Appearance", m_.Appearance, d.Appearance);
+    bag.writeFlag("Enabled", m_.Enabled, d.Enabled);
+    bag.writeColor("BackColor", m_.BackColor, d.BackColor);
+    bag.writeInt32("BorderStyle", m_.BorderStyle, d.BorderStyle);
+    bag.writeString("Caption", m_.Caption, d.Caption);
+    bag.writeInt32("CaptionOffsetX", m_.CaptionOffsetX, d.CaptionOffsetX);
+    bag.writeInt32("CaptionOffsetY", m_.CaptionOffsetY, d.CaptionOffsetY);
+    bag.writeColor("ForeColor", m_.ForeColor, d.ForeColor);
+    bag.writeFont("Font", m_.Font, ambientFont());
+    bag.writeColor("HighlightColor", m_.HighlightColor, d.HighlightColor);
+    bag.writeFlag("HighlightPicture", m_.HighlightPicture, d.HighlightPicture);
+    bag.writeInt32("OLEDropMode", m_.OLEDropMode, d.OLEDropMode);
+    picture("Picture", m_.Picture);
+    picture("PictureDisabled", m_.PictureDisabled);
+    picture("PictureDown", m_.PictureDown);
+    picture("PictureFocus", m_.PictureFocus);
+    bag.writeInt32("PictureOffsetX", m_.PictureOffsetX, d.PictureOffsetX);
+    bag.writeInt32("PictureOffsetY", m_.PictureOffsetY, d.PictureOffsetY);
+    picture("PictureOver", m_.PictureOver);
+    bag.writeFlag("RightToLeft", m_.RightToLeft, d.RightToLeft);
+    bag.writeColor("TransparentColor", m_.TransparentColor, d.TransparentColor);
+    picture("MouseIcon", m_.MouseIcon);
+    bag.writeInt32("MousePointer", m_.MousePointer, d.MousePointer);
+    picture("SkinDisabled", m_.SkinDisabled);
+    picture("SkinDown", m_.SkinDown);
+    picture("SkinFocus", m_.SkinFocus);
+    picture("SkinOver", m_.SkinOver);
+    picture("SkinUp", m_.SkinUp);
+    bag.writeInt32("Style", m_.Style, d.Style);
+    bag.writeString("ToolTipText", m_.ToolTipText, d.ToolTipText);
+    bag.writeInt32("Value", m_.Value, d.Value);
+    bag.writeInt32("WhatsThisHelpID", m_.WhatsThisHelpID, d.WhatsThisHelpID);
+}
+
 void ButtonEx::setDisplayAsDefault(bool on)
 {
     displayAsDefault_ = on;

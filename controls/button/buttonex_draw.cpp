@@ -53,6 +53,9 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     redrawing_ = true;
 
     const bool showFocus = HasFocusOrDefault_ && userMode_;
+    // A hidden button hears of its size only when shown; it draws at that
+    // size all the same.
+    surface_.resize(size());
     surface_.setPicture(platform::Picture());
     surface_.setMaskPicture(platform::Picture());
     surface_.clear();
