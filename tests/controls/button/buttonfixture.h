@@ -11,7 +11,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
 #include <string>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 struct HostedButton
 {
