@@ -56,8 +56,6 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
 {
     InstallButtonAccessibility();
     imgPicture_.setAutoSize(true);
-    imgPicture_.setBackColor(m_.BackColor);
-    imgPicture_.setPenColor(m_.ForeColor);
     const QSize scratch = PixelsOf(kScratchWidthTwips, kScratchHeightTwips);
     for (platform::Surface *s : {&pictTempHighlight_, &pictTempDestination_}) {
         s->resize(scratch);
@@ -65,12 +63,6 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
         s->setPenColor(platform::SysColorRef(platform::kColorButtonText));
         s->clear();
     }
-    surface_.setBackColor(m_.BackColor);
-    surface_.setPenColor(m_.ForeColor);
-    surface_.setMaskColor(m_.TransparentColor);
-    m_.Font = ambientFont();
-    surface_.setFont(m_.Font);
-
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(1);
     connect(Timer1_, &QTimer::timeout, this, &ButtonEx::Timer1_Timer);
@@ -80,7 +72,7 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(platform::ParsePrefixText(m_.Caption).shown);
+    properties().reset(*this);
     resize(PixelsOf(kCreateWidthTwips, kCreateHeightTwips));
 }
 
@@ -133,53 +125,68 @@ void ButtonEx::create()
     setWhatsThisHelpID(0);
 }
 
+const ButtonEx::Table &ButtonEx::properties()
+{
+    using T = Table;
+    using G = ButtonEx;
+    using F = Fields;
+    constexpr PictureSlot none;
+    // In the order a store is read; the save order follows.
+    // clang-format off
+    static const Table table(&ButtonEx::m_, {&ButtonEx::RedrawCurrent, nullptr, &ButtonEx::propertyChanged}, {
+        // store name        getter               kept in                    default        on change
+        {"AllowDefault",     &G::AllowDefault,     &F::AllowDefault,          true,          T::Redraw},
+        {"AllowFocus",       &G::AllowFocus,       &F::AllowFocus,            true,          T::Redraw},
+        {"Appearance",       &G::Appearance,       &F::Appearance,            1,             T::Redraw},
+        {"BackColor",        &G::BackColor,        &G::keepBackColor,         0x8000000Fu,   T::Redraw},
+        {"BorderStyle",      &G::BorderStyle,      &F::BorderStyle,           1,             T::Redraw},
+        {"Caption",          &G::Caption,          &G::keepCaption,           "ButtonEx1",   T::Redraw},
+        {"CaptionOffsetX",   &G::CaptionOffsetX,   &F::CaptionOffsetX,        0,             T::Redraw},
+        {"CaptionOffsetY",   &G::CaptionOffsetY,   &F::CaptionOffsetY,        0,             T::Redraw},
+        {"Enabled",          &G::Enabled,          &G::keepEnabled,           true},
+        {"ForeColor",        &G::ForeColor,        &G::keepForeColor,         0x80000012u,   T::Redraw},
+        {"Font",             &G::Font,             &G::keepFont,              &G::ambientFont, T::Redraw},
+        {"HighlightColor",   &G::HighlightColor,   &F::HighlightColor,        0x80000012u,   T::Redraw},
+        {"HighlightPicture", &G::HighlightPicture, &F::HighlightPicture,      false},
+        {"MouseIcon",        &G::MouseIcon,        &G::keepMouseIcon,         none},
+        {"MousePointer",     &G::MousePointer,     &G::keepMousePointer,      0},
+        {"OLEDropMode",      &G::OLEDropMode,      &F::OLEDropMode,           0},
+        {"Picture",          &G::Picture,          &G::keepPicture,           none,          T::Redraw},
+        {"PictureDisabled",  &G::PictureDisabled,  &F::PictureDisabled,       none},
+        {"PictureDown",      &G::PictureDown,      &F::PictureDown,           none},
+        {"PictureFocus",     &G::PictureFocus,     &F::PictureFocus,          none},
+        {"PictureOffsetX",   &G::PictureOffsetX,   &F::PictureOffsetX,        0,             T::Redraw},
+        {"PictureOffsetY",   &G::PictureOffsetY,   &F::PictureOffsetY,        0,             T::Redraw},
+        {"PictureOver",      &G::PictureOver,      &F::PictureOver,           none},
+        {"RightToLeft",      &G::RightToLeft,      &G::keepRightToLeft,       false,         T::Redraw},
+        {"SkinDisabled",     &G::SkinDisabled,     &F::SkinDisabled,          none,          T::Redraw},
+        {"SkinDown",         &G::SkinDown,         &F::SkinDown,              none,          T::Redraw},
+        {"SkinFocus",        &G::SkinFocus,        &F::SkinFocus,             none,          T::Redraw},
+        {"SkinOver",         &G::SkinOver,         &F::SkinOver,              none,          T::Redraw},
+        {"SkinUp",           &G::SkinUp,           &F::SkinUp,                none,          T::Redraw},
+        {"Style",            &G::Style,            &F::Style,                 0,             T::Redraw},
+        {"ToolTipText",      &G::ToolTipText,      &G::keepToolTipText,       ""},
+        {"TransparentColor", &G::TransparentColor, &G::keepTransparentColor,  0x00FF0000u,   T::Redraw},
+        {"Value",            &G::Value,            &F::Value,                 1},
+        {"WhatsThisHelpID",  &G::WhatsThisHelpID,  &G::keepWhatsThisHelpID,   0},
+    }, {
+        "AllowDefault", "AllowFocus", "Appearance", "Enabled", "BackColor", "BorderStyle", "Caption",
+        "CaptionOffsetX", "CaptionOffsetY", "ForeColor", "Font", "HighlightColor", "HighlightPicture",
+        "OLEDropMode", "Picture", "PictureDisabled", "PictureDown", "PictureFocus", "PictureOffsetX",
+        "PictureOffsetY", "PictureOver", "RightToLeft", "TransparentColor", "MouseIcon", "MousePointer",
+        "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp", "Style", "ToolTipText", "Value",
+        "WhatsThisHelpID",
+    });
+    // clang-format on
+    return table;
+}
+
 void ButtonEx::load(const platform::PropertyBag &bag)
 {
-    const Fields d;
-    // A picture key that is absent is no picture; one that is present holds a
-    // picture object, which may be empty.
-    const auto picture = [&bag](const char *name) -> PictureSlot {
-        if (!bag.contains(QLatin1String(name)))
-            return std::nullopt;
-        return bag.readPicture(QLatin1String(name));
-    };
-    // Every value is kept with what mirrors it, in the store's order; the
-    // redraws the setters would make in turn all end in the last one, of
-    // state Value.
-    m_.AllowDefault = bag.readFlag("AllowDefault", d.AllowDefault);
-    m_.AllowFocus = bag.readFlag("AllowFocus", d.AllowFocus);
-    m_.Appearance = bag.readInt32("Appearance", d.Appearance);
-    keepBackColor(bag.readColor("BackColor", d.BackColor));
-    m_.BorderStyle = bag.readInt32("BorderStyle", d.BorderStyle);
-    keepCaption(bag.readString("Caption", d.Caption));
-    m_.CaptionOffsetX = bag.readInt32("CaptionOffsetX", d.CaptionOffsetX);
-    m_.CaptionOffsetY = bag.readInt32("CaptionOffsetY", d.CaptionOffsetY);
-    keepEnabled(bag.readFlag("Enabled", d.Enabled));
-    keepForeColor(bag.readColor("ForeColor", d.ForeColor));
-    keepFont(bag.readFont("Font", ambientFont()));
-    m_.HighlightColor = bag.readColor("HighlightColor", d.HighlightColor);
-    m_.HighlightPicture = bag.readFlag("HighlightPicture", d.HighlightPicture);
-    keepMouseIcon(picture("MouseIcon"));
-    keepMousePointer(bag.readInt32("MousePointer", d.MousePointer));
-    m_.OLEDropMode = bag.readInt32("OLEDropMode", d.OLEDropMode);
-    keepPicture(picture("Picture"));
-    m_.PictureDisabled = picture("PictureDisabled");
-    m_.PictureDown = picture("PictureDown");
-    m_.PictureFocus = picture("PictureFocus");
-    m_.PictureOffsetX = bag.readInt32("PictureOffsetX", d.PictureOffsetX);
-    m_.PictureOffsetY = bag.readInt32("PictureOffsetY", d.PictureOffsetY);
-    m_.PictureOver = picture("PictureOver");
-    keepRightToLeft(bag.readFlag("RightToLeft", d.RightToLeft));
-    m_.SkinDisabled = picture("SkinDisabled");
-    m_.SkinDown = picture("SkinDown");
-    m_.SkinFocus = picture("SkinFocus");
-    m_.SkinOver = picture("SkinOver");
-    m_.SkinUp = picture("SkinUp");
-    m_.Style = bag.readInt32("Style", d.Style);
-    keepToolTipText(bag.readString("ToolTipText", d.ToolTipText));
-    keepTransparentColor(bag.readColor("TransparentColor", d.TransparentColor));
-    m_.Value = bag.readInt32("Value", d.Value);
-    keepWhatsThisHelpID(bag.readInt32("WhatsThisHelpID", d.WhatsThisHelpID));
+    // Every value is kept with what mirrors it, in the store's order. The
+    // redraws the setters would make one after another all end in the last
+    // one, of state Value, which is the one drawn here.
+    properties().load(*this, bag);
     if (m_.Enabled)
         CurrentState_ = StateUp;
     Redraw(m_.Value);
@@ -187,49 +194,7 @@ void ButtonEx::load(const platform::PropertyBag &bag)
 
 void ButtonEx::save(platform::PropertyBag &bag) const
 {
-    const Fields d;
-    // No picture stores nothing; an empty picture stores an empty text, so
-    // that it loads as an empty picture again.
-    const auto picture = [&bag](const char *name, const PictureSlot &p) {
-        if (p && p->isNull())
-            bag.writeString(QLatin1String(name), QString(), QStringLiteral("none"));
-        else
-            bag.writePicture(QLatin1String(name), p.value_or(platform::Picture()));
-    };
-    bag.writeFlag("AllowDefault", m_.AllowDefault, d.AllowDefault);
-    bag.writeFlag("AllowFocus", m_.AllowFocus, d.AllowFocus);
-    bag.writeInt32("Appearance", m_.Appearance, d.Appearance);
-    bag.writeFlag("Enabled", m_.Enabled, d.Enabled);
-    bag.writeColor("BackColor", m_.BackColor, d.BackColor);
-    bag.writeInt32("BorderStyle", m_.BorderStyle, d.BorderStyle);
-    bag.writeString("Caption", m_.Caption, d.Caption);
-    bag.writeInt32("CaptionOffsetX", m_.CaptionOffsetX, d.CaptionOffsetX);
-    bag.writeInt32("CaptionOffsetY", m_.CaptionOffsetY, d.CaptionOffsetY);
-    bag.writeColor("ForeColor", m_.ForeColor, d.ForeColor);
-    bag.writeFont("Font", m_.Font, ambientFont());
-    bag.writeColor("HighlightColor", m_.HighlightColor, d.HighlightColor);
-    bag.writeFlag("HighlightPicture", m_.HighlightPicture, d.HighlightPicture);
-    bag.writeInt32("OLEDropMode", m_.OLEDropMode, d.OLEDropMode);
-    picture("Picture", m_.Picture);
-    picture("PictureDisabled", m_.PictureDisabled);
-    picture("PictureDown", m_.PictureDown);
-    picture("PictureFocus", m_.PictureFocus);
-    bag.writeInt32("PictureOffsetX", m_.PictureOffsetX, d.PictureOffsetX);
-    bag.writeInt32("PictureOffsetY", m_.PictureOffsetY, d.PictureOffsetY);
-    picture("PictureOver", m_.PictureOver);
-    bag.writeFlag("RightToLeft", m_.RightToLeft, d.RightToLeft);
-    bag.writeColor("TransparentColor", m_.TransparentColor, d.TransparentColor);
-    picture("MouseIcon", m_.MouseIcon);
-    bag.writeInt32("MousePointer", m_.MousePointer, d.MousePointer);
-    picture("SkinDisabled", m_.SkinDisabled);
-    picture("SkinDown", m_.SkinDown);
-    picture("SkinFocus", m_.SkinFocus);
-    picture("SkinOver", m_.SkinOver);
-    picture("SkinUp", m_.SkinUp);
-    bag.writeInt32("Style", m_.Style, d.Style);
-    bag.writeString("ToolTipText", m_.ToolTipText, d.ToolTipText);
-    bag.writeInt32("Value", m_.Value, d.Value);
-    bag.writeInt32("WhatsThisHelpID", m_.WhatsThisHelpID, d.WhatsThisHelpID);
+    properties().save(*this, bag);
 }
 
 void ButtonEx::setDisplayAsDefault(bool on)
@@ -393,61 +358,16 @@ void ButtonEx::keepWhatsThisHelpID(int32_t v)
     setProperty("whatsThisHelpId", v);
 }
 
-void ButtonEx::setAllowDefault(bool NewValue)
-{
-    m_.AllowDefault = NewValue;
-    RedrawCurrent();
-    report("AllowDefault");
-}
-
-void ButtonEx::setAllowFocus(bool NewValue)
-{
-    m_.AllowFocus = NewValue;
-    RedrawCurrent();
-    report("AllowFocus");
-}
-
-void ButtonEx::setAppearance(int32_t NewValue)
-{
-    m_.Appearance = NewValue;
-    RedrawCurrent();
-    report("Appearance");
-}
-
-void ButtonEx::setBackColor(ColorValue NewValue)
-{
-    keepBackColor(NewValue);
-    RedrawCurrent();
-    report("BackColor");
-}
-
-void ButtonEx::setBorderStyle(int32_t NewValue)
-{
-    m_.BorderStyle = NewValue;
-    RedrawCurrent();
-    report("BorderStyle");
-}
-
-void ButtonEx::setCaption(const QString &NewValue)
-{
-    keepCaption(NewValue);
-    RedrawCurrent();
-    report("Caption");
-}
-
-void ButtonEx::setCaptionOffsetX(int32_t NewValue)
-{
-    m_.CaptionOffsetX = NewValue;
-    RedrawCurrent();
-    report("CaptionOffsetX");
-}
-
-void ButtonEx::setCaptionOffsetY(int32_t NewValue)
-{
-    m_.CaptionOffsetY = NewValue;
-    RedrawCurrent();
-    report("CaptionOffsetY");
-}
+// The plain setters keep, redraw and report as the table says; the others
+// draw a state of their own.
+void ButtonEx::setAllowDefault(bool NewValue) { properties().change(*this, &ButtonEx::AllowDefault, NewValue); }
+void ButtonEx::setAllowFocus(bool NewValue) { properties().change(*this, &ButtonEx::AllowFocus, NewValue); }
+void ButtonEx::setAppearance(int32_t NewValue) { properties().change(*this, &ButtonEx::Appearance, NewValue); }
+void ButtonEx::setBackColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::BackColor, NewValue); }
+void ButtonEx::setBorderStyle(int32_t NewValue) { properties().change(*this, &ButtonEx::BorderStyle, NewValue); }
+void ButtonEx::setCaption(const QString &NewValue) { properties().change(*this, &ButtonEx::Caption, NewValue); }
+void ButtonEx::setCaptionOffsetX(int32_t NewValue) { properties().change(*this, &ButtonEx::CaptionOffsetX, NewValue); }
+void ButtonEx::setCaptionOffsetY(int32_t NewValue) { properties().change(*this, &ButtonEx::CaptionOffsetY, NewValue); }
 
 void ButtonEx::setEnabled(bool NewValue)
 {
@@ -455,171 +375,46 @@ void ButtonEx::setEnabled(bool NewValue)
     if (NewValue)
         CurrentState_ = StateUp;
     RedrawCurrent();
-    report("Enabled");
+    properties().report(*this, &ButtonEx::Enabled);
 }
 
-void ButtonEx::setForeColor(ColorValue NewValue)
-{
-    keepForeColor(NewValue);
-    RedrawCurrent();
-    report("ForeColor");
-}
-
-void ButtonEx::setFont(const platform::FontDesc &NewValue)
-{
-    keepFont(NewValue);
-    RedrawCurrent();
-    report("Font");
-}
-
-void ButtonEx::setHighlightColor(ColorValue NewValue)
-{
-    m_.HighlightColor = NewValue;
-    RedrawCurrent();
-    report("HighlightColor");
-}
+void ButtonEx::setForeColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::ForeColor, NewValue); }
+void ButtonEx::setFont(const platform::FontDesc &NewValue) { properties().change(*this, &ButtonEx::Font, NewValue); }
+void ButtonEx::setHighlightColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::HighlightColor, NewValue); }
 
 void ButtonEx::setHighlightPicture(bool NewValue)
 {
     m_.HighlightPicture = NewValue;
     Redraw(StateDisabled);
-    report("HighlightPicture");
+    properties().report(*this, &ButtonEx::HighlightPicture);
 }
 
-void ButtonEx::setMouseIcon(const PictureSlot &NewValue)
-{
-    keepMouseIcon(NewValue);
-    report("MouseIcon");
-}
-
-void ButtonEx::setMousePointer(int32_t NewValue)
-{
-    keepMousePointer(NewValue);
-    report("MousePointer");
-}
-
-void ButtonEx::setOLEDropMode(int32_t NewValue)
-{
-    m_.OLEDropMode = NewValue;
-    report("OLEDropMode");
-}
-
-void ButtonEx::setPicture(const PictureSlot &NewValue)
-{
-    keepPicture(NewValue);
-    RedrawCurrent();
-    report("Picture");
-}
-
-void ButtonEx::setPictureDisabled(const PictureSlot &NewValue)
-{
-    m_.PictureDisabled = NewValue;
-    report("PictureDisabled");
-}
-
-void ButtonEx::setPictureDown(const PictureSlot &NewValue)
-{
-    m_.PictureDown = NewValue;
-    report("PictureDown");
-}
-
-void ButtonEx::setPictureFocus(const PictureSlot &NewValue)
-{
-    m_.PictureFocus = NewValue;
-    report("PictureFocus");
-}
-
-void ButtonEx::setPictureOffsetX(int32_t NewValue)
-{
-    m_.PictureOffsetX = NewValue;
-    RedrawCurrent();
-    report("PictureOffsetX");
-}
-
-void ButtonEx::setPictureOffsetY(int32_t NewValue)
-{
-    m_.PictureOffsetY = NewValue;
-    RedrawCurrent();
-    report("PictureOffsetY");
-}
-
-void ButtonEx::setPictureOver(const PictureSlot &NewValue)
-{
-    m_.PictureOver = NewValue;
-    report("PictureOver");
-}
-
-void ButtonEx::setRightToLeft(bool NewValue)
-{
-    keepRightToLeft(NewValue);
-    RedrawCurrent();
-    report("RightToLeft");
-}
-
-void ButtonEx::setSkinDisabled(const PictureSlot &NewValue)
-{
-    m_.SkinDisabled = NewValue;
-    RedrawCurrent();
-    report("SkinDisabled");
-}
-
-void ButtonEx::setSkinDown(const PictureSlot &NewValue)
-{
-    m_.SkinDown = NewValue;
-    RedrawCurrent();
-    report("SkinDown");
-}
-
-void ButtonEx::setSkinFocus(const PictureSlot &NewValue)
-{
-    m_.SkinFocus = NewValue;
-    RedrawCurrent();
-    report("SkinFocus");
-}
-
-void ButtonEx::setSkinOver(const PictureSlot &NewValue)
-{
-    m_.SkinOver = NewValue;
-    RedrawCurrent();
-    report("SkinOver");
-}
-
-void ButtonEx::setSkinUp(const PictureSlot &NewValue)
-{
-    m_.SkinUp = NewValue;
-    RedrawCurrent();
-    report("SkinUp");
-}
-
-void ButtonEx::setStyle(int32_t NewValue)
-{
-    m_.Style = NewValue;
-    RedrawCurrent();
-    report("Style");
-}
-
-void ButtonEx::setToolTipText(const QString &NewValue)
-{
-    keepToolTipText(NewValue);
-    report("ToolTipText");
-}
-
-void ButtonEx::setTransparentColor(ColorValue NewValue)
-{
-    keepTransparentColor(NewValue);
-    RedrawCurrent();
-    report("TransparentColor");
-}
+void ButtonEx::setMouseIcon(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::MouseIcon, NewValue); }
+void ButtonEx::setMousePointer(int32_t NewValue) { properties().change(*this, &ButtonEx::MousePointer, NewValue); }
+void ButtonEx::setOLEDropMode(int32_t NewValue) { properties().change(*this, &ButtonEx::OLEDropMode, NewValue); }
+void ButtonEx::setPicture(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::Picture, NewValue); }
+void ButtonEx::setPictureDisabled(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureDisabled, NewValue); }
+void ButtonEx::setPictureDown(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureDown, NewValue); }
+void ButtonEx::setPictureFocus(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureFocus, NewValue); }
+void ButtonEx::setPictureOffsetX(int32_t NewValue) { properties().change(*this, &ButtonEx::PictureOffsetX, NewValue); }
+void ButtonEx::setPictureOffsetY(int32_t NewValue) { properties().change(*this, &ButtonEx::PictureOffsetY, NewValue); }
+void ButtonEx::setPictureOver(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureOver, NewValue); }
+void ButtonEx::setRightToLeft(bool NewValue) { properties().change(*this, &ButtonEx::RightToLeft, NewValue); }
+void ButtonEx::setSkinDisabled(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinDisabled, NewValue); }
+void ButtonEx::setSkinDown(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinDown, NewValue); }
+void ButtonEx::setSkinFocus(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinFocus, NewValue); }
+void ButtonEx::setSkinOver(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinOver, NewValue); }
+void ButtonEx::setSkinUp(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinUp, NewValue); }
+void ButtonEx::setStyle(int32_t NewValue) { properties().change(*this, &ButtonEx::Style, NewValue); }
+void ButtonEx::setToolTipText(const QString &NewValue) { properties().change(*this, &ButtonEx::ToolTipText, NewValue); }
+void ButtonEx::setTransparentColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::TransparentColor, NewValue); }
 
 void ButtonEx::setValue(int32_t NewValue)
 {
+    // The new value itself is the state drawn.
     m_.Value = NewValue;
     Redraw(NewValue);
-    report("Value");
+    properties().report(*this, &ButtonEx::Value);
 }
 
-void ButtonEx::setWhatsThisHelpID(int32_t NewValue)
-{
-    keepWhatsThisHelpID(NewValue);
-    report("WhatsThisHelpID");
-}
+void ButtonEx::setWhatsThisHelpID(int32_t NewValue) { properties().change(*this, &ButtonEx::WhatsThisHelpID, NewValue); }

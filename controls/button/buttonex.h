@@ -19,6 +19,7 @@
 // an empty SkinUp still selects the skinned look, an empty PictureDown still
 // replaces Picture while pressed.
 
+#include "controls/propertytable.h"
 #include "platform/colors.h"
 #include "platform/fontdesc.h"
 #include "platform/picture.h"
@@ -43,7 +44,7 @@ class ButtonEx : public QWidget
 public:
     static constexpr const char *kIdentifier = "Tarrowin.ButtonEx";
 
-    using PictureSlot = std::optional<platform::Picture>;
+    using PictureSlot = controls::PictureSlot;
 
     // The values of CurrentState and of Redraw's state.
     enum ButtonState : int32_t {
@@ -228,42 +229,43 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The button's own state; the defaults come from its property table.
     struct Fields
     {
-        bool AllowDefault = true;
-        bool AllowFocus = true;
-        int32_t Appearance = 1;
-        platform::ColorValue BackColor = 0x8000000F;
-        int32_t BorderStyle = 1;
-        QString Caption = QStringLiteral("ButtonEx1");
-        int32_t CaptionOffsetX = 0;
-        int32_t CaptionOffsetY = 0;
-        bool Enabled = true;
-        platform::ColorValue ForeColor = 0x80000012;
+        bool AllowDefault;
+        bool AllowFocus;
+        int32_t Appearance;
+        platform::ColorValue BackColor;
+        int32_t BorderStyle;
+        QString Caption;
+        int32_t CaptionOffsetX;
+        int32_t CaptionOffsetY;
+        bool Enabled;
+        platform::ColorValue ForeColor;
         platform::FontDesc Font;
-        platform::ColorValue HighlightColor = 0x80000012;
-        bool HighlightPicture = false;
+        platform::ColorValue HighlightColor;
+        bool HighlightPicture;
         PictureSlot MouseIcon;
-        int32_t MousePointer = 0;
-        int32_t OLEDropMode = 0;
+        int32_t MousePointer;
+        int32_t OLEDropMode;
         PictureSlot Picture;
         PictureSlot PictureDisabled;
         PictureSlot PictureDown;
         PictureSlot PictureFocus;
-        int32_t PictureOffsetX = 0;
-        int32_t PictureOffsetY = 0;
+        int32_t PictureOffsetX;
+        int32_t PictureOffsetY;
         PictureSlot PictureOver;
-        bool RightToLeft = false;
+        bool RightToLeft;
         PictureSlot SkinDisabled;
         PictureSlot SkinDown;
         PictureSlot SkinFocus;
         PictureSlot SkinOver;
         PictureSlot SkinUp;
-        int32_t Style = 0;
+        int32_t Style;
         QString ToolTipText;
-        platform::ColorValue TransparentColor = 0x00FF0000;
-        int32_t Value = 1;
-        int32_t WhatsThisHelpID = 0;
+        platform::ColorValue TransparentColor;
+        int32_t Value;
+        int32_t WhatsThisHelpID;
     };
 
     // Who asks for a redraw: only the mouse path's requests to draw the
@@ -297,6 +299,8 @@ private:
     float twipsY(int y) const;
 
     // -- Properties (buttonex.cpp)
+    using Table = controls::PropertyTable<ButtonEx, Fields>;
+    static const Table &properties();
     void keepBackColor(platform::ColorValue v);
     void keepCaption(const QString &v);
     void keepEnabled(bool v);
@@ -310,10 +314,9 @@ private:
     void keepTransparentColor(platform::ColorValue v);
     void keepWhatsThisHelpID(int32_t v);
     void applyCursor();
-    void report(const char *name) { emit propertyChanged(QString::fromLatin1(name)); }
     platform::FontDesc ambientFont() const;
 
-    Fields m_;
+    Fields m_{};
     QString LastEnterExit_;
     int32_t CurrentState_ = StateDown;
     bool HasFocusOrDefault_ = false;
