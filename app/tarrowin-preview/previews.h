@@ -29,4 +29,12 @@ struct Rendered
 // ShowValue (0 or 1) set through the control's setters.
 Rendered RenderGauge(const QStringList &args);
 
+// button FORM INSTANCE STATE: a button of a window definition (FORM twfrm,
+// settingfrm, aboutfrm or eulafrm; INSTANCE such as "btnPick(0)" or "cmd1")
+// at 15 twips per pixel and its own size, brought into STATE (rest, hover,
+// pressed, focused, disabled, pressed-focused) by the input a user gives:
+// pointer moves and a press sent to it, its window activated and the focus
+// tabbed to it; disabled through its Enabled property.
+Rendered RenderButton(const QStringList &args);
+
 } // namespace preview

@@ -165,3 +165,44 @@ TEST(PreviewCommand, ArgumentsThatDoNotFitGiveTheUsage)
         EXPECT_TRUE(FilesIn(out.path()).empty());
     }
 }
+
+TEST(PreviewCommand, ButtonStatesComeFromInputAndDifferFromEachOther)
+{
+    struct Case
+    {
+        const char *form, *instance, *state;
+        QSize size;
+        QRgb topLeft; // black: the default outline of a focused button
+    };
+    const Case cases[] = {
+        {"twfrm", "btnPick(0)", "rest", {64, 71}, qRgb(223, 223, 223)},
+        {"twfrm", "btnPick(0)", "pressed", {64, 71}, qRgb(128, 128, 128)},
+        {"twfrm", "btnPick(0)", "pressed-focused", {64, 71}, qRgb(0, 0, 0)},
+        {"aboutfrm", "ButtonEx1", "focused", {85, 31}, qRgb(0, 0, 0)},
+        {"aboutfrm", "ButtonEx1", "hover", {85, 31}, qRgb(255, 255, 255)},
+        {"aboutfrm", "ButtonEx1", "pressed", {85, 31}, qRgb(128, 128, 128)},
+        {"eulafrm", "cmd1", "disabled", {115, 27}, qRgb(255, 255, 255)},
+    };
+    TempDir scratch;
+    TempDir out;
+    std::vector<QImage> images;
+    for (const Case &c : cases) {
+        const fs::path png = out.path() / (std::string(c.instance) + c.state + ".png");
+        const Result r = RunPreview({"button", c.form, c.instance, c.state, png.string()}, scratch.path());
+        ASSERT_EQ(r.status, 0) << c.instance << " " << c.state << ": " << r.err;
+        const QImage image(QString::fromStdString(png.string()), "PNG");
+        ASSERT_EQ(image.size(), c.size) << c.instance << " " << c.state;
+        EXPECT_EQ(image.pixel(0, 0) | 0xFF000000u, c.topLeft) << c.instance << " " << c.state;
+        for (const QImage &earlier : images)
+            EXPECT_NE(image, earlier) << c.instance << " " << c.state;
+        images.push_back(image);
+    }
+    for (const std::vector<std::string> &bad :
+         {std::vector<std::string>{"button", "twfrm", "btnPick(0)", "asleep", "OUT"},
+          std::vector<std::string>{"button", "nofrm", "cmd1", "rest", "OUT"},
+          std::vector<std::string>{"button", "twfrm", "btnPick(", "rest", "OUT"}})
+        EXPECT_EQ(RunPreview(bad, scratch.path()).status, 2) << bad[2];
+    const Result missing = RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cp1 is not a button"), std::string::npos) << missing.err;
+}
