@@ -345,6 +345,17 @@ TEST(ButtonExDrawing, ASkinResizingTheShownButtonRedrawsOnceAndRaisesResize)
     EXPECT_EQ(b->surface().image(), drawn);
     const QRect caption = PixelsOf(b->surface(), kRed);
     EXPECT_NEAR(caption.center().x(), 25, 2);
+
+    // Pressed, with a down skin of another size: the resize inside the
+    // redraw must not draw the up skin over it or leave CurrentState at 1.
+    b->setSkinDown(platform::Picture(Filled(40, 26, qRgb(0, 255, 0))));
+    log.take();
+    b->setValue(0);
+    EXPECT_EQ(log.take(), QStringList({"Resize", "propertyChanged Value"}));
+    EXPECT_EQ(b->size(), QSize(40, 26));
+    EXPECT_EQ(b->CurrentState(), 0);
+    EXPECT_EQ(b->surface().pixel(2, 2), kGreen);
+    EXPECT_EQ(b->surface().pixel(39, 25), kGreen);
 }
 
 TEST(ButtonExDrawing, HighlightPictureDrawsState3ThenASilhouetteOnHoverAndPress)

@@ -360,6 +360,18 @@ TEST(ButtonExInput, DragOverDrawsHoverAndLeaveDrawsUp)
     target->event(&refused);
     EXPECT_FALSE(refused.isAccepted());
     EXPECT_EQ(log.take(), QStringList({"OLEDragDrop", "OLEDragDrop"}));
+
+    // A drag the host allows nothing for ends at once, as completed with no effect.
+    QStringList drag;
+    QObject::connect(&b, &ButtonEx::OLEStartDrag, [&drag](QMimeData *d, int32_t &allowed) {
+        drag << QStringLiteral("OLEStartDrag %1").arg(allowed);
+        d->setText("7");
+        allowed = 0;
+    });
+    QObject::connect(&b, &ButtonEx::OLECompleteDrag,
+                     [&drag](int32_t &effect) { drag << QStringLiteral("OLECompleteDrag %1").arg(effect); });
+    b.OLEDrag();
+    EXPECT_EQ(drag, QStringList({"OLEStartDrag 3", "OLECompleteDrag 0"}));
 }
 
 TEST(ButtonExInput, AccessibleAsAPushButtonOrACheckButtonNamedWithoutTheAmpersand)
