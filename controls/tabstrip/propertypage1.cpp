@@ -1,6 +1,7 @@
 #include "controls/tabstrip/propertypage1.h"
 
 #include "controls/tabstrip/lighttab.h"
+#include "platform/fontdesc.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -48,6 +49,11 @@ PropertyPage1::PropertyPage1(QWidget *parent) : QWidget(parent)
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
     setFixedSize(platform::RoundHalfEven(5925 / tppX), platform::RoundHalfEven(3495 / tppY));
+    // The page's boxes are sized for the windows' usual 8-point font; a
+    // desktop's larger default would cut its labels short.
+    QFont font = platform::FontDesc{}.toQFont(tppY);
+    font.setStyleStrategy(QFont::PreferDefault);
+    setFont(font);
 
     lblIndex = Place(new QLabel(QStringLiteral("Index"), this), 120, 600, 495, 255);
     txtIndex = Place(new QLineEdit(QStringLiteral("0"), this), 960, 570, 495, 300);
