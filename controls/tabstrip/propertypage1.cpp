@@ -61,6 +61,8 @@ PropertyPage1::PropertyPage1(QWidget *parent) : QWidget(parent)
     txtIndex->setReadOnly(true);
     HScroll1 = Place(new QScrollBar(Qt::Horizontal, this), 1560, 570, 495, 300);
     HScroll1->setRange(0, LightTab::kMaxTabs - 1);
+    HScroll1->setPageStep(1); // a click on the track moves one tab, as the arrows do
+    HScroll1->setFocusPolicy(Qt::StrongFocus); // it is in the page's tab order
     lblCaption = Place(new QLabel(QStringLiteral("Caption:"), this), 120, 990, 660, 240);
     txtCaption = Place(new QLineEdit(this), 960, 960, 2700, 300);
     lblNumberOfTabs = Place(new QLabel(QStringLiteral("Tabs:"), this), 120, 1440, 540, 240);

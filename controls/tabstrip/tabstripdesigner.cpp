@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -93,6 +95,14 @@ TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(canvas_, 0, Qt::AlignTop);
     layout->addLayout(side);
+
+    // Keyboard order: the list, the page in its own order, then the buttons.
+    const QList<QWidget *> order = {lstControls,    page->txtCaption, page->txtNumberOfTabs,
+                                    page->txtActiveTab, page->txtIndex, page->HScroll1,
+                                    cmdApply,       cmdSave};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    lstControls->setFocus();
 
     connect(lstControls, &QListWidget::itemSelectionChanged, this, &TabStripDesigner::selectionFromList);
     connect(page, &PropertyPage1::ChangedMarkSet, this,
