@@ -303,3 +303,15 @@ TEST(LightTabStore, DefaultsStoreNothingAndValuesRoundTrip)
     EXPECT_EQ(wild.NumberOfTabs(), 10);
     EXPECT_EQ(wild.ActiveTab(), 0);
 }
+
+TEST(LightTabDrawing, TinySizesDrawWhatFits)
+{
+    for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(6, 6), QSize(40, 12)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Hosted t(nullptr, size);
+        t->setActiveTab(3);
+        EXPECT_EQ(t->surface().size(), size);
+        EXPECT_EQ(t->TabStripSurface().size(), QSize(size.width(), 17));
+        EXPECT_EQ(t->HighlightTab()->geometry(), QRect(t->TabLeft(3) - 1, 0, t->TabWidth(3) + 6, 21));
+    }
+}
