@@ -1,0 +1,32 @@
+#pragma once
+
+// The kinds of picture tarrowin-preview renders, one function each, each in
+// a file of its own. A kind takes the arguments between its name and the
+// output path and renders what the real control or window shows, offscreen.
+// main.cpp lists the kinds in its table and writes the picture.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace preview {
+
+struct Rendered
+{
+    QImage image;
+    // Set when nothing was rendered: arguments that do not fit the kind
+    // (the usage follows, status 2) or a failure (one line, status 1).
+    bool badArguments = false;
+    QString error;
+
+    static Rendered usage() { return {QImage(), true, QString()}; }
+    static Rendered failure(const QString &why) { return {QImage(), false, why}; }
+};
+
+// gauge STORE VALUE SHOWVALUE: one of the program's clock gauges ("cp1" of
+// the main window, "cptest" of the settings dialog) loaded from its window
+// definition at 15 twips per pixel and given its size, with Value and
+// ShowValue (0 or 1) set through the control's setters.
+Rendered RenderGauge(const QStringList &args);
+
+} // namespace preview
