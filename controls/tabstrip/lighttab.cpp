@@ -11,10 +11,6 @@ using platform::Surface;
 
 namespace {
 
-constexpr const char *kDefaultCaption = "Tab0|Tab1|Tab2|Tab3|Tab4|Tab5|Tab6|Tab7|Tab8|Tab9|";
-constexpr int16_t kDefaultNumberOfTabs = 4;
-constexpr int16_t kDefaultActiveTab = 0;
-
 constexpr int kStripLeft = 3;
 constexpr int kStripTop = 2;
 constexpr int kStripHeight = 17;
@@ -75,63 +71,85 @@ LightTab::LightTab(QWidget *parent) : QWidget(parent)
     highlightView_->hide();
     tabColors_ = kTabColors;
     layout_.TabLeft[0] = 2;
-    create();
 }
 
-// ---------------------------------------------------------------- host entry points
+// ---------------------------------------------------------------- properties
+
+const LightTab::Table &LightTab::properties()
+{
+    using F = Fields;
+    const Fields d;
+    // In the order a window definition stores them.
+    // clang-format off
+    static const Table table(&LightTab::m_, {&LightTab::LayoutTabs, &LightTab::handleResize, &LightTab::propertyChanged}, {
+        // store name     getter                   kept in                      default
+        {"Caption",       &LightTab::CaptionText,  &F::Caption,                 d.Caption},
+        {"NumberOfTabs",  &LightTab::NumberOfTabs, &LightTab::keepNumberOfTabs, d.NumberOfTabs},
+        {"ActiveTab",     &LightTab::ActiveTab,    &LightTab::keepActiveTab,    d.ActiveTab},
+    });
+    // clang-format on
+    return table;
+}
+
+void LightTab::keepNumberOfTabs(int16_t value)
+{
+    m_.NumberOfTabs = ClampNumberOfTabs(value);
+}
+
+void LightTab::keepActiveTab(int16_t value)
+{
+    m_.ActiveTab = ClampActiveTab(value);
+}
 
 void LightTab::create()
 {
-    captions_ = QString::fromLatin1(kDefaultCaption);
-    numberOfTabs_ = kDefaultNumberOfTabs;
-    activeTab_ = kDefaultActiveTab;
+    properties().reset(*this);
 }
 
 void LightTab::load(const platform::PropertyBag &bag)
 {
-    captions_ = bag.readString(QStringLiteral("Caption"), QString::fromLatin1(kDefaultCaption));
-    numberOfTabs_ = ClampNumberOfTabs(bag.readInt16(QStringLiteral("NumberOfTabs"), kDefaultNumberOfTabs));
-    activeTab_ = ClampActiveTab(bag.readInt16(QStringLiteral("ActiveTab"), kDefaultActiveTab));
+    properties().load(*this, bag);
 }
 
 void LightTab::save(platform::PropertyBag &bag) const
 {
-    bag.writeString(QStringLiteral("Caption"), captions_, QString::fromLatin1(kDefaultCaption));
-    bag.writeInt16(QStringLiteral("NumberOfTabs"), numberOfTabs_, kDefaultNumberOfTabs);
-    bag.writeInt16(QStringLiteral("ActiveTab"), activeTab_, kDefaultActiveTab);
+    properties().save(*this, bag);
 }
-
-// ---------------------------------------------------------------- properties
 
 bool LightTab::setCaption(int index, const QString &value)
 {
     if (!SetTabCaption(index, value))
         return false;
     LayoutTabs();
-    report("Caption");
+    properties().report(*this, &LightTab::CaptionText);
     return true;
 }
 
 void LightTab::setNumberOfTabs(int16_t value)
 {
     value = ClampNumberOfTabs(value);
-    if (value <= activeTab_)
-        activeTab_ = 0;
-    numberOfTabs_ = value;
-    report("NumberOfTabs");
+    if (value <= m_.ActiveTab)
+        m_.ActiveTab = 0;
+    m_.NumberOfTabs = value;
+    properties().report(*this, &LightTab::NumberOfTabs);
     LayoutTabs();
 }
 
 void LightTab::setActiveTab(int16_t value)
 {
-    activeTab_ = ClampActiveTab(value);
-    report("ActiveTab");
-    SelectTab(activeTab_, true);
+    keepActiveTab(value);
+    properties().report(*this, &LightTab::ActiveTab);
+    SelectTab(m_.ActiveTab, true);
 }
 
 // ---------------------------------------------------------------- drawing
 
 void LightTab::resizeEvent(QResizeEvent *)
+{
+    handleResize();
+}
+
+void LightTab::handleResize()
 {
     surface_.resize(size());
     layout_.TabLeft[0] = 2;
@@ -168,14 +186,14 @@ void LightTab::DrawPanelFrame()
 void LightTab::LayoutTabs()
 {
     strip_.clear();
-    tabstrip::LayoutTabs(layout_, numberOfTabs_,
+    tabstrip::LayoutTabs(layout_, m_.NumberOfTabs,
                          [this](int k) { return static_cast<double>(strip_.textSize(Caption(k)).width()); });
-    for (int k = 0; k < numberOfTabs_; ++k) {
+    for (int k = 0; k < m_.NumberOfTabs; ++k) {
         DrawTabOutline(strip_, false, k);
         strip_.textOut(layout_.TabLeft[k] + 5, 3, Caption(k));
     }
     stripView_->update();
-    SelectTab(activeTab_, false);
+    SelectTab(m_.ActiveTab, false);
 }
 
 void LightTab::DrawTabOutline(Surface &target, bool raised, int k)
@@ -185,7 +203,7 @@ void LightTab::DrawTabOutline(Surface &target, bool raised, int k)
     const int b = target.height();
     int lift = raised ? 2 : 1;
     const int bottomGap = raised ? 1 : 0;
-    if (activeTab_ == 0)
+    if (m_.ActiveTab == 0)
         lift = 0;
     for (int j = 0; j <= 1; ++j) {
         target.moveTo(x0 + j, b - lift);
@@ -207,13 +225,13 @@ void LightTab::SelectTab(int k, bool raise)
     highlight_.clear();
     // An active tab past the last tab shown (allowed so that a host can raise
     // the count afterwards) has nothing to raise.
-    if (k >= 0 && k < numberOfTabs_) {
+    if (k >= 0 && k < m_.NumberOfTabs) {
         highlightView_->setGeometry(layout_.TabLeft[k] - 1, stripView_->y() - 2, layout_.TabWidth[k] + 6,
                                     stripView_->height() + 4);
         highlight_.resize(highlightView_->size());
         highlight_.clear();
         DrawTabOutline(highlight_, true, 0);
-        if (!captions_.isEmpty())
+        if (!m_.Caption.isEmpty())
             highlight_.textOut(9, 4, Caption(k));
         highlightView_->raise();
         highlightView_->show();
@@ -227,14 +245,14 @@ void LightTab::SelectTab(int k, bool raise)
 
 bool LightTab::SetTabCaption(int k, const QString &value)
 {
-    return tabstrip::ReplaceCaption(captions_, k, value);
+    return tabstrip::ReplaceCaption(m_.Caption, k, value);
 }
 
 void LightTab::TabStripMouseDown(int x)
 {
-    const int k = tabstrip::TabAtX(layout_, numberOfTabs_, x);
-    if (k < 0 || k == activeTab_)
+    const int k = tabstrip::TabAtX(layout_, m_.NumberOfTabs, x);
+    if (k < 0 || k == m_.ActiveTab)
         return;
-    activeTab_ = static_cast<int16_t>(k);
+    m_.ActiveTab = static_cast<int16_t>(k);
     SelectTab(k, true);
 }

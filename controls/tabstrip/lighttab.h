@@ -19,6 +19,7 @@
 // 1..10, ActiveTab in 0..9 (an active tab past the last tab shown has no
 // raised tab), and a caption is only replaced when the text holds it.
 
+#include "controls/propertytable.h"
 #include "controls/tabstrip/tablayout.h"
 #include "platform/colors.h"
 #include "platform/propertybag.h"
@@ -52,21 +53,21 @@ public:
     // -- Properties
 
     // Caption `index`; empty text for an index outside the captions.
-    QString Caption(int index) const { return tabstrip::CaptionField(captions_, index); }
+    QString Caption(int index) const { return tabstrip::CaptionField(m_.Caption, index); }
     // Replaces caption `index`, re-lays out the tabs and reports "Caption".
     // False, with nothing changed, drawn or reported, when the text does not
     // hold that caption or the value contains "|".
     bool setCaption(int index, const QString &value);
     // The whole caption text, each caption followed by "|".
-    const QString &CaptionText() const { return captions_; }
+    const QString &CaptionText() const { return m_.Caption; }
     // How many captions the caption text holds.
-    int CaptionCount() const { return tabstrip::CaptionsHeld(captions_); }
+    int CaptionCount() const { return tabstrip::CaptionsHeld(m_.Caption); }
 
-    int16_t NumberOfTabs() const { return numberOfTabs_; }
+    int16_t NumberOfTabs() const { return m_.NumberOfTabs; }
     // Taken into 1..10; an ActiveTab not below the new count becomes 0.
     void setNumberOfTabs(int16_t value);
 
-    int16_t ActiveTab() const { return activeTab_; }
+    int16_t ActiveTab() const { return m_.ActiveTab; }
     // Taken into 0..9; raises AfterTabChange even when unchanged.
     void setActiveTab(int16_t value);
 
@@ -100,17 +101,28 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The strip's persisted state; the initial values are the store defaults.
+    struct Fields
+    {
+        QString Caption = QStringLiteral("Tab0|Tab1|Tab2|Tab3|Tab4|Tab5|Tab6|Tab7|Tab8|Tab9|");
+        int16_t NumberOfTabs = 4;
+        int16_t ActiveTab = 0;
+    };
+    using Table = controls::PropertyTable<LightTab, Fields>;
+    static const Table &properties();
+    // What load and reset store: a count or an index the arrays can hold.
+    void keepNumberOfTabs(int16_t value);
+    void keepActiveTab(int16_t value);
+
     static bool inRange(int k) { return k >= 0 && k < kMaxTabs; }
+    void handleResize();
 
     void DrawPanelFrame();
     void LayoutTabs();
     void DrawTabOutline(platform::Surface &target, bool raised, int k);
     void TabStripMouseDown(int x);
-    void report(const char *name) { emit propertyChanged(QString::fromLatin1(name)); }
 
-    QString captions_;
-    int16_t numberOfTabs_ = 4;
-    int16_t activeTab_ = 0;
+    Fields m_;
     tabstrip::TabLayout layout_;
     std::array<platform::ColorValue, 4> tabColors_{};
 
