@@ -28,6 +28,7 @@ struct Kind
 
 constexpr Kind kKinds[] = {
     {"gauge", "cp1|cptest VALUE 0|1", 3, preview::RenderGauge},
+    {"tabstrip", "FORM INSTANCE", 2, preview::RenderTabStrip},
 };
 
 void PrintUsage(std::FILE *to)

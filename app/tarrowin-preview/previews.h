@@ -29,4 +29,10 @@ struct Rendered
 // ShowValue (0 or 1) set through the control's setters.
 Rendered RenderGauge(const QStringList &args);
 
+// tabstrip FORM INSTANCE: a tab strip of a window definition, FORM being a
+// window of the program ("settingfrm") or the path of a definition file and
+// INSTANCE its name, "name(index)" for a member of a control array, loaded
+// at 15 twips per pixel and given its size.
+Rendered RenderTabStrip(const QStringList &args);
+
 } // namespace preview
