@@ -36,7 +36,8 @@ Rendered RenderTabStrip(const QStringList &args)
     if (!def)
         return Rendered::failure(QStringLiteral("%1 is not in %2").arg(args.at(1), formPath));
     if (def->type != QLatin1String(LightTab::kIdentifier))
-        return Rendered::failure(QStringLiteral("%1 in %2 is a %3, not a tab strip").arg(args.at(1), formPath, def->type));
+        return Rendered::failure(
+            QStringLiteral("%1 in %2 is a %3, not a tab strip").arg(args.at(1), formPath, def->type));
 
     LightTab strip;
     strip.load(def->properties);

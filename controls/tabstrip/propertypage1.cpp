@@ -14,8 +14,7 @@
 namespace {
 
 // Places a control at a rectangle given in twips.
-template <class W>
-W *Place(W *widget, int left, int top, int width, int height)
+template <class W> W *Place(W *widget, int left, int top, int width, int height)
 {
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
@@ -61,7 +60,7 @@ PropertyPage1::PropertyPage1(QWidget *parent) : QWidget(parent)
     txtIndex->setReadOnly(true);
     HScroll1 = Place(new QScrollBar(Qt::Horizontal, this), 1560, 570, 495, 300);
     HScroll1->setRange(0, LightTab::kMaxTabs - 1);
-    HScroll1->setPageStep(1); // a click on the track moves one tab, as the arrows do
+    HScroll1->setPageStep(1);                  // a click on the track moves one tab, as the arrows do
     HScroll1->setFocusPolicy(Qt::StrongFocus); // it is in the page's tab order
     lblCaption = Place(new QLabel(QStringLiteral("Caption:"), this), 120, 990, 660, 240);
     txtCaption = Place(new QLineEdit(this), 960, 960, 2700, 300);
@@ -127,7 +126,8 @@ bool PropertyPage1::ApplyChanges(QString *error)
             *error = QStringLiteral("No tab strip is selected.");
         return false;
     }
-    const std::optional<int16_t> activeTab = ParseInt16(QStringLiteral("ActiveTab"), txtActiveTab->text(), error);
+    const std::optional<int16_t> activeTab =
+        ParseInt16(QStringLiteral("ActiveTab"), txtActiveTab->text(), error);
     if (!activeTab)
         return false;
     const std::optional<int16_t> numberOfTabs =

@@ -11,15 +11,15 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -40,7 +40,8 @@ bool Fail(QString *error, const QString &reason)
 class FormCanvas : public QWidget
 {
 public:
-    explicit FormCanvas(std::function<const QList<LightTab *> &()> selection) : selection_(std::move(selection))
+    explicit FormCanvas(std::function<const QList<LightTab *> &()> selection)
+        : selection_(std::move(selection))
     {
         setAutoFillBackground(true);
     }
@@ -97,9 +98,9 @@ TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
     layout->addLayout(side);
 
     // Keyboard order: the list, the page in its own order, then the buttons.
-    const QList<QWidget *> order = {lstControls,    page->txtCaption, page->txtNumberOfTabs,
-                                    page->txtActiveTab, page->txtIndex, page->HScroll1,
-                                    cmdApply,       cmdSave};
+    const QList<QWidget *> order = {lstControls,        page->txtCaption, page->txtNumberOfTabs,
+                                    page->txtActiveTab, page->txtIndex,   page->HScroll1,
+                                    cmdApply,           cmdSave};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     lstControls->setFocus();
@@ -110,7 +111,8 @@ TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
     connect(cmdApply, &QPushButton::clicked, this, &TabStripDesigner::apply);
     connect(cmdSave, &QPushButton::clicked, this, [this] {
         QString error;
-        lblStatus->setText(save(&error) ? QStringLiteral("Saved %1.").arg(QFileInfo(path_).fileName()) : error);
+        lblStatus->setText(save(&error) ? QStringLiteral("Saved %1.").arg(QFileInfo(path_).fileName())
+                                        : error);
     });
     updateTitle();
 }
@@ -187,7 +189,8 @@ bool TabStripDesigner::save(QString *error)
     document.insert(QStringLiteral("controls"), controls);
 
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit())
         return Fail(error, QStringLiteral("Cannot save %1: %2").arg(path_, file.errorString()));
     document_ = document;
     setModified(false);
@@ -257,7 +260,8 @@ void TabStripDesigner::apply()
     QString error;
     if (page->ApplyChanges(&error)) {
         page->setChanged(false);
-        lblStatus->setText(QStringLiteral("Applied to %1.").arg(lstControls->item(instances_.indexOf(selection_.first()))->text()));
+        lblStatus->setText(QStringLiteral("Applied to %1.")
+                               .arg(lstControls->item(instances_.indexOf(selection_.first()))->text()));
     } else {
         lblStatus->setText(error);
     }
@@ -273,17 +277,18 @@ void TabStripDesigner::setModified(bool modified)
 void TabStripDesigner::updateTitle()
 {
     const QString file = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
-    setWindowTitle(QStringLiteral("Tab strip designer%1%2").arg(file.isEmpty() ? QString() : " - " + file,
-                                                                   modified_ ? QStringLiteral(" *") : QString()));
+    setWindowTitle(
+        QStringLiteral("Tab strip designer%1%2")
+            .arg(file.isEmpty() ? QString() : " - " + file, modified_ ? QStringLiteral(" *") : QString()));
 }
 
 void TabStripDesigner::closeEvent(QCloseEvent *event)
 {
     if (!modified_)
         return event->accept();
-    const auto answer = QMessageBox::question(this, windowTitle(),
-                                              QStringLiteral("Save the changes to %1?").arg(path_),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), QStringLiteral("Save the changes to %1?").arg(path_),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return event->ignore();
     if (answer == QMessageBox::Save) {

@@ -125,11 +125,11 @@ TEST(LightTabMouse, PressOnTheStripPicksTheTabUnderIt)
         int x;
         int active; // afterwards; a change raises AfterTabChange once
     } cases[] = {
-        {left(0) - 1, 1}, {left(0), 1},       // left of or on the first edge: nothing
-        {left(0) + 1, 0}, {left(1), 0},       // an edge belongs to the tab on its left
-        {left(1) + 1, 1}, {left(2), 1},       // the active tab itself: nothing new
-        {left(2) + 1, 2}, {right, 3},         // the last tab's right edge is on it
-        {right + 1, 1},   {right + 50, 1},    // beyond the last tab: nothing
+        {left(0) - 1, 1}, {left(0), 1},    // left of or on the first edge: nothing
+        {left(0) + 1, 0}, {left(1), 0},    // an edge belongs to the tab on its left
+        {left(1) + 1, 1}, {left(2), 1},    // the active tab itself: nothing new
+        {left(2) + 1, 2}, {right, 3},      // the last tab's right edge is on it
+        {right + 1, 1},   {right + 50, 1}, // beyond the last tab: nothing
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.x);
@@ -176,12 +176,9 @@ TEST(LightTabProperties, NumberOfTabsStaysInRangeAndLowersActiveTab)
         int tabsAfter;
         int activeAfter;
     } cases[] = {
-        {2, 2, 2, 0},   // the active tab is no longer shown
-        {1, 2, 2, 1},
-        {3, 4, 4, 3},
-        {0, 0, 1, 0},   // at least one tab
-        {5, -7, 1, 0},
-        {5, 20, 10, 5}, // at most the ten the strip holds
+        {2, 2, 2, 0},                                 // the active tab is no longer shown
+        {1, 2, 2, 1},   {3, 4, 4, 3},   {0, 0, 1, 0}, // at least one tab
+        {5, -7, 1, 0},  {5, 20, 10, 5},               // at most the ten the strip holds
         {9, 10, 10, 9},
     };
     for (const auto &c : cases) {

@@ -33,9 +33,11 @@ struct Designer : testing::Test
         form->show();
         for (auto [tab, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
             const QString who = QString::fromLatin1(name);
-            QObject::connect(tab, &LightTab::propertyChanged, [this, who](const QString &p) { log << who + "." + p; });
-            QObject::connect(tab, &LightTab::AfterTabChange,
-                             [this, who](int16_t k) { log << QStringLiteral("%1.AfterTabChange(%2)").arg(who).arg(k); });
+            QObject::connect(tab, &LightTab::propertyChanged,
+                             [this, who](const QString &p) { log << who + "." + p; });
+            QObject::connect(tab, &LightTab::AfterTabChange, [this, who](int16_t k) {
+                log << QStringLiteral("%1.AfterTabChange(%2)").arg(who).arg(k);
+            });
         }
     }
 

@@ -60,9 +60,9 @@ TEST(TabLayout, HitTestAtEachBoundaryPixel)
         int x;
         int tab;
     } cases[] = {
-        {-5, -1}, {1, -1}, {2, -1}, // left of and on TabLeft(0)
-        {3, 0},   {39, 0}, {40, 0}, // a tab's left edge belongs to the tab before it
-        {41, 1},  {78, 1}, {79, 2}, {116, 2}, // the last tab's right edge is still on it
+        {-5, -1},  {1, -1},    {2, -1},           // left of and on TabLeft(0)
+        {3, 0},    {39, 0},    {40, 0},           // a tab's left edge belongs to the tab before it
+        {41, 1},   {78, 1},    {79, 2}, {116, 2}, // the last tab's right edge is still on it
         {117, -1}, {1000, -1},
     };
     for (const auto &c : cases)
