@@ -1,0 +1,267 @@
+#include "solver/census.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <thread>
+
+#include "solver/operation.h"
+#include "solver/reach.h"
+
+namespace solver {
+
+namespace {
+
+void Mark(TargetSet &set, int64_t value)
+{
+    if (value >= kFirstTarget && value <= kLastTarget) {
+        set.set(static_cast<std::size_t>(value - kFirstTarget));
+    }
+}
+
+// Calls f(result) for each operator the game's search allows on (a, b).
+template <typename F> inline void ForEachGameResult(int32_t a, int32_t b, F &&f)
+{
+    if (const Outcome o = Combine<kAdd>(a, b); o.value != 0) {
+        f(o.value);
+    }
+    if (const Outcome o = Combine<kSubtract>(a, b); o.value != 0) {
+        f(o.value);
+    }
+    if (const Outcome o = Combine<kMultiply>(a, b); o.value != 0) {
+        f(o.value);
+    }
+    if (const Outcome o = Combine<kDivide>(a, b); o.value != 0) {
+        f(o.value);
+    }
+}
+
+void AddBoard(std::vector<Board> &boards, Board &board, int filled, int kind)
+{
+    // Kinds from the largest tile down: 100, 75, 50, 25 once each, then 10
+    // to 1 twice each.
+    static constexpr std::array<int32_t, 14> kTiles{100, 75, 50, 25, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    if (filled == 6) {
+        boards.push_back(board);
+        return;
+    }
+    if (kind == static_cast<int>(kTiles.size())) {
+        return;
+    }
+    const int copies = kTiles[kind] > 10 ? 1 : 2;
+    for (int take = std::min(copies, 6 - filled); take >= 0; --take) {
+        for (int k = 0; k < take; ++k) {
+            board[filled + k] = kTiles[kind];
+        }
+        AddBoard(boards, board, filled + take, kind + 1);
+    }
+}
+
+} // namespace
+
+std::vector<Board> AllBoards()
+{
+    std::vector<Board> boards;
+    Board board{};
+    AddBoard(boards, board, 0, 0);
+    return boards;
+}
+
+int LargeTiles(const Board &board)
+{
+    return static_cast<int>(std::count_if(board.begin(), board.end(), [](int32_t n) { return n > 10; }));
+}
+
+// The game's search lists an answer for target t exactly when one of these
+// is t (numbers largest first, N(i) the i-th):
+//  - chains: any two numbers combined, then further numbers one at a time;
+//    every step's result counts;
+//  - three pairs, for a first pair {N(i), N(j)}, i < j, with N(i) above 3
+//    and a second pair {N(k), N(l)}, k < l, from the other four with
+//    N(i) above N(k); e and f are the last two numbers:
+//      J = (first pair) o (second pair), counting itself;
+//      (J o1 e) o2 f and (J o1 f) o2 e with o2 not o1, counting only when
+//      the step before is not already t (the search stops there);
+//      J o2 (e o1 f) with o2 not o1.
+TargetSet TwoShapeTargets(const Board &board)
+{
+    TargetSet reached;
+    const std::array<unsigned, 64> representative = Representatives(board);
+
+    // Chains, by the set of numbers used: the values of the chains over a
+    // set are those over the set less one number, combined with it.
+    std::array<ValueSet, 64> chains;
+    for (unsigned mask = 3; mask <= 63; ++mask) {
+        if (representative[mask] != mask || std::popcount(mask) < 2) {
+            continue;
+        }
+        ValueSet &set = chains[mask];
+        const bool whole = mask == 63;
+        auto add = [&](int64_t v) {
+            if (whole) {
+                Mark(reached, v);
+            } else {
+                set.Add(v, 1);
+            }
+        };
+        if (std::popcount(mask) == 2) {
+            set.Reset(4);
+            const int i = std::countr_zero(mask);
+            const int j = 31 - std::countl_zero(mask);
+            ForEachGameResult(board[i], board[j], add);
+        } else {
+            std::size_t expected = 0;
+            for (int x = 0; x < 6; ++x) {
+                if (mask >> x & 1) {
+                    expected += chains[representative[mask ^ (1u << x)]].Size() * 2;
+                }
+            }
+            if (!whole) {
+                set.Reset(expected);
+            }
+            int32_t previous = 0;
+            for (int x = 0; x < 6; ++x) {
+                // Board numbers are largest first, so equal ones are neighbours
+                // and the second copy adds nothing.
+                if ((mask >> x & 1) == 0 || board[x] == previous) {
+                    continue;
+                }
+                previous = board[x];
+                for (const ValueSet::Entry &e : chains[representative[mask ^ (1u << x)]].Entries()) {
+                    ForEachGameResult(static_cast<int32_t>(e.value), board[x], add);
+                }
+            }
+        }
+        for (const ValueSet::Entry &e : set.Entries()) {
+            Mark(reached, e.value);
+        }
+    }
+
+    // Three pairs; boards with equal numbers give the same six numbers in
+    // the same roles more than once, which is worked out once.
+    std::vector<std::array<int32_t, 6>> done;
+    for (int i = 0; i < 6; ++i) {
+        for (int j = i + 1; j < 6; ++j) {
+            if (board[i] <= 3) {
+                continue;
+            }
+            std::array<int, 4> rest{};
+            int r = 0;
+            for (int k = 0; k < 6; ++k) {
+                if (k != i && k != j) {
+                    rest[r++] = k;
+                }
+            }
+            for (int s = 0; s < 4; ++s) {
+                for (int q = s + 1; q < 4; ++q) {
+                    if (board[i] <= board[rest[s]]) {
+                        continue;
+                    }
+                    std::array<int32_t, 6> roles{board[i], board[j], board[rest[s]], board[rest[q]], 0, 0};
+                    int t = 4;
+                    for (int k = 0; k < 4; ++k) {
+                        if (k != s && k != q) {
+                            roles[t++] = board[rest[k]];
+                        }
+                    }
+                    if (std::find(done.begin(), done.end(), roles) != done.end()) {
+                        continue;
+                    }
+                    done.push_back(roles);
+                    const auto [a, b, c, d, e, f] = roles;
+
+                    std::array<int32_t, 64> joined{};
+                    int joinedCount = 0;
+                    ForEachGameResult(a, b, [&](int32_t x) {
+                        ForEachGameResult(c, d, [&](int32_t y) {
+                            ForEachGameResult(x, y, [&](int32_t v) { joined[joinedCount++] = v; });
+                        });
+                    });
+                    std::sort(joined.begin(), joined.begin() + joinedCount);
+                    joinedCount = static_cast<int>(std::unique(joined.begin(), joined.begin() + joinedCount) -
+                                                   joined.begin());
+
+                    std::array<Outcome, 5> inner{};
+                    for (int o1 = kAdd; o1 <= kDivide; ++o1) {
+                        inner[o1] = Combine(e, f, o1);
+                    }
+                    for (int k = 0; k < joinedCount; ++k) {
+                        const int32_t value = joined[k];
+                        Mark(reached, value);
+                        for (int o1 = kAdd; o1 <= kDivide; ++o1) {
+                            for (const auto &[near, far] : {std::pair{e, f}, std::pair{f, e}}) {
+                                const int32_t y = Combine(value, near, o1).value;
+                                if (y == 0) {
+                                    continue;
+                                }
+                                for (int o2 = kAdd; o2 <= kDivide; ++o2) {
+                                    const int32_t z = Combine(y, far, o2).value;
+                                    if (o2 != o1 && z != 0 && z != y) {
+                                        Mark(reached, z);
+                                    }
+                                }
+                            }
+                            if (inner[o1].value != 0) {
+                                for (int o2 = kAdd; o2 <= kDivide; ++o2) {
+                                    const int32_t z = Combine(value, inner[o1].value, o2).value;
+                                    if (o2 != o1 && z != 0) {
+                                        Mark(reached, z);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return reached;
+}
+
+TargetSet CompleteTargets(const Board &board)
+{
+    TargetSet reached;
+    const ReachTable table(board);
+    for (unsigned mask = 1; mask < table.Whole(); ++mask) {
+        if (table.Representative(mask) == mask) {
+            for (const ValueSet::Entry &e : table.Values(mask).Entries()) {
+                Mark(reached, e.value);
+            }
+        }
+    }
+    table.ForEachWholeValue([&](int64_t v) { Mark(reached, v); });
+    return reached;
+}
+
+std::vector<BoardCounts> RunCensus(const std::vector<Board> &boards, int threads,
+                                   const std::function<void(std::size_t done)> &progress)
+{
+    std::vector<BoardCounts> counts(boards.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < boards.size(); k = next++) {
+            counts[k] = {boards[k], static_cast<int>(TwoShapeTargets(boards[k]).count()),
+                         static_cast<int>(CompleteTargets(boards[k]).count())};
+            ++done;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < std::max(threads, 1); ++t) {
+        workers.emplace_back(work);
+    }
+    if (progress) {
+        while (done < boards.size()) {
+            progress(done);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        progress(done);
+    }
+    for (std::thread &w : workers) {
+        w.join();
+    }
+    return counts;
+}
+
+} // namespace solver
