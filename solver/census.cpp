@@ -16,8 +16,57 @@ namespace {
 void Mark(TargetSet &set, int64_t value)
 {
     if (value >= kFirstTarget && value <= kLastTarget) {
-        set.set(static_cast<std::size_t>(value - kFirstTarget));
+        set[static_cast<std::size_t>(value - kFirstTarget)] = true;
     }
+}
+
+// The census works on board tiles only: six of them multiply to under a
+// billion, so no value comes near an overflow and the game's operators
+// (operation.h) and the complete search's (reach.h) give the same results.
+// The helpers below rely on that.
+
+// Marks every result of an operation on a and b that is a target. Cheap
+// comparisons come first, so the division is tried only when its quotient
+// can be a target.
+inline void MarkResults(TargetSet &set, int64_t a, int64_t b)
+{
+    const int64_t low = a < b ? a : b;
+    const int64_t high = a < b ? b : a;
+    Mark(set, a + b);
+    Mark(set, high - low);
+    if (low != 1) {
+        if (high <= kLastTarget) {
+            Mark(set, high * low);
+        }
+        if (high >= kFirstTarget * low && high <= kLastTarget * low && high % low == 0) {
+            Mark(set, high / low);
+        }
+    }
+}
+
+// The result of the game's operator op on a and b when it is allowed and a
+// target; 0 otherwise.
+inline int32_t TargetResult(int32_t a, int32_t b, int op)
+{
+    const int32_t low = a < b ? a : b;
+    const int32_t high = a < b ? b : a;
+    int32_t v = 0;
+    switch (op) {
+    case kAdd:
+        v = a + b;
+        break;
+    case kSubtract:
+        v = high - low;
+        break;
+    case kMultiply:
+        v = low != 1 && high <= kLastTarget ? high * low : 0;
+        break;
+    default:
+        v = low != 1 && high >= kFirstTarget * low && high <= kLastTarget * low && high % low == 0 ? high / low
+                                                                                                   : 0;
+        break;
+    }
+    return v >= kFirstTarget && v <= kLastTarget ? v : 0;
 }
 
 // Calls f(result) for each operator the game's search allows on (a, b).
@@ -34,6 +83,19 @@ template <typename F> inline void ForEachGameResult(int32_t a, int32_t b, F &&f)
     }
     if (const Outcome o = Combine<kDivide>(a, b); o.value != 0) {
         f(o.value);
+    }
+}
+
+// Values per subset, as the census keeps them: subsets of up to four tiles
+// each value once, five-tile subsets as made (repeats and all, which is
+// cheaper than removing them, since they are only walked once more).
+using ValueLists = std::array<std::vector<int64_t>, 64>;
+
+void StoreUnique(std::vector<int64_t> &list, const ValueSet &set)
+{
+    list.reserve(set.Size());
+    for (const ValueSet::Entry &e : set.Entries()) {
+        list.push_back(e.value);
     }
 }
 
@@ -91,50 +153,62 @@ TargetSet TwoShapeTargets(const Board &board)
 
     // Chains, by the set of numbers used: the values of the chains over a
     // set are those over the set less one number, combined with it.
-    std::array<ValueSet, 64> chains;
+    ValueLists chains;
+    ValueSet unique;
     for (unsigned mask = 3; mask <= 63; ++mask) {
-        if (representative[mask] != mask || std::popcount(mask) < 2) {
+        const int size = std::popcount(mask);
+        if (representative[mask] != mask || size < 2) {
             continue;
         }
-        ValueSet &set = chains[mask];
-        const bool whole = mask == 63;
-        auto add = [&](int64_t v) {
-            if (whole) {
-                Mark(reached, v);
-            } else {
-                set.Add(v, 1);
-            }
-        };
-        if (std::popcount(mask) == 2) {
-            set.Reset(4);
+        if (size == 2) {
             const int i = std::countr_zero(mask);
             const int j = 31 - std::countl_zero(mask);
-            ForEachGameResult(board[i], board[j], add);
-        } else {
-            std::size_t expected = 0;
-            for (int x = 0; x < 6; ++x) {
-                if (mask >> x & 1) {
-                    expected += chains[representative[mask ^ (1u << x)]].Size() * 2;
-                }
+            ForEachGameResult(board[i], board[j], [&](int32_t v) { chains[mask].push_back(v); });
+            for (int64_t v : chains[mask]) {
+                Mark(reached, v);
             }
-            if (!whole) {
-                set.Reset(expected);
-            }
+            continue;
+        }
+        // Each number taken last once: equal numbers are neighbours on a
+        // board, largest first, and the second copy adds nothing.
+        auto forEachLast = [&](auto &&f) {
             int32_t previous = 0;
             for (int x = 0; x < 6; ++x) {
-                // Board numbers are largest first, so equal ones are neighbours
-                // and the second copy adds nothing.
-                if ((mask >> x & 1) == 0 || board[x] == previous) {
-                    continue;
-                }
-                previous = board[x];
-                for (const ValueSet::Entry &e : chains[representative[mask ^ (1u << x)]].Entries()) {
-                    ForEachGameResult(static_cast<int32_t>(e.value), board[x], add);
+                if ((mask >> x & 1) != 0 && board[x] != previous) {
+                    previous = board[x];
+                    f(chains[representative[mask ^ (1u << x)]], board[x]);
                 }
             }
-        }
-        for (const ValueSet::Entry &e : set.Entries()) {
-            Mark(reached, e.value);
+        };
+        if (size == 6) {
+            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
+                for (int64_t v : before) {
+                    MarkResults(reached, v, n);
+                }
+            });
+        } else if (size == 5) {
+            std::vector<int64_t> &list = chains[mask];
+            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
+                for (int64_t v : before) {
+                    ForEachResult(v, n, [&](int64_t r, uint8_t) {
+                        list.push_back(r);
+                        Mark(reached, r);
+                    });
+                }
+            });
+        } else {
+            std::size_t expected = 0;
+            forEachLast([&](const std::vector<int64_t> &before, int32_t) { expected += before.size() * 2; });
+            unique.Reset(expected);
+            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
+                for (int64_t v : before) {
+                    ForEachResult(v, n, [&](int64_t r, uint8_t) { unique.Add(r, 1); });
+                }
+            });
+            StoreUnique(chains[mask], unique);
+            for (int64_t v : chains[mask]) {
+                Mark(reached, v);
+            }
         }
     }
 
@@ -196,17 +270,16 @@ TargetSet TwoShapeTargets(const Board &board)
                                     continue;
                                 }
                                 for (int o2 = kAdd; o2 <= kDivide; ++o2) {
-                                    const int32_t z = Combine(y, far, o2).value;
-                                    if (o2 != o1 && z != 0 && z != y) {
+                                    const int32_t z = o2 != o1 ? TargetResult(y, far, o2) : 0;
+                                    if (z != 0 && z != y) {
                                         Mark(reached, z);
                                     }
                                 }
                             }
                             if (inner[o1].value != 0) {
                                 for (int o2 = kAdd; o2 <= kDivide; ++o2) {
-                                    const int32_t z = Combine(value, inner[o1].value, o2).value;
-                                    if (o2 != o1 && z != 0) {
-                                        Mark(reached, z);
+                                    if (o2 != o1) {
+                                        Mark(reached, TargetResult(value, inner[o1].value, o2));
                                     }
                                 }
                             }
@@ -221,16 +294,55 @@ TargetSet TwoShapeTargets(const Board &board)
 
 TargetSet CompleteTargets(const Board &board)
 {
+    // What ReachTable does, keeping five-tile subsets as made and the whole
+    // board's values only where they are targets.
     TargetSet reached;
-    const ReachTable table(board);
-    for (unsigned mask = 1; mask < table.Whole(); ++mask) {
-        if (table.Representative(mask) == mask) {
-            for (const ValueSet::Entry &e : table.Values(mask).Entries()) {
-                Mark(reached, e.value);
+    const std::array<unsigned, 64> representative = Representatives(board);
+    ValueLists lists;
+    ValueSet unique;
+    for (unsigned mask = 1; mask <= 63; ++mask) {
+        if (representative[mask] != mask) {
+            continue;
+        }
+        const int size = std::popcount(mask);
+        if (size == 1) {
+            lists[mask].push_back(board[std::countr_zero(mask)]);
+            continue;
+        }
+        auto forEachPair = [&](auto &&f) {
+            ForEachSplit(representative, mask, [&](unsigned left, unsigned right) {
+                for (int64_t a : lists[representative[left]]) {
+                    for (int64_t b : lists[representative[right]]) {
+                        f(a, b);
+                    }
+                }
+            });
+        };
+        if (size == 6) {
+            forEachPair([&](int64_t a, int64_t b) { MarkResults(reached, a, b); });
+        } else if (size == 5) {
+            std::vector<int64_t> &list = lists[mask];
+            forEachPair([&](int64_t a, int64_t b) {
+                ForEachResult(a, b, [&](int64_t r, uint8_t) {
+                    list.push_back(r);
+                    Mark(reached, r);
+                });
+            });
+        } else {
+            std::size_t expected = 0;
+            ForEachSplit(representative, mask, [&](unsigned left, unsigned right) {
+                expected += lists[representative[left]].size() * lists[representative[right]].size() * 2;
+            });
+            unique.Reset(expected);
+            forEachPair([&](int64_t a, int64_t b) {
+                ForEachResult(a, b, [&](int64_t r, uint8_t) { unique.Add(r, 1); });
+            });
+            StoreUnique(lists[mask], unique);
+            for (int64_t v : lists[mask]) {
+                Mark(reached, v);
             }
         }
     }
-    table.ForEachWholeValue([&](int64_t v) { Mark(reached, v); });
     return reached;
 }
 

@@ -60,6 +60,32 @@ template <typename F> inline void ForEachResult(int64_t a, int64_t b, F &&f)
 // never above its subset.
 std::array<unsigned, 64> Representatives(std::span<const int32_t> numbers);
 
+// Calls f(left, right) once for each way of splitting mask into two
+// non-empty parts, up to parts that hold the same numbers (by their
+// representatives).
+template <typename F> void ForEachSplit(const std::array<unsigned, 64> &representative, unsigned mask, F &&f)
+{
+    const unsigned low = mask & -mask;
+    std::array<uint16_t, 32> seen{};
+    int seenCount = 0;
+    for (unsigned left = (mask - 1) & mask; left != 0; left = (left - 1) & mask) {
+        if ((left & low) == 0) {
+            continue;
+        }
+        const unsigned right = mask ^ left;
+        const auto key = static_cast<uint16_t>(representative[left] << 6 | representative[right]);
+        bool repeated = false;
+        for (int k = 0; k < seenCount && !repeated; ++k) {
+            repeated = seen[k] == key;
+        }
+        if (repeated) {
+            continue;
+        }
+        seen[seenCount++] = key;
+        f(left, right);
+    }
+}
+
 class ReachTable
 {
 public:
@@ -82,25 +108,7 @@ public:
     // non-empty parts, up to parts holding the same numbers.
     template <typename F> void ForEachSplit(unsigned mask, F &&f) const
     {
-        const unsigned low = mask & -mask;
-        std::array<uint16_t, 32> seen{};
-        int seenCount = 0;
-        for (unsigned left = (mask - 1) & mask; left != 0; left = (left - 1) & mask) {
-            if ((left & low) == 0) {
-                continue;
-            }
-            const unsigned right = mask ^ left;
-            const auto key = static_cast<uint16_t>(representative_[left] << 6 | representative_[right]);
-            bool repeated = false;
-            for (int k = 0; k < seenCount && !repeated; ++k) {
-                repeated = seen[k] == key;
-            }
-            if (repeated) {
-                continue;
-            }
-            seen[seenCount++] = key;
-            f(left, right);
-        }
+        solver::ForEachSplit(representative_, mask, f);
     }
 
     // Calls f(value) for every result of a last operation over the whole set

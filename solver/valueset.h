@@ -49,7 +49,7 @@ public:
         }
         entries_.push_back({value, flags});
         slots_[slot] = static_cast<uint32_t>(entries_.size());
-        if (2 * entries_.size() > slots_.size()) {
+        if (2 * entries_.size() > slots_.size()) [[unlikely]] {
             Grow();
         }
     }
@@ -87,7 +87,7 @@ private:
         }
     }
 
-    void Grow()
+    [[gnu::noinline]] void Grow()
     {
         slots_.assign(slots_.size() * 2, 0);
         SetMask();
