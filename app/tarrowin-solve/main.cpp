@@ -358,7 +358,10 @@ std::string CensusTable(const std::vector<solver::BoardCounts> &counts)
             row->complete += c.complete;
         }
     }
-    std::string table = "large  boards     games  game's search         complete search\n";
+    char header[160];
+    std::snprintf(header, sizeof header, "%5s %7s %9s %17s %17s\n", "large", "boards", "games", "game's search",
+                  "complete search");
+    std::string table = header;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
         if (r.boards == 0 && k < 5) {
