@@ -87,9 +87,65 @@ template <typename F> inline void ForEachGameResult(int32_t a, int32_t b, F &&f)
 }
 
 // Values per subset, as the census keeps them: subsets of up to four tiles
-// each value once, five-tile subsets as made (repeats and all, which is
-// cheaper than removing them, since they are only walked once more).
+// as lists of distinct values; five-tile subsets as bit maps. A five-tile
+// value only matters combined with the sixth tile into a target, so one
+// above kLastTarget times the largest tile plus one is left out, and the
+// targets the sixth tile makes from a map are read off it target by target
+// rather than value by value.
 using ValueLists = std::array<std::vector<int64_t>, 64>;
+
+class BitMap
+{
+public:
+    void Reset(int64_t limit) { words_.assign(static_cast<std::size_t>(limit / 64 + 1), 0); }
+    void Set(int64_t v) { words_[static_cast<std::size_t>(v >> 6)] |= uint64_t{1} << (v & 63); }
+    bool Test(int64_t v) const { return words_[static_cast<std::size_t>(v >> 6)] >> (v & 63) & 1; }
+
+private:
+    std::vector<uint64_t> words_;
+};
+
+struct Scratch
+{
+    ValueLists lists;
+    std::array<BitMap, 64> fives;
+};
+
+// The calling thread's scratch space, lists emptied; memory is kept from
+// board to board.
+Scratch &EmptyScratch()
+{
+    thread_local Scratch scratch;
+    for (std::vector<int64_t> &list : scratch.lists) {
+        list.clear();
+    }
+    return scratch;
+}
+
+int64_t FiveTileLimit(const Board &board)
+{
+    return int64_t{kLastTarget} * (*std::max_element(board.begin(), board.end()) + 1);
+}
+
+// Marks the targets that a value of `five` and the tile n give: a + n,
+// a - n, a x n and a / n (n - a and n / a are below every target, as tiles
+// are at most 100).
+void MarkWithLastTile(TargetSet &set, const BitMap &five, int64_t n)
+{
+    for (int64_t t = kFirstTarget; t <= kLastTarget; ++t) {
+        const std::size_t bit = static_cast<std::size_t>(t - kFirstTarget);
+        if ((t > n && five.Test(t - n)) || five.Test(t + n) || (n != 1 && five.Test(t * n))) {
+            set[bit] = true;
+        }
+    }
+    if (n != 1) {
+        for (int64_t a = (kFirstTarget + n - 1) / n; a * n <= kLastTarget; ++a) {
+            if (a != 1 && five.Test(a)) {
+                set[static_cast<std::size_t>(a * n - kFirstTarget)] = true;
+            }
+        }
+    }
+}
 
 void StoreUnique(std::vector<int64_t> &list, const ValueSet &set)
 {
@@ -153,7 +209,9 @@ TargetSet TwoShapeTargets(const Board &board)
 
     // Chains, by the set of numbers used: the values of the chains over a
     // set are those over the set less one number, combined with it.
-    ValueLists chains;
+    Scratch &scratch = EmptyScratch();
+    ValueLists &chains = scratch.lists;
+    const int64_t limit = FiveTileLimit(board);
     ValueSet unique;
     for (unsigned mask = 3; mask <= 63; ++mask) {
         const int size = std::popcount(mask);
@@ -181,18 +239,23 @@ TargetSet TwoShapeTargets(const Board &board)
             }
         };
         if (size == 6) {
-            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
-                for (int64_t v : before) {
-                    MarkResults(reached, v, n);
+            int32_t previous = 0;
+            for (int x = 0; x < 6; ++x) {
+                if (board[x] != previous) {
+                    previous = board[x];
+                    MarkWithLastTile(reached, scratch.fives[representative[mask ^ (1u << x)]], board[x]);
                 }
-            });
+            }
         } else if (size == 5) {
-            std::vector<int64_t> &list = chains[mask];
+            BitMap &five = scratch.fives[mask];
+            five.Reset(limit);
             forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
                 for (int64_t v : before) {
                     ForEachResult(v, n, [&](int64_t r, uint8_t) {
-                        list.push_back(r);
-                        Mark(reached, r);
+                        if (r <= limit) {
+                            five.Set(r);
+                            Mark(reached, r);
+                        }
                     });
                 }
             });
@@ -298,7 +361,9 @@ TargetSet CompleteTargets(const Board &board)
     // board's values only where they are targets.
     TargetSet reached;
     const std::array<unsigned, 64> representative = Representatives(board);
-    ValueLists lists;
+    Scratch &scratch = EmptyScratch();
+    ValueLists &lists = scratch.lists;
+    const int64_t limit = FiveTileLimit(board);
     ValueSet unique;
     for (unsigned mask = 1; mask <= 63; ++mask) {
         if (representative[mask] != mask) {
@@ -319,13 +384,28 @@ TargetSet CompleteTargets(const Board &board)
             });
         };
         if (size == 6) {
-            forEachPair([&](int64_t a, int64_t b) { MarkResults(reached, a, b); });
+            ForEachSplit(representative, mask, [&](unsigned left, unsigned right) {
+                if (std::popcount(left) == 5 || std::popcount(right) == 5) {
+                    const unsigned five = std::popcount(left) == 5 ? left : right;
+                    MarkWithLastTile(reached, scratch.fives[representative[five]],
+                                     board[std::countr_zero(mask ^ five)]);
+                    return;
+                }
+                for (int64_t a : lists[representative[left]]) {
+                    for (int64_t b : lists[representative[right]]) {
+                        MarkResults(reached, a, b);
+                    }
+                }
+            });
         } else if (size == 5) {
-            std::vector<int64_t> &list = lists[mask];
+            BitMap &five = scratch.fives[mask];
+            five.Reset(limit);
             forEachPair([&](int64_t a, int64_t b) {
                 ForEachResult(a, b, [&](int64_t r, uint8_t) {
-                    list.push_back(r);
-                    Mark(reached, r);
+                    if (r <= limit) {
+                        five.Set(r);
+                        Mark(reached, r);
+                    }
                 });
             });
         } else {
