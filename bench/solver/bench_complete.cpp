@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,16 +20,25 @@
 
 namespace {
 
+double ThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 const std::vector<deal::DealtGame> &Games()
 {
     static const std::vector<deal::DealtGame> games = deal::DealGames(1000);
     return games;
 }
 
-// Each iteration solves the 1000 games once, timing every game (wall
-// time). Counters: mean_ms, the mean per game (median over iterations);
-// slowest_ms, the slowest game by the median of its times, named in the
-// label. items_per_second counts games per second of CPU time.
+// Each iteration solves the 1000 games once, timing every game by the CPU
+// time of its thread (on a shared machine, wall times of single games
+// mostly measure the other processes). Counters: mean_ms, the mean per game
+// (median over iterations); slowest_ms, the slowest game by the median of
+// its times, named in the label. The benchmark's own Time column is the
+// wall time of the whole batch.
 void BM_FullBatch(benchmark::State &state)
 {
     const auto &games = Games();
@@ -37,10 +46,9 @@ void BM_FullBatch(benchmark::State &state)
     std::size_t answers = 0;
     for (auto _ : state) {
         for (std::size_t g = 0; g < games.size(); ++g) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             const solver::CompleteResult r = solver::SolveComplete(games[g].numbers, games[g].target);
-            times[g].push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times[g].push_back(ThreadMilliseconds() - start);
             answers += r.answers.size();
             benchmark::DoNotOptimize(r);
         }
