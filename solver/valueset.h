@@ -1,11 +1,10 @@
 #pragma once
 
 // A set of positive values with a few flag bits each, for the per-subset
-// tables of the complete search and the census. Insertion order is kept in
-// a plain list, so walking the values is a walk over contiguous memory;
-// lookups go through an open-addressing table of indexes into that list.
-// Sorting the lists instead measured several times slower on five-tile
-// subsets, which hold thousands of values.
+// tables of the complete search and the census. Values are kept in a plain
+// list in the order added, so walking them is a walk over contiguous memory;
+// lookups and repeats go through an open-addressing table of indexes into
+// that list, so a subset of thousands of values is never sorted.
 
 #include <cstddef>
 #include <cstdint>

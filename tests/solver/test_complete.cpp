@@ -31,6 +31,18 @@ int NumbersIn(const std::string &text)
     return count;
 }
 
+// Each answer reads back, as written, step by step through positive whole
+// numbers to the target, and is written in its normal form.
+void ExpectWellWritten(const std::vector<std::string> &answers, int64_t target)
+{
+    for (const std::string &answer : answers) {
+        const reference::FormPtr form = reference::Parse(answer);
+        ASSERT_NE(form, nullptr) << answer;
+        EXPECT_EQ(form->value, target) << answer;
+        EXPECT_EQ(reference::AnswerText(*form), answer);
+    }
+}
+
 TEST(CompleteSearch, HandWorkedGames)
 {
     struct Case
@@ -115,6 +127,7 @@ TEST(CompleteSearch, AgreesWithEveryTreeOnSmallGames)
             for (std::size_t k = 1; k < r.answers.size(); ++k) {
                 ASSERT_LE(NumbersIn(r.answers[k - 1]), NumbersIn(r.answers[k])) << r.answers[k];
             }
+            ExpectWellWritten(r.answers, value);
         }
         // Values the game cannot make: in each of the first gaps between the
         // values it can, both ends and the middle (two middles when a tie is
@@ -169,6 +182,7 @@ TEST(CompleteSearch, ContainsTheGameSearchAnswers)
         const solver::CompleteResult r = solver::SolveComplete(game.numbers, game.target);
         const std::set<std::string> complete(r.answers.begin(), r.answers.end());
         EXPECT_EQ(host.AnswerCount() > 0, !r.answers.empty());
+        ExpectWellWritten(r.answers, game.target);
         for (const std::string &answer : host.Answers().Entries()) {
             const reference::FormPtr form = reference::Parse(answer);
             ASSERT_NE(form, nullptr) << answer;
