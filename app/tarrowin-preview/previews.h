@@ -37,4 +37,10 @@ Rendered RenderGauge(const QStringList &args);
 // tabbed to it; disabled through its Enabled property.
 Rendered RenderButton(const QStringList &args);
 
+// tabstrip FORM INSTANCE: a tab strip of a window definition, FORM being a
+// window of the program ("settingfrm") or the path of a definition file and
+// INSTANCE its name, "name(index)" for a member of a control array, loaded
+// at 15 twips per pixel and given its size.
+Rendered RenderTabStrip(const QStringList &args);
+
 } // namespace preview
