@@ -205,6 +205,7 @@ TEST(PreviewCommand, ButtonStatesComeFromInputAndDifferFromEachOther)
     const Result missing = RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cp1 is not a button"), std::string::npos) << missing.err;
+}
 
 TEST(PreviewCommand, TabStripShowsItsFirstTabRaised)
 {
