@@ -69,6 +69,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -78,6 +79,10 @@
 namespace controls {
 
 enum class Unit : uint8_t { None, TwipsX, TwipsY };
+
+// A picture property that tells no picture (nullopt) from a picture object
+// without an image; stored as nothing and as an empty text.
+using PictureSlot = std::optional<platform::Picture>;
 
 namespace detail {
 
@@ -108,6 +113,11 @@ template <class T> T Read(const platform::PropertyBag &bag, const QString &name,
         return bag.readString(name, def);
     } else if constexpr (std::is_same_v<T, platform::FontDesc>) {
         return bag.readFont(name, def);
+    } else if constexpr (std::is_same_v<T, PictureSlot>) {
+        // Absent is no picture; present is a picture object, perhaps empty.
+        if (!bag.contains(name))
+            return std::nullopt;
+        return bag.readPicture(name);
     } else {
         static_assert(std::is_same_v<T, platform::Picture>, "a property type the store does not hold");
         return bag.readPicture(name);
@@ -137,6 +147,13 @@ void Write(platform::PropertyBag &bag, const QString &name, const T &value, cons
         bag.writeString(name, value, def);
     } else if constexpr (std::is_same_v<T, platform::FontDesc>) {
         bag.writeFont(name, value, def);
+    } else if constexpr (std::is_same_v<T, PictureSlot>) {
+        // The default is no picture. An empty picture object is stored as an
+        // empty text, so that it loads as an empty picture again.
+        if (value && value->isNull())
+            bag.writeString(name, QString(), QStringLiteral("none"));
+        else
+            bag.writePicture(name, value.value_or(platform::Picture()));
     } else {
         static_assert(std::is_same_v<T, platform::Picture>, "a property type the store does not hold");
         bag.writePicture(name, value); // the default is always no picture

@@ -29,6 +29,20 @@ struct Rendered
 // ShowValue (0 or 1) set through the control's setters.
 Rendered RenderGauge(const QStringList &args);
 
+// button FORM INSTANCE STATE: a button of a window definition (FORM twfrm,
+// settingfrm, aboutfrm or eulafrm; INSTANCE such as "btnPick(0)" or "cmd1")
+// at 15 twips per pixel and its own size, brought into STATE (rest, hover,
+// pressed, focused, disabled, pressed-focused) by the input a user gives:
+// pointer moves and a press sent to it, its window activated and the focus
+// tabbed to it; disabled through its Enabled property.
+Rendered RenderButton(const QStringList &args);
+
+// tabstrip FORM INSTANCE: a tab strip of a window definition, FORM being a
+// window of the program ("settingfrm") or the path of a definition file and
+// INSTANCE its name, "name(index)" for a member of a control array, loaded
+// at 15 twips per pixel and given its size.
+Rendered RenderTabStrip(const QStringList &args);
+
 // window NAME SIZE: a window of the program ("main": the main window laid
 // out for a screen of SIZE pixels, WIDTHxHEIGHT) at 15 twips per pixel.
 Rendered RenderWindow(const QStringList &args);

@@ -165,3 +165,84 @@ TEST(PreviewCommand, ArgumentsThatDoNotFitGiveTheUsage)
         EXPECT_TRUE(FilesIn(out.path()).empty());
     }
 }
+
+TEST(PreviewCommand, ButtonStatesComeFromInputAndDifferFromEachOther)
+{
+    struct Case
+    {
+        const char *form, *instance, *state;
+        QSize size;
+        QRgb topLeft; // black: the default outline of a focused button
+    };
+    const Case cases[] = {
+        {"twfrm", "btnPick(0)", "rest", {64, 71}, qRgb(223, 223, 223)},
+        {"twfrm", "btnPick(0)", "pressed", {64, 71}, qRgb(128, 128, 128)},
+        {"twfrm", "btnPick(0)", "pressed-focused", {64, 71}, qRgb(0, 0, 0)},
+        {"aboutfrm", "ButtonEx1", "focused", {85, 31}, qRgb(0, 0, 0)},
+        {"aboutfrm", "ButtonEx1", "hover", {85, 31}, qRgb(255, 255, 255)},
+        {"aboutfrm", "ButtonEx1", "pressed", {85, 31}, qRgb(128, 128, 128)},
+        {"eulafrm", "cmd1", "disabled", {115, 27}, qRgb(255, 255, 255)},
+    };
+    TempDir scratch;
+    TempDir out;
+    std::vector<QImage> images;
+    for (const Case &c : cases) {
+        const fs::path png = out.path() / (std::string(c.instance) + c.state + ".png");
+        const Result r = RunPreview({"button", c.form, c.instance, c.state, png.string()}, scratch.path());
+        ASSERT_EQ(r.status, 0) << c.instance << " " << c.state << ": " << r.err;
+        const QImage image(QString::fromStdString(png.string()), "PNG");
+        ASSERT_EQ(image.size(), c.size) << c.instance << " " << c.state;
+        EXPECT_EQ(image.pixel(0, 0) | 0xFF000000u, c.topLeft) << c.instance << " " << c.state;
+        for (const QImage &earlier : images)
+            EXPECT_NE(image, earlier) << c.instance << " " << c.state;
+        images.push_back(image);
+    }
+    for (const std::vector<std::string> &bad :
+         {std::vector<std::string>{"button", "twfrm", "btnPick(0)", "asleep", "OUT"},
+          std::vector<std::string>{"button", "nofrm", "cmd1", "rest", "OUT"},
+          std::vector<std::string>{"button", "twfrm", "btnPick(", "rest", "OUT"}})
+        EXPECT_EQ(RunPreview(bad, scratch.path()).status, 2) << bad[2];
+    const Result missing = RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cp1 is not a button"), std::string::npos) << missing.err;
+}
+
+TEST(PreviewCommand, TabStripShowsItsFirstTabRaised)
+{
+    TempDir scratch;
+    TempDir out;
+    const fs::path png = out.path() / "tabs.png";
+    const Result r = RunPreview({"tabstrip", "settingfrm", "LightTab1", png.string()}, scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage image(QString::fromStdString(png.string()), "PNG");
+    ASSERT_EQ(image.size(), DefinedSize(":/forms/settingfrm.json", "LightTab1"));
+    const auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
+    // " Difficulty " (pixels 1 to 68) stands two pixels above " Timing " and
+    // opens into the page: the frame's top edge stops beneath it.
+    EXPECT_EQ(at(10, 0), 0xFFFFFFu);
+    EXPECT_EQ(at(80, 0), 0xC0C0C0u);
+    EXPECT_EQ(at(80, 2), 0xFFFFFFu);
+    EXPECT_EQ(at(30, 19), 0xC0C0C0u);
+    EXPECT_EQ(at(200, 19), 0xFFFFFFu);
+    EXPECT_EQ(at(1, 200), 0xFFFFFFu);
+    EXPECT_EQ(at(327, 200), 0x000000u);
+
+    // Not a tab strip, not there, not a name: nothing is written.
+    const struct
+    {
+        const char *form;
+        const char *instance;
+        int status;
+    } failures[] = {
+        {"settingfrm", "cptest", 1},
+        {"settingfrm", "LightTab9", 1},
+        {"nosuchwindow", "LightTab1", 1},
+        {"settingfrm", "LightTab1(", 2},
+    };
+    for (const auto &c : failures) {
+        const fs::path none = out.path() / "none.png";
+        const Result f = RunPreview({"tabstrip", c.form, c.instance, none.string()}, scratch.path());
+        EXPECT_EQ(f.status, c.status) << c.instance << ": " << f.err;
+        EXPECT_FALSE(fs::exists(none)) << c.instance;
+    }
+}
