@@ -1,5 +1,6 @@
 #include "ui/main/twfrm.h"
 
+#include "controls/button/buttonex.h"
 #include "controls/gauge/bkcprog.h"
 #include "core/gameclock.h"
 #include "core/gamestate.h"
@@ -294,9 +295,15 @@ void TWfrm::CreateControls()
 
     const std::optional<platform::FormDefinition> definition =
         platform::FormDefinition::load(QStringLiteral(":/forms/twfrm.json"));
+    // Tile 0 is in the window's definition; the others are copies of it.
+    const platform::ControlDefinition *tile = definition ? definition->control(QStringLiteral("btnPick"), 0) : nullptr;
     for (int i = 0; i < kTileCount; ++i) {
-        btnPick[i] = new TileButton(form);
-        connect(btnPick[i], &TileButton::clicked, this, [this, i] { btnPick_Click(i); });
+        btnPick[i] = new ButtonEx(form);
+        if (tile)
+            btnPick[i]->load(tile->properties);
+        else
+            btnPick[i]->create();
+        connect(btnPick[i], &ButtonEx::Click, this, [this, i] { btnPick_Click(i); });
     }
 
     Command1 = new QPushButton(kStart, form);
@@ -535,7 +542,7 @@ void TWfrm::btnPick_Click(int index)
     }
     GameState.ChosenNumbers.push_back(tag.toInt());
     if (GameState.ChosenNumbers.size() - 1 == 6) {
-        for (TileButton *tile : btnPick)
+        for (ButtonEx *tile : btnPick)
             tile->hide();
         lbinst->hide();
         BubbleSort(GameState.ChosenNumbers);
@@ -601,7 +608,7 @@ void TWfrm::Command1_Click()
         ScrambleNos();
         for (QLabel *slot : Label2)
             slot->clear();
-        for (TileButton *tile : btnPick)
+        for (ButtonEx *tile : btnPick)
             tile->show();
         lbinst->show();
         Command1->setText(kStart);
@@ -715,7 +722,7 @@ void TWfrm::mnuSetup_Click()
     const uint64_t game = gameNumber_;
     solver_.ResetCombinationCount();
     lbinst->hide();
-    for (TileButton *tile : btnPick)
+    for (ButtonEx *tile : btnPick)
         tile->hide();
     cmdAnswer->setEnabled(true);
     cmdAnswer->setText(kStopSearch);

@@ -13,6 +13,7 @@
 // closing stops both and removes the window only once neither is on the
 // stack.
 
+#include "controls/button/buttonex.h"
 #include "core/board.h"
 #include "core/layout.h"
 #include "platform/sound.h"
@@ -35,9 +36,6 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 class bkCProg;
-
-// The number tiles' control.
-using TileButton = QPushButton;
 
 // The dialogs the menu opens; an unset hook does nothing.
 struct TWfrmDialogs
@@ -87,7 +85,7 @@ public:
     QLabel *lbTarget = nullptr;
     std::array<QLabel *, kSlotCount> Label2{};
     QLabel *lbinst = nullptr;
-    std::array<TileButton *, kTileCount> btnPick{};
+    std::array<ButtonEx *, kTileCount> btnPick{};
     QPushButton *Command1 = nullptr;
     QPushButton *cmdAnswer = nullptr;
     QLabel *LBa = nullptr;
