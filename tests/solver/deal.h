@@ -1,14 +1,17 @@
 #pragma once
 
 // Dealt games for the tests and the benchmarks, from a fixed seed, so every
-// run sees the same games. Kept in one place so a deal from the game itself
-// can replace it.
+// run sees the same games.
+
+#include "core/board.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
+#include <numeric>
+#include <string>
 #include <vector>
 
 namespace deal {
@@ -19,25 +22,30 @@ struct DealtGame
     int32_t target;
 };
 
-// Six different tiles of a board holding 1 to 10 twice and 25, 50, 75, 100
-// once, and a target from 101 to 999.
-inline std::vector<DealtGame> DealGames(int count, uint32_t seed = 20240611)
+// Boards dealt by the game's own deal (ScrambleNos), six different tiles
+// picked at random from each, and a target rolled from 101 to 999 as the
+// game rolls it. The generator's re-seeds draw from a counter that starts at
+// `seed`, so the games are the same on every run.
+inline std::vector<DealtGame> DealGames(int count, uint64_t seed = 20240611)
 {
-    std::mt19937 rng(seed);
-    std::vector<int32_t> board;
-    for (int round = 0; round < 2; ++round) {
-        for (int n = 1; n <= 10; ++n) {
-            board.push_back(n);
-        }
-    }
-    board.insert(board.end(), {25, 50, 75, 100});
+    RandomGenerator random([seed]() mutable { return seed++; });
     std::vector<DealtGame> games;
+    games.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int g = 0; g < count; ++g) {
-        std::shuffle(board.begin(), board.end(), rng);
+        BoardTags tags;
+        ScrambleNos(tags, random);
+        std::array<int, kTileCount> tiles{};
+        std::iota(tiles.begin(), tiles.end(), 0);
         DealtGame game{};
-        std::copy_n(board.begin(), 6, game.numbers.begin());
+        for (int pick = 0; pick < 6; ++pick) {
+            const int left = kTileCount - pick;
+            const int chosen = pick + static_cast<int>(random.Next() * left);
+            std::swap(tiles[static_cast<size_t>(pick)], tiles[static_cast<size_t>(chosen)]);
+            game.numbers[static_cast<size_t>(pick)] = std::stoi(tags[static_cast<size_t>(tiles[static_cast<size_t>(pick)])]);
+        }
         std::sort(game.numbers.begin(), game.numbers.end(), std::greater<>());
-        game.target = std::uniform_int_distribution<int32_t>(101, 999)(rng);
+        random.Randomize();
+        game.target = TargetFromRandom(random.Next(), 999, 101);
         games.push_back(game);
     }
     return games;
