@@ -1,5 +1,8 @@
 // The game.
+#include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/eulafrm.h"
+#include "ui/dialogs/manualfrm.h"
+#include "ui/dialogs/settingfrm.h"
 #include "core/startup.h"
 #include "ui/main/twfrm.h"
 
@@ -17,7 +20,16 @@ int main(int argc, char **argv)
 
         Main(StartupWindows{
             .showAgreement = ShowAgreement,
-            .showMainWindow = [] { MainForm().show(); },
+            .showMainWindow =
+                [] {
+                    TWfrm &main = MainForm();
+                    main.SetDialogs(TWfrmDialogs{
+                        .showSettings = [] { ShowSettingFrm(ExistingMainForm()); },
+                        .showManualSetup = [] { ShowManualFrm(ExistingMainForm()); },
+                        .showAbout = [] { ShowAboutFrm(ExistingMainForm()); },
+                    });
+                    main.show();
+                },
         });
         status = QApplication::exec();
         // The closed main window is deleted once nothing that yields is left

@@ -1,5 +1,6 @@
 #include "ui/dialogs/aboutfrm.h"
 
+#include "controls/button/buttonex.h"
 #include "core/version.h"
 #include "ui/dialogs/contact.h"
 #include "ui/dialogs/formcontrols.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace {
 
@@ -64,9 +64,10 @@ AboutFrm::AboutFrm(QWidget *parent) : QDialog(parent)
     SetLabelColors(*Label4, kMailRest);
     SetLabelColors(*Label6, kWebRest);
 
-    ButtonEx1 = new QPushButton(QStringLiteral("OK"), this);
-    ButtonEx1->setGeometry(285, 210, 85, 31);
-    connect(ButtonEx1, &QPushButton::clicked, this, &QDialog::accept);
+    ButtonEx1 = new ButtonEx(this);
+    if (!PlaceControl(*ButtonEx1, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1, QRect(285, 210, 85, 31)))
+        ButtonEx1->setCaption(QStringLiteral("OK"));
+    connect(ButtonEx1, &ButtonEx::Click, this, &QDialog::accept);
 
     CentreForm(*this);
 }

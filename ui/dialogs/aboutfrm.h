@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
+class ButtonEx;
 class QLabel;
-class QPushButton;
 
 class AboutFrm : public QDialog
 {
@@ -28,7 +28,7 @@ public:
     QLabel *Label4 = nullptr; // mail link
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr; // web link
-    QPushButton *ButtonEx1 = nullptr;
+    ButtonEx *ButtonEx1 = nullptr;
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;

@@ -1,43 +1,31 @@
 #include "ui/dialogs/eulafrm.h"
 
+#include "controls/button/buttonex.h"
 #include "ui/dialogs/agreementtext.h"
+#include "ui/dialogs/formcontrols.h"
+#include "ui/main/gradient.h"
+#include "ui/main/twfrm.h"
 #include "ui/screen.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 
 #include <cstdio>
 #include <cstdlib>
-
-HeaderBand::HeaderBand(QWidget *parent) : QWidget(parent)
-{
-}
-
-void HeaderBand::resizeEvent(QResizeEvent *e)
-{
-    image_ = QImage(e->size(), QImage::Format_RGB32);
-    image_.fill(QColor(192, 192, 192));
-    QWidget::resizeEvent(e);
-}
-
-void HeaderBand::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, image_);
-}
 
 EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("The Kelvaro"));
     setFixedSize(520, 410);
 
-    Picture1 = new HeaderBand(this);
+    Picture1 = new PictureBox(this);
+    connect(Picture1, &PictureBox::Resize, this, [this] {
+        PaintGradient(*Picture1, Picture1->image(), platform::Rgb(255, 255, 255), platform::Rgb(192, 192, 192), 0);
+        Picture1->update();
+    });
     Picture1->setGeometry(0, 0, 520, 66);
 
     Image1 = new QLabel(Picture1);
@@ -83,10 +71,12 @@ EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
         line->setFrameShadow(QFrame::Sunken);
     }
 
-    cmd1 = new QPushButton(QStringLiteral("Continue"), this);
-    cmd1->setGeometry(393, 376, 115, 27);
-    cmd1->setEnabled(false);
-    connect(cmd1, &QPushButton::clicked, this, &EULAfrm::cmd1_Click);
+    cmd1 = new ButtonEx(this);
+    if (!PlaceControl(*cmd1, LoadFormDefinition("eulafrm.json"), "cmd1", -1, QRect(393, 376, 115, 27))) {
+        cmd1->setCaption(QStringLiteral("Continue"));
+        cmd1->setEnabled(false);
+    }
+    connect(cmd1, &ButtonEx::Click, this, &EULAfrm::cmd1_Click);
 
     CentreForm(*this);
     Display_License();

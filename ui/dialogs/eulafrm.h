@@ -5,34 +5,15 @@
 // accepted; not agreeing, closing the window or Escape close it as declined.
 
 #include <QDialog>
-#include <QImage>
 
 #include <array>
 
+class ButtonEx;
+class PictureBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QFrame;
-
-// The header band across the top: a gradient from silver at the bottom right
-// to white toward the top left, painted again whenever the band is resized
-// and shown from the kept picture in between.
-class HeaderBand : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit HeaderBand(QWidget *parent = nullptr);
-    const QImage &image() const { return image_; }
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
-
-private:
-    QImage image_;
-};
 
 class EULAfrm : public QDialog
 {
@@ -47,13 +28,15 @@ public:
     void cmd1_Click();
 
     // -- Controls, named as in the window's design.
-    HeaderBand *Picture1 = nullptr;
+    // The header band: a gradient from silver at the bottom right to white
+    // toward the top left, painted again whenever the band is resized.
+    PictureBox *Picture1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
     QPlainTextEdit *Text1 = nullptr;
     std::array<QRadioButton *, 2> Option1{};
-    QPushButton *cmd1 = nullptr;
+    ButtonEx *cmd1 = nullptr;
     std::array<QFrame *, 2> Line1{};
     QFrame *Line2 = nullptr;
 };

@@ -19,9 +19,10 @@ std::optional<platform::FormDefinition> LoadFormDefinition(const char *file);
 
 // Loads a custom control's persisted store and places it as the definition
 // says (twips converted at the screen's twips per pixel). Without an entry
-// the control keeps its creation defaults and the fallback place.
+// the control keeps its creation defaults and the fallback place, and the
+// result is false.
 template <class Control>
-void PlaceControl(Control &control, const std::optional<platform::FormDefinition> &form, const char *name,
+bool PlaceControl(Control &control, const std::optional<platform::FormDefinition> &form, const char *name,
                   int index, const QRect &fallback)
 {
     const platform::ControlDefinition *def =
@@ -29,10 +30,11 @@ void PlaceControl(Control &control, const std::optional<platform::FormDefinition
     if (!def) {
         control.create();
         control.setGeometry(fallback);
-        return;
+        return false;
     }
     control.load(def->properties);
     control.setGeometry(def->pixelGeometry(platform::TwipsPerPixelX(), platform::TwipsPerPixelY()));
+    return true;
 }
 
 inline QColor ToQColor(platform::ColorValue c)

@@ -1,6 +1,8 @@
 #include "ui/dialogs/settingfrm.h"
 
+#include "controls/button/buttonex.h"
 #include "controls/gauge/bkcprog.h"
+#include "controls/tabstrip/lighttab.h"
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/mainwindowlink.h"
@@ -15,10 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -46,14 +46,16 @@ SettingFrm::SettingFrm(QWidget *parent) : QDialog(parent)
 
     const std::optional<platform::FormDefinition> form = LoadFormDefinition("settingfrm.json");
 
-    LightTab1 = new QTabBar(this);
-    LightTab1->setGeometry(3, 4, 328, 22);
-    for (int i = 0; i < 2; ++i)
-        LightTab1->addTab(QString());
+    LightTab1 = new LightTab(this);
+    if (!PlaceControl(*LightTab1, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
+        LightTab1->setNumberOfTabs(2);
 
     for (int i = 0; i < kPages; ++i) {
         Frame1[i] = new QFrame(this);
-        Frame1[i]->setGeometry(9, 30, 316, 284);
+        // The page area inside the tab strip's frame, which starts 21 pixels
+        // down (below the strip) and is two pixels thick.
+        Frame1[i]->setGeometry(LightTab1->x() + 6, LightTab1->y() + 26, LightTab1->width() - 12,
+                               LightTab1->height() - 32);
         Frame1[i]->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
         Frame1[i]->setVisible(i == 0);
     }
@@ -65,12 +67,13 @@ SettingFrm::SettingFrm(QWidget *parent) : QDialog(parent)
 
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};
     for (int k = 0; k < 3; ++k) {
-        ButtonEx1[k] = new QPushButton(QString::fromLatin1(kCaptions[k]), this);
-        ButtonEx1[k]->setGeometry(8 + 112 * k, 326, 100, 27);
-        connect(ButtonEx1[k], &QPushButton::clicked, this, [this, k] { ButtonEx1_Click(k); });
+        ButtonEx1[k] = new ButtonEx(this);
+        if (!PlaceControl(*ButtonEx1[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
+            ButtonEx1[k]->setCaption(QString::fromLatin1(kCaptions[k]));
+        connect(ButtonEx1[k], &ButtonEx::Click, this, [this, k] { ButtonEx1_Click(k); });
     }
 
-    connect(LightTab1, &QTabBar::currentChanged, this, [this](int index) { LightTab1_AfterTabChange(index); });
+    connect(LightTab1, &LightTab::AfterTabChange, this, [this](int16_t index) { LightTab1_AfterTabChange(index); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { cptest->setShowValue(ticked); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -82,8 +85,8 @@ SettingFrm::SettingFrm(QWidget *parent) : QDialog(parent)
     // Load: centre, captions, the time list, then the stored values.
     CentreForm(*this);
     static const char *const kTabCaptions[] = {" Difficulty ", " Timing ", " General "};
-    for (int i = 0; i < LightTab1->count(); ++i)
-        LightTab1->setTabText(i, QString::fromLatin1(kTabCaptions[i]));
+    for (int i = 0; i < kPages; ++i)
+        LightTab1->setCaption(i, QString::fromLatin1(kTabCaptions[i]));
     for (int i = 0; i < kTimeChoices; ++i)
         Combo1->addItem(QString::number(SecondsOfTimeIndex(i)));
     Acquire_Settings();
@@ -295,7 +298,7 @@ void SettingFrm::ButtonEx1_Click(int index)
         return;
     }
     bool applied = true;
-    switch (LightTab1->currentIndex()) {
+    switch (LightTab1->ActiveTab()) {
     case kDifficultyPage: applied = Apply_Difficulty(); break;
     case kTimingPage: Apply_Timing(); break;
     case kGeneralPage: Apply_General(); break;

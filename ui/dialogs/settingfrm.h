@@ -13,15 +13,15 @@
 #include <array>
 
 class bkCProg;
+class ButtonEx;
+class LightTab;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
-class QTabBar;
 
 class SettingFrm : public QDialog
 {
@@ -45,7 +45,7 @@ public:
     void LightTab1_AfterTabChange(int index);
 
     // -- Controls, named as in the window's design.
-    QTabBar *LightTab1 = nullptr;
+    LightTab *LightTab1 = nullptr;
     std::array<QFrame *, 3> Frame1{};
     QGroupBox *Frame2 = nullptr;
     std::array<QLabel *, 2> Label3{};
@@ -59,7 +59,7 @@ public:
     QCheckBox *Check1 = nullptr;
     QCheckBox *Check2 = nullptr;
     bkCProg *cptest = nullptr;
-    std::array<QPushButton *, 3> ButtonEx1{};
+    std::array<ButtonEx *, 3> ButtonEx1{};
 
     // -1 once the dialog has been shown or activated. Until then the time
     // list's selection (made by Acquire_Settings) leaves the preview alone.

@@ -4,11 +4,11 @@
 // offscreen platform and answers the dialog as told. Prints "main window"
 // when the start-up gets as far as showing the main window. The agreement
 // tests run it as a child process because declining ends the process.
+#include "controls/button/buttonex.h"
 #include "core/startup.h"
 #include "ui/dialogs/eulafrm.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>

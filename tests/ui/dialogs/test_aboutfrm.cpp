@@ -1,12 +1,12 @@
 // The About box: its texts, the links' colours under the mouse and what a
 // click on each link opens.
+#include "controls/button/buttonex.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/contact.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(AboutFrmTest, ShowsTitleVersionAndLinks)
     EXPECT_TRUE(dialog.Label5->text().endsWith(" Web Site:"));
     EXPECT_EQ(dialog.Label6->text(), kWebShown);
     EXPECT_FALSE(dialog.Image1->pixmap().isNull()) << "the logo is compiled in";
-    EXPECT_EQ(dialog.ButtonEx1->text(), "OK");
+    EXPECT_EQ(dialog.ButtonEx1->Caption(), "OK");
 }
 
 TEST_F(AboutFrmTest, LinksLightUpUntilTheMouseCrossesTheBackground)

@@ -1,14 +1,15 @@
 // The first-run agreement: the Continue button, the choice it acts on, the
 // header band, and (in a child process, since declining ends the process)
 // what the start-up leaves behind.
+#include "controls/button/buttonex.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/agreementtext.h"
 #include "ui/dialogs/eulafrm.h"
+#include "ui/main/twfrm.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <filesystem>
@@ -29,7 +30,15 @@ TEST_F(EULAfrmTest, ContinueWaitsForAChoice)
     EXPECT_FALSE(dialog.Option1[0]->isChecked());
     EXPECT_FALSE(dialog.Option1[1]->isChecked());
     EXPECT_FALSE(dialog.cmd1->isEnabled());
-    EXPECT_EQ(dialog.cmd1->text(), "Continue");
+    EXPECT_EQ(dialog.cmd1->Caption(), "Continue");
+
+    // The header band runs from silver at the bottom right to white at the
+    // top left.
+    const QImage &band = dialog.Picture1->image();
+    ASSERT_EQ(band.size(), dialog.Picture1->size());
+    EXPECT_EQ(band.pixelColor(band.width() - 1, band.height() - 1), QColor(192, 192, 192));
+    EXPECT_EQ(band.pixelColor(0, 0), QColor(255, 255, 255));
+    EXPECT_GT(band.pixelColor(band.width() / 2, band.height() - 1).red(), 192);
 
     QTest::mouseClick(dialog.cmd1, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());

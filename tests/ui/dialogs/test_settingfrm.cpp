@@ -1,6 +1,8 @@
 // The settings dialog through its widgets: loading, the target checks, the
 // page that OK and Apply store, and what they change.
+#include "controls/button/buttonex.h"
 #include "controls/gauge/bkcprog.h"
+#include "controls/tabstrip/lighttab.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/settingfrm.h"
 
@@ -9,9 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTabBar>
 
 namespace {
 
@@ -39,9 +39,13 @@ TEST_F(SettingFrmTest, LoadsDefaultsWhenNothingIsStored)
     EXPECT_EQ(dialog.FormActive, kFalse);
 
     // Two tabs; the General page is never shown.
-    EXPECT_EQ(dialog.LightTab1->count(), 2);
-    EXPECT_EQ(dialog.LightTab1->tabText(0), " Difficulty ");
-    EXPECT_EQ(dialog.LightTab1->tabText(1), " Timing ");
+    EXPECT_EQ(dialog.LightTab1->NumberOfTabs(), 2);
+    EXPECT_EQ(dialog.LightTab1->Caption(0), " Difficulty ");
+    EXPECT_EQ(dialog.LightTab1->Caption(1), " Timing ");
+    EXPECT_EQ(dialog.LightTab1->Caption(2), " General ");
+    EXPECT_EQ(dialog.ButtonEx1[0]->Caption(), "Cancel");
+    EXPECT_EQ(dialog.ButtonEx1[1]->Caption(), "OK");
+    EXPECT_EQ(dialog.ButtonEx1[2]->Caption(), "Apply");
     EXPECT_TRUE(dialog.Frame1[0]->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.Frame1[1]->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.Frame1[2]->isVisibleTo(&dialog));
@@ -143,7 +147,7 @@ TEST_F(SettingFrmTest, OkOnTimingStoresOnlyTheTimingPage)
     SettingFrm dialog;
     Show(dialog);
     dialog.Text1[0]->setText("300"); // lost: the Difficulty page is not showing at OK
-    dialog.LightTab1->setCurrentIndex(1);
+    dialog.LightTab1->setActiveTab(1);
     EXPECT_FALSE(dialog.Frame1[0]->isVisible());
     EXPECT_TRUE(dialog.Frame1[1]->isVisible());
     dialog.Combo1->setCurrentIndex(3);
@@ -207,7 +211,7 @@ TEST_F(SettingFrmTest, CancelAndCloseStoreNothing)
         SettingFrm dialog;
         Show(dialog);
         dialog.Text1[0]->setText("222");
-        dialog.LightTab1->setCurrentIndex(1);
+        dialog.LightTab1->setActiveTab(1);
         dialog.Combo1->setCurrentIndex(6);
         if (viaCancel)
             QTest::mouseClick(dialog.ButtonEx1[0], Qt::LeftButton);
@@ -224,7 +228,7 @@ TEST_F(SettingFrmTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
     settings.write(kKeyLine + "\"TimeAllowed\" = number:2\n");
     SettingFrm dialog;
     Show(dialog);
-    dialog.LightTab1->setCurrentIndex(1);
+    dialog.LightTab1->setActiveTab(1);
     dialog.Combo1->setFocus();
     dialog.Combo1->lineEdit()->selectAll();
     QTest::keyClicks(dialog.Combo1->lineEdit(), "47");
