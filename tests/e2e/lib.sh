@@ -70,3 +70,29 @@ accept_agreement() {
   click "$id" "$agreement_accept"
   click "$id" "$agreement_continue"
 }
+
+# read_points PROGRAM...: fills X, Y, W and H (associative arrays the caller
+# declares) with each named place the programs print ("NAME X Y W H").
+read_points() {
+  local program name x y w h
+  for program in "$@"; do
+    while read -r name x y w h; do
+      X[$name]=$x Y[$name]=$y W[$name]=$w H[$name]=$h
+    done < <("$program" 2>/dev/null)
+  done
+}
+
+# click_at ID NAME: a left click in the middle of a named place of window ID.
+click_at() {
+  xdotool mousemove --window "$1" $(( X[$2] + W[$2] / 2 )) $(( Y[$2] + H[$2] / 2 )) click 1
+  sleep 0.2
+}
+
+# wait_gone ID: waits until window ID is no longer shown.
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}

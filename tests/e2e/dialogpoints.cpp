@@ -1,0 +1,76 @@
+// Prints where the menu entries and the dialogs' controls are on this
+// display, one a line: "NAME X Y WIDTH HEIGHT" in pixels, the menu entries
+// relative to the main window, each dialog's controls relative to that
+// dialog. The real-window checks click and look at these places.
+// Usage: dialogpoints
+#include "controls/button/buttonex.h"
+#include "controls/tabstrip/lighttab.h"
+#include "ui/dialogs/aboutfrm.h"
+#include "ui/dialogs/manualfrm.h"
+#include "ui/dialogs/settingfrm.h"
+#include "ui/main/twfrm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+class Silent : public platform::SoundOutput
+{
+public:
+    void Play(std::shared_ptr<const platform::PcmAudio>) override {}
+    void Purge() override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    auto print = [&](const QString &name, const QRect &r) {
+        out << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
+    };
+    auto place = [&](const QString &name, const QWidget *control) {
+        print(name, QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()));
+    };
+
+    {
+        TWfrm w(std::make_unique<Silent>());
+        w.QWidget::layout()->activate();
+        const QMenuBar *bar = w.menuBar();
+        const QPoint at = bar->mapTo(&w, QPoint(0, 0));
+        print(QStringLiteral("mnuSettings"), bar->actionGeometry(w.mnuSettings).translated(at));
+        print(QStringLiteral("mnuSetup"), bar->actionGeometry(w.mnuSetup).translated(at));
+        print(QStringLiteral("mnuAbout"), bar->actionGeometry(w.mnuAbout).translated(at));
+    }
+    {
+        SettingFrm s;
+        const QWidget *strip = s.LightTab1->TabStrip();
+        const QPoint at = strip->mapTo(&s, QPoint(0, 0));
+        print(QStringLiteral("settings.Timing"),
+              QRect(at.x() + s.LightTab1->TabLeft(1), at.y(), s.LightTab1->TabWidth(1), strip->height()));
+        place(QStringLiteral("settings.Combo1"), s.Combo1);
+        place(QStringLiteral("settings.OK"), s.ButtonEx1[1]);
+    }
+    {
+        ManualFrm m;
+        for (int i = 0; i < ManualFrm::kLabels; ++i)
+            place(QStringLiteral("manual.l1_%1").arg(i), m.l1[i]);
+        place(QStringLiteral("manual.Text1"), m.Text1);
+        place(QStringLiteral("manual.Command1"), m.Command1);
+    }
+    {
+        AboutFrm a;
+        place(QStringLiteral("about.Label4"), a.Label4);
+        place(QStringLiteral("about.Label6"), a.Label6);
+        place(QStringLiteral("about.OK"), a.ButtonEx1);
+    }
+    return 0;
+}
