@@ -22,15 +22,15 @@ struct Kind
 {
     const char *name;
     const char *arguments; // for the usage, without OUT.png
-    qsizetype count;       // how many arguments, without OUT.png
+    qsizetype least, most; // how many arguments, without OUT.png
     preview::Rendered (*render)(const QStringList &args);
 };
 
 constexpr Kind kKinds[] = {
-    {"gauge", "cp1|cptest VALUE 0|1", 3, preview::RenderGauge},
-    {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, preview::RenderButton},
-    {"tabstrip", "FORM INSTANCE", 2, preview::RenderTabStrip},
-    {"window", "main WIDTHxHEIGHT", 2, preview::RenderWindow},
+    {"gauge", "cp1|cptest VALUE 0|1", 3, 3, preview::RenderGauge},
+    {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, 3, preview::RenderButton},
+    {"tabstrip", "FORM INSTANCE", 2, 2, preview::RenderTabStrip},
+    {"window", "main WIDTHxHEIGHT | settings|manual|about|agreement", 1, 2, preview::RenderWindow},
 };
 
 void PrintUsage(std::FILE *to)
@@ -101,10 +101,10 @@ int main(int argc, char **argv)
     for (const Kind &k : kKinds)
         if (args.front() == QLatin1String(k.name))
             kind = &k;
-    if (!kind || args.size() != kind->count + 2)
+    if (!kind || args.size() < kind->least + 2 || args.size() > kind->most + 2)
         return Usage();
 
-    const preview::Rendered rendered = kind->render(args.mid(1, kind->count));
+    const preview::Rendered rendered = kind->render(args.mid(1, args.size() - 2));
     if (rendered.badArguments)
         return Usage();
     if (!rendered.error.isEmpty())

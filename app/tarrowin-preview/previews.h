@@ -43,8 +43,10 @@ Rendered RenderButton(const QStringList &args);
 // at 15 twips per pixel and given its size.
 Rendered RenderTabStrip(const QStringList &args);
 
-// window NAME SIZE: a window of the program ("main": the main window laid
-// out for a screen of SIZE pixels, WIDTHxHEIGHT) at 15 twips per pixel.
+// window NAME [SIZE]: a window of the program at 15 twips per pixel: "main"
+// the main window laid out for a screen of SIZE pixels (WIDTHxHEIGHT);
+// "settings", "manual", "about" and "agreement" a dialog as it opens, with
+// no settings stored (no SIZE).
 Rendered RenderWindow(const QStringList &args);
 
 } // namespace preview

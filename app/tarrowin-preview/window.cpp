@@ -1,10 +1,15 @@
 #include "app/tarrowin-preview/previews.h"
 
 #include "platform/twips.h"
+#include "ui/dialogs/aboutfrm.h"
+#include "ui/dialogs/eulafrm.h"
+#include "ui/dialogs/manualfrm.h"
+#include "ui/dialogs/settingfrm.h"
 #include "ui/main/twfrm.h"
 
 #include <QLayout>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -39,6 +44,29 @@ Rendered RenderMain(const QStringList &args)
     return Rendered{w.grab().toImage(), false, QString()};
 }
 
+// A dialog as it opens, shown offscreen so that its controls have had their
+// first resize, from an empty settings folder of its own.
+template <class Dialog>
+Rendered RenderDialog(const QStringList &args)
+{
+    if (!args.isEmpty())
+        return Rendered::usage();
+    QTemporaryDir config;
+    if (!config.isValid())
+        return Rendered::failure(QStringLiteral("cannot make a temporary settings folder"));
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    platform::FixTwipsPerPixel(15, 15);
+    QImage image;
+    {
+        Dialog dialog;
+        dialog.show();
+        image = dialog.grab().toImage();
+    }
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    return Rendered{image, false, QString()};
+}
+
 struct WindowKind
 {
     const char *name;
@@ -47,6 +75,10 @@ struct WindowKind
 
 constexpr WindowKind kWindows[] = {
     {"main", RenderMain},
+    {"settings", RenderDialog<SettingFrm>},
+    {"manual", RenderDialog<ManualFrm>},
+    {"about", RenderDialog<AboutFrm>},
+    {"agreement", RenderDialog<EULAfrm>},
 };
 
 } // namespace

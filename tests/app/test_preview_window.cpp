@@ -1,4 +1,5 @@
-// tarrowin-preview window main WIDTHxHEIGHT: the laid-out main window.
+// tarrowin-preview window main WIDTHxHEIGHT: the laid-out main window;
+// window settings|manual|about|agreement: a dialog as it opens.
 #include "tests/support/tempdir.h"
 
 #include <QImage>
@@ -37,6 +38,28 @@ TEST(PreviewWindow, RefusesSizesThatAreNoScreen)
         EXPECT_EQ(RunWindowPreview({"main", size, png}), 2) << size;
     EXPECT_EQ(RunWindowPreview({"settings", "800x600", png}), 2);
     EXPECT_EQ(RunWindowPreview({"main", "99999x600", png}), 2);
+}
+
+TEST(PreviewWindow, RendersEachDialogAtItsSize)
+{
+    TempDir out;
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } dialogs[] = {{"settings", {340, 362}}, {"manual", {432, 236}}, {"about", {384, 252}}, {"agreement", {520, 410}}};
+    for (const auto &d : dialogs) {
+        const QString png = QString::fromStdString((out.path() / "dialog.png").string());
+        ASSERT_EQ(RunWindowPreview({d.name, png}), 0) << d.name;
+        const QImage image(png);
+        EXPECT_EQ(image.size(), d.size) << d.name;
+        EXPECT_EQ(RunWindowPreview({d.name, "800x600", png}), 2) << d.name << " takes no size";
+    }
+    // The agreement's header band: white at the top left, silver at its bottom right.
+    ASSERT_EQ(RunWindowPreview({"agreement", QString::fromStdString((out.path() / "a.png").string())}), 0);
+    const QImage agreement(QString::fromStdString((out.path() / "a.png").string()));
+    EXPECT_EQ(agreement.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(agreement.pixel(517, 63) & 0xFFFFFF, 0xC0C0C0u);
 }
 
 } // namespace

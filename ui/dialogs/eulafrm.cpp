@@ -51,6 +51,7 @@ EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
     Text1->setGeometry(12, 78, 496, 228);
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
 
     static const char *const kOptions[] = {
         "I agree with the terms and conditions of this license above.",
