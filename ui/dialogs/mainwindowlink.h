@@ -1,7 +1,7 @@
 #pragma once
 
-// What the dialogs change on the main window, when it exists. The dialogs
-// reach it through MainForm()'s public members; these name the few steps.
+// What the dialogs change on the main window, through its public members,
+// when it exists (ExistingMainForm(): a dialog never creates the window).
 
 #include <QString>
 
