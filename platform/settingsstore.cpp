@@ -838,12 +838,13 @@ int32_t Modify(Change change)
     // values that are only unreadable for now, or be no settings file at all.
     if (file.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    std::string text = file.text;
+    const bool wasEmpty = file.text.empty();
+    std::string text = std::move(file.text);
     if (!text.empty() && text.back() != '\n')
         text += '\n';
     if (!change(text))
         return kStoreOk;
-    if (file.text.empty())
+    if (wasEmpty)
         text.insert(0, std::string(kHeader) + "\n\n");
     // Never write a file the store would then refuse to read.
     if (text.size() > kMaxSettingsFileSize)
