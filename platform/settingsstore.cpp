@@ -7,6 +7,7 @@
 #include <optional>
 #include <pwd.h>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -372,45 +373,65 @@ private:
     std::string_view data_;
 };
 
-// Whether a section of the folded path sectionKey makes the key foldedKey
-// exist: it is that key or lies beneath it.
-bool Covers(const std::string &sectionKey, const std::string &foldedKey)
+// What the reads need of a file, found in one scan: the keys that exist and
+// the first line of each value. Lines that are neither cost nothing, so its
+// size follows the file's sections and values, not its length.
+class Index
 {
-    if (sectionKey.size() == foldedKey.size())
-        return sectionKey == foldedKey;
-    return sectionKey.size() > foldedKey.size() && sectionKey.compare(0, foldedKey.size(), foldedKey) == 0 &&
-           sectionKey[foldedKey.size()] == '\\';
-}
-
-bool HasKey(std::string_view text, const std::string &foldedKey)
-{
-    LineScanner scan(text);
-    while (scan.Next())
-        if (scan.kind() == LineScanner::Kind::Section && Covers(scan.key(), foldedKey))
-            return true;
-    return false;
-}
-
-// The first value of the key with the name, readable or not. kStoreBadKey when
-// the key does not exist.
-int32_t FindValue(std::string_view text, const std::string &foldedKey, std::string_view name, StoredValue &out)
-{
-    bool keyExists = false;
-    LineScanner scan(text);
-    while (scan.Next()) {
-        if (scan.kind() == LineScanner::Kind::Section) {
-            keyExists = keyExists || Covers(scan.key(), foldedKey);
-        } else if (scan.kind() == LineScanner::Kind::Value && scan.key() == foldedKey &&
-                   EqualFolded(scan.name(), name)) {
-            std::optional<StoredValue> value = ParseValueData(scan.data());
-            if (!value)
-                return kStoreNotFound;  // a line the store cannot read counts as a missing value
-            out = std::move(*value);
-            return kStoreOk;
+public:
+    explicit Index(std::string_view text)
+    {
+        LineScanner scan(text);
+        std::string id;
+        while (scan.Next()) {
+            if (scan.kind() == LineScanner::Kind::Section) {
+                sections_.insert(scan.key());
+            } else if (scan.kind() == LineScanner::Kind::Value) {
+                ValueId(scan.key(), scan.name(), id);
+                values_.try_emplace(id, scan.data());  // the first line of a value counts
+            }
         }
     }
-    return keyExists ? kStoreNotFound : kStoreBadKey;
-}
+
+    // A key exists when its section exists or a section lies beneath it.
+    bool HasKey(const std::string &foldedKey) const
+    {
+        if (sections_.count(foldedKey))
+            return true;
+        const std::string below = foldedKey + '\\';
+        auto it = sections_.lower_bound(below);
+        return it != sections_.end() && it->compare(0, below.size(), below) == 0;
+    }
+
+    // kStoreBadKey when the key does not exist; a value line the store cannot
+    // read counts as a missing value.
+    int32_t Find(const std::string &foldedKey, std::string_view name, StoredValue &out) const
+    {
+        std::string id;
+        ValueId(foldedKey, name, id);
+        auto it = values_.find(id);
+        if (it == values_.end())
+            return HasKey(foldedKey) ? kStoreNotFound : kStoreBadKey;
+        std::optional<StoredValue> value = ParseValueData(it->second);
+        if (!value)
+            return kStoreNotFound;
+        out = std::move(*value);
+        return kStoreOk;
+    }
+
+private:
+    // Key paths hold no control characters, so a NUL separates key and name.
+    static void ValueId(const std::string &foldedKey, std::string_view name, std::string &id)
+    {
+        id = foldedKey;
+        id += '\0';
+        for (char c : name)
+            id += FoldAscii(c);
+    }
+
+    std::set<std::string> sections_;
+    std::unordered_map<std::string, std::string_view> values_;  // views into the text
+};
 
 // The edits below work on text whose every line ends with a line feed.
 
@@ -804,20 +825,25 @@ private:
 
 const char kHeader[] = "# Tarrowin settings: one [key] section per key, one \"name\" = type:value line per value.";
 
-// The reading shared by a snapshot, while one is active on this thread.
-struct SnapshotState
+// A reading of the file with its index, shared by a snapshot's reads.
+struct Reading
 {
-    FileContent content;
-};
-thread_local SnapshotState *t_snapshot = nullptr;
+    explicit Reading(FileContent c) : content(std::move(c)), index(content.text) {}
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
 
-// The content for a query: the snapshot's, or a fresh reading held in own.
-const FileContent &CurrentContent(FileContent &own)
+    FileContent content;
+    Index index;  // views into content.text
+};
+thread_local Reading *t_snapshot = nullptr;
+
+// The reading for a query: the snapshot's, or a fresh one held in own.
+const Reading &CurrentReading(std::optional<Reading> &own)
 {
     if (t_snapshot)
-        return t_snapshot->content;
-    own = ReadContent(SettingsFilePath());
-    return own;
+        return *t_snapshot;
+    own.emplace(ReadContent(SettingsFilePath()));
+    return *own;
 }
 
 // Reads, changes and writes the file under the lock. change edits the text
@@ -852,9 +878,10 @@ int32_t Modify(Change change)
     if (!lock.Replace(file.target, text, file.mode))
         return kStoreAccessDenied;
     if (t_snapshot && t_snapshot->content.path == file.path) {
-        t_snapshot->content.state = FileContent::State::Read;
-        t_snapshot->content.text = std::move(text);
-        t_snapshot->content.problem.clear();
+        file.state = FileContent::State::Read;
+        file.text = std::move(text);
+        delete t_snapshot;
+        t_snapshot = new Reading(std::move(file));
     }
     return kStoreOk;
 }
@@ -894,11 +921,11 @@ int32_t Lookup(StoreKey key, std::string_view name, StoredValue &out)
     const std::string *path = PathOf(key);
     if (!path)
         return kStoreInvalidHandle;
-    FileContent own;
-    const FileContent &content = CurrentContent(own);
-    if (content.state == FileContent::State::Unusable)
+    std::optional<Reading> own;
+    const Reading &reading = CurrentReading(own);
+    if (reading.content.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    return FindValue(content.text, Fold(*path), name, out);
+    return reading.index.Find(Fold(*path), name, out);
 }
 
 }  // namespace
@@ -913,7 +940,7 @@ StoreSnapshot::StoreSnapshot()
     if (t_snapshot)
         return;
     owner_ = true;
-    t_snapshot = new SnapshotState{ReadContent(SettingsFilePath())};
+    t_snapshot = new Reading(ReadContent(SettingsFilePath()));
 }
 
 StoreSnapshot::~StoreSnapshot()
@@ -954,11 +981,11 @@ int32_t OpenKey(uint32_t hive, std::string_view path, uint32_t /*access*/, Store
     std::string normalised;
     if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
         return status;
-    FileContent own;
-    const FileContent &content = CurrentContent(own);
-    if (content.state == FileContent::State::Unusable)
+    std::optional<Reading> own;
+    const Reading &reading = CurrentReading(own);
+    if (reading.content.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    if (!HasKey(content.text, Fold(normalised)))
+    if (!reading.index.HasKey(Fold(normalised)))
         return kStoreNotFound;
     key = Keys().Add(std::move(normalised));
     return kStoreOk;
@@ -971,7 +998,7 @@ int32_t CreateKey(uint32_t hive, std::string_view path, uint32_t /*access*/, Sto
     if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
         return status;
     int32_t status = Modify([&](std::string &text) {
-        if (HasKey(text, Fold(normalised)))
+        if (Index(text).HasKey(Fold(normalised)))
             return false;
         AppendSection(text, normalised);
         return true;
