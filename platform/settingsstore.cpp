@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,7 +8,7 @@
 #include <optional>
 #include <pwd.h>
 #include <random>
-#include <set>
+#include <vector>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -374,44 +375,53 @@ private:
 };
 
 // What the reads need of a file, found in one scan: the keys that exist and
-// the first line of each value. Lines that are neither cost nothing, so its
-// size follows the file's sections and values, not its length.
+// the first line of each value. Lines that are neither cost nothing, and a
+// value is filed under a number for its key rather than a copy of the key's
+// path, so the index never holds much more than the file.
 class Index
 {
 public:
     explicit Index(std::string_view text)
     {
         LineScanner scan(text);
+        uint32_t keyId = 0;
         std::string id;
         while (scan.Next()) {
             if (scan.kind() == LineScanner::Kind::Section) {
-                sections_.insert(scan.key());
+                keyId = keyIds_.try_emplace(scan.key(), static_cast<uint32_t>(keyIds_.size())).first->second;
             } else if (scan.kind() == LineScanner::Kind::Value) {
-                ValueId(scan.key(), scan.name(), id);
+                ValueId(keyId, scan.name(), id);
                 values_.try_emplace(id, scan.data());  // the first line of a value counts
             }
         }
+        sections_.reserve(keyIds_.size());
+        for (const auto &entry : keyIds_)
+            sections_.push_back(entry.first);
+        std::sort(sections_.begin(), sections_.end());
     }
 
     // A key exists when its section exists or a section lies beneath it.
     bool HasKey(const std::string &foldedKey) const
     {
-        if (sections_.count(foldedKey))
+        if (keyIds_.count(foldedKey))
             return true;
         const std::string below = foldedKey + '\\';
-        auto it = sections_.lower_bound(below);
-        return it != sections_.end() && it->compare(0, below.size(), below) == 0;
+        auto it = std::lower_bound(sections_.begin(), sections_.end(), std::string_view(below));
+        return it != sections_.end() && it->substr(0, below.size()) == below;
     }
 
     // kStoreBadKey when the key does not exist; a value line the store cannot
     // read counts as a missing value.
     int32_t Find(const std::string &foldedKey, std::string_view name, StoredValue &out) const
     {
+        auto key = keyIds_.find(foldedKey);
+        if (key == keyIds_.end())
+            return HasKey(foldedKey) ? kStoreNotFound : kStoreBadKey;
         std::string id;
-        ValueId(foldedKey, name, id);
+        ValueId(key->second, name, id);
         auto it = values_.find(id);
         if (it == values_.end())
-            return HasKey(foldedKey) ? kStoreNotFound : kStoreBadKey;
+            return kStoreNotFound;
         std::optional<StoredValue> value = ParseValueData(it->second);
         if (!value)
             return kStoreNotFound;
@@ -420,17 +430,16 @@ public:
     }
 
 private:
-    // Key paths hold no control characters, so a NUL separates key and name.
-    static void ValueId(const std::string &foldedKey, std::string_view name, std::string &id)
+    static void ValueId(uint32_t keyId, std::string_view name, std::string &id)
     {
-        id = foldedKey;
-        id += '\0';
+        id.assign(reinterpret_cast<const char *>(&keyId), sizeof keyId);
         for (char c : name)
             id += FoldAscii(c);
     }
 
-    std::set<std::string> sections_;
-    std::unordered_map<std::string, std::string_view> values_;  // views into the text
+    std::unordered_map<std::string, uint32_t> keyIds_;  // folded path of each section -> its number
+    std::vector<std::string_view> sections_;            // the same paths in order, for the keys above them
+    std::unordered_map<std::string, std::string_view> values_;  // key number and folded name -> data in the text
 };
 
 // The edits below work on text whose every line ends with a line feed.
