@@ -15,6 +15,8 @@ Picture::Picture(QImage image, QString source) : image_(std::move(image)), sourc
 
 Picture Picture::load(const QString &source)
 {
+    if (source.isEmpty())
+        return {};
     if (source.startsWith(kDataPrefix)) {
         const qsizetype comma = source.indexOf(QLatin1Char(','));
         if (comma < 0)

@@ -118,7 +118,7 @@ void Surface::clear()
 {
     if (image_.isNull())
         return;
-    image_.fill(ToImagePixel(backColor_));
+    image_.fill(monochrome_ ? MaskPixel(backColor_) : ToImagePixel(backColor_));
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_.image());
@@ -252,6 +252,7 @@ bool Surface::stretchBlt(int dx, int dy, int dw, int dh, const Surface &src, int
         src.image_.isNull() ? QImage(sw, sh, QImage::Format_RGB32) : src.image_.copy(sx, sy, sw, sh);
     if (src.image_.isNull())
         part.fill(0xFF000000u);
+    translateMask(part, src);
     if (part.size() != QSize(dw, dh)) {
         const auto mode =
             stretchMode_ == kStretchHalftone ? Qt::SmoothTransformation : Qt::FastTransformation;

@@ -46,6 +46,44 @@ inline constexpr int kStretchHalftone = 4; // smooth: averages the source pixels
 // What pixel() returns outside the surface.
 inline constexpr ColorValue kInvalidColor = 0xFFFFFFFFu;
 
+// A rectangle of pixels from (left, top) to (right, bottom), the right and
+// bottom edges excluded. Empty when right <= left or bottom <= top.
+struct Rect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const Rect &) const = default;
+};
+
+// Bevel rings of drawEdge(). The outer ring is the rectangle's own border,
+// the inner ring the one just inside it; a raised ring is light above and
+// left and dark below and right, a sunken one the other way round.
+inline constexpr unsigned kEdgeRaisedOuter = 0x0001;
+inline constexpr unsigned kEdgeSunkenOuter = 0x0002;
+inline constexpr unsigned kEdgeRaisedInner = 0x0004;
+inline constexpr unsigned kEdgeSunkenInner = 0x0008;
+inline constexpr unsigned kEdgeRaised = kEdgeRaisedOuter | kEdgeRaisedInner; // 5
+inline constexpr unsigned kEdgeSunken = kEdgeSunkenOuter | kEdgeSunkenInner; // 10
+inline constexpr unsigned kEdgeEtched = kEdgeSunkenOuter | kEdgeRaisedInner; // 6
+inline constexpr unsigned kEdgeBump = kEdgeRaisedOuter | kEdgeSunkenInner;   // 9
+
+// Flags of drawEdge(): the sides to draw, and how.
+inline constexpr unsigned kEdgeLeft = 0x0001;
+inline constexpr unsigned kEdgeTop = 0x0002;
+inline constexpr unsigned kEdgeRight = 0x0004;
+inline constexpr unsigned kEdgeBottom = 0x0008;
+inline constexpr unsigned kEdgeAllSides = 0x000F;
+inline constexpr unsigned kEdgeFillMiddle = 0x0800; // fill what the rings enclose
+inline constexpr unsigned kEdgeAdjust = 0x2000;     // shrink the rectangle by the rings drawn
+inline constexpr unsigned kEdgeFlat = 0x4000;       // outer ring in the shadow colour, inner in the face colour
+inline constexpr unsigned kEdgeMono = 0x8000;       // outer ring in the window-frame colour, inner in the window colour
+
+// Flags of drawStateText().
+inline constexpr unsigned kStatePrefixText = 0x0002; // "&x" underlines x, "&&" shows "&"
+inline constexpr unsigned kStateDisabled = 0x0020;   // embossed: highlight colour 1 px down-right, shadow on top
+inline constexpr unsigned kStateRight = 0x8000;      // right-aligned, read right to left
+
 class Surface
 {
 public:
@@ -154,12 +192,49 @@ public:
                     uint32_t rop);
     bool bitBlt(int dx, int dy, int w, int h, const Surface &src, int sx, int sy, uint32_t rop);
 
+    // -- Masks
+    //
+    // A monochrome surface holds masks: each pixel is 1 (white) or 0
+    // (black). A colour copied into it becomes 1 where it equals the
+    // source's background colour and 0 elsewhere; copied out of it into a
+    // colour surface, 1 becomes the destination's background colour and 0
+    // its pen colour. The raster operation then combines as usual. Switching
+    // a surface to monochrome clears it.
+    bool monochrome() const { return monochrome_; }
+    void setMonochrome(bool on);
+
+    // -- Bevels, focus rectangles and state text
+
+    // The bevel rings `edge` (kEdge* rings) on the sides `flags` names, in
+    // the bevel colours of the system colour table, the outermost ring on the
+    // rectangle's border. Where a light and a dark side meet at a corner the
+    // dark side owns the pixel. With kEdgeAdjust, r shrinks on each side
+    // drawn by the rings drawn. An empty rectangle draws nothing and stays.
+    void drawEdge(Rect &r, unsigned edge, unsigned flags);
+
+    // The dotted rectangle around r (its one-pixel border), every other
+    // pixel on a checkerboard aligned to the surface. Drawn by XOR: dotted
+    // pixels are XOR-ed with the background colour, the others with the pen
+    // colour (black leaves them as they are), so drawing it twice removes
+    // it. An empty rectangle draws nothing.
+    void drawFocusRect(const Rect &r);
+
+    // Text with its cell's top-left corner at (x, y), without a background,
+    // in the pen colour; flags are kState* values. The text's own size is
+    // the box it is laid out in.
+    void drawStateText(int x, int y, const QString &text, unsigned flags);
+
 private:
     // The pen's geometry: pens of even width sit half a pixel up and left, so
     // they cover exactly their width.
     double penShift() const;
     int effectivePenWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
     void strokeLine(QPoint from, QPoint to);
+    // Maps the pixels of `part`, copied from src, for a copy onto this
+    // surface when either side is monochrome.
+    void translateMask(QImage &part, const Surface &src) const;
+    // The mask value of a colour on a monochrome surface: white is 1.
+    static uint32_t MaskPixel(ColorValue c);
 
     QSize size_;
     QImage image_;
@@ -176,6 +251,7 @@ private:
     ColorValue maskColor_ = SysColorRef(kColorButtonFace);
     BackStyle backStyle_ = BackStyle::Opaque;
     QPoint position_;
+    bool monochrome_ = false;
 };
 
 } // namespace platform

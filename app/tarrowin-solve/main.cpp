@@ -1,44 +1,136 @@
 // tarrowin-solve: runs the game's answer search on six numbers and a target
 // given as arguments, or on one game per line of standard input, and prints
-// what the game would list and report.
+// what the game would list and report. --full runs the complete search
+// instead; --census counts, for every board and target, which of the two
+// searches reaches it.
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "solver/census.h"
+#include "solver/complete.h"
 #include "solver/solver.h"
 
 namespace {
 
-constexpr const char *kUsage = "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
-                               "       tarrowin-solve < GAMES\n"
-                               "\n"
-                               "Lists every answer the game's search finds for six numbers and a target,\n"
-                               "in the order found, followed by the search's two-line report.\n"
-                               "Numbers are whole numbers from 1 to 9999, the target from 1 to 2147483647.\n"
-                               "\n"
-                               "Without arguments, reads one game per line from standard input (six numbers\n"
-                               "and the target, separated by blanks) and prints each game's answers and\n"
-                               "report followed by an empty line. Blank lines and lines starting with '#'\n"
-                               "are skipped; a line that is not a game is reported on standard error and\n"
-                               "skipped, and the exit status is then 1.\n";
+constexpr const char *kUsage =
+    "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
+    "       tarrowin-solve < GAMES\n"
+    "       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET\n"
+    "       tarrowin-solve --full < GAMES\n"
+    "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
+    "\n"
+    "Lists every answer the game's search finds for six numbers and a target,\n"
+    "in the order found, followed by the search's two-line report.\n"
+    "Numbers are whole numbers from 1 to 9999, the target from 1 to 2147483647.\n"
+    "\n"
+    "Without arguments, reads one game per line from standard input (six numbers\n"
+    "and the target, separated by blanks) and prints each game's answers and\n"
+    "report followed by an empty line. Blank lines and lines starting with '#'\n"
+    "are skipped; a line that is not a game is reported on standard error and\n"
+    "skipped, and the exit status is then 1.\n"
+    "\n"
+    "--full runs the complete search: every distinct answer with any subset of\n"
+    "the numbers, fewest numbers first, then a line with their count; when no\n"
+    "answer reaches the target, the nearest value (both when one below and one\n"
+    "above are equally near) with an expression for it.\n"
+    "\n"
+    "--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,\n"
+    "75, 100 once) and every target from 101 to 999, which games the game's\n"
+    "search and the complete search solve, by number of large tiles.\n"
+    "  -j N        use N threads (default: one per processor)\n"
+    "  --csv FILE  also write the counts of every board to FILE\n"
+    "  --large N   only the boards with N large tiles (0 to 4)\n";
 
+constexpr const char *kProgram = "tarrowin-solve";
 constexpr int32_t kLargestNumber = 9999;
 constexpr int32_t kLargestTarget = 2147483647;
+constexpr std::size_t kQuotedLength = 24;
+constexpr std::size_t kLongestLine = 1 << 20;
+
+// A field as error messages show it: at most its first characters, so a
+// huge field does not flood the terminal.
+std::string Quoted(std::string_view field)
+{
+    if (field.size() <= kQuotedLength) {
+        return std::string(field);
+    }
+    return std::string(field.substr(0, kQuotedLength)) + "... (" + std::to_string(field.size()) + " characters)";
+}
+
+// Standard output, checked: the first failed write is remembered and
+// reported once at the end, with exit status 1.
+class Output
+{
+public:
+    void Write(std::string_view text)
+    {
+        if (error_ == 0 && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+    }
+    bool Failed() const { return error_ != 0; }
+
+    // Flushes; false (after a message on standard error) when anything
+    // written was not delivered.
+    bool Finish()
+    {
+        if (error_ == 0 && std::fflush(stdout) != 0) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+        if (error_ != 0) {
+            std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgram, std::strerror(error_));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    int error_ = 0;
+};
 
 struct Game
 {
     std::array<int32_t, 7> numbers{}; // slots 0 to 5 largest first, slot 6 unused
     int32_t target = 0;
 };
+
+// Reads a whole number in [1, largest] from field; on failure returns
+// nothing and sets error, naming the field as `what`.
+std::optional<int64_t> ParseWhole(std::string_view field, const std::string &what, const std::string &range,
+                                  int64_t largest, std::string &error)
+{
+    int64_t value = 0;
+    const char *end = field.data() + field.size();
+    const auto [stop, ec] = std::from_chars(field.data(), end, value);
+    if (ec == std::errc::result_out_of_range) {
+        error = what + " is " + Quoted(field) + range;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || stop != end) {
+        error = what + " is \"" + Quoted(field) + "\", not a whole number";
+        return std::nullopt;
+    }
+    if (value < 1 || value > largest) {
+        error = what + " is " + Quoted(field) + range;
+        return std::nullopt;
+    }
+    return value;
+}
 
 // Reads a game from seven texts; on failure returns nothing and sets error.
 std::optional<Game> ParseGame(const std::vector<std::string_view> &fields, std::string &error)
@@ -50,32 +142,16 @@ std::optional<Game> ParseGame(const std::vector<std::string_view> &fields, std::
     }
     Game game;
     for (std::size_t k = 0; k < 7; ++k) {
-        const std::string_view field = fields[k];
         const bool isTarget = k == 6;
         const std::string what = isTarget ? "the target" : "number " + std::to_string(k + 1);
         const std::string range = isTarget ? "; the target must be 1 to " + std::to_string(kLargestTarget)
                                            : "; numbers must be 1 to " + std::to_string(kLargestNumber);
-        int64_t value = 0;
-        const char *end = field.data() + field.size();
-        const auto [stop, ec] = std::from_chars(field.data(), end, value);
-        if (ec == std::errc::result_out_of_range) {
-            error = what + " is " + std::string(field) + range;
+        const std::optional<int64_t> value =
+            ParseWhole(fields[k], what, range, isTarget ? kLargestTarget : kLargestNumber, error);
+        if (!value) {
             return std::nullopt;
         }
-        if (ec != std::errc() || stop != end) {
-            error = what + " is \"" + std::string(field) + "\", not a whole number";
-            return std::nullopt;
-        }
-        const int64_t largest = isTarget ? kLargestTarget : kLargestNumber;
-        if (value < 1 || value > largest) {
-            error = what + " is " + std::string(field) + range;
-            return std::nullopt;
-        }
-        if (isTarget) {
-            game.target = static_cast<int32_t>(value);
-        } else {
-            game.numbers[k] = static_cast<int32_t>(value);
-        }
+        (isTarget ? game.target : game.numbers[k]) = static_cast<int32_t>(*value);
     }
     // Largest first, as the game sorts the picked tiles.
     std::sort(game.numbers.begin(), game.numbers.begin() + 6, std::greater<>());
@@ -98,6 +174,32 @@ std::string Solve(const Game &game)
     return out;
 }
 
+// The complete search's answers and its one-line report.
+std::string SolveFull(const Game &game)
+{
+    const solver::CompleteResult result =
+        solver::SolveComplete(std::span(game.numbers.data(), 6), game.target);
+    std::string out;
+    for (const std::string &answer : result.answers) {
+        out += answer;
+        out += '\n';
+    }
+    if (!result.answers.empty()) {
+        const std::size_t n = result.answers.size();
+        out += std::to_string(n) + (n == 1 ? " distinct answer.\n" : " distinct answers.\n");
+        return out;
+    }
+    std::string values;
+    for (const solver::NearestValue &v : result.nearest) {
+        out += v.text + " = " + std::to_string(v.value) + "\n";
+        values += (values.empty() ? "" : " and ") + std::to_string(v.value);
+    }
+    const int64_t away = std::abs(result.nearest.front().value - game.target);
+    out += "No answer reaches " + std::to_string(game.target) + "; nearest: " + values + " (" +
+           std::to_string(away) + " away).\n";
+    return out;
+}
+
 std::vector<std::string_view> SplitBlanks(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -114,14 +216,96 @@ std::vector<std::string_view> SplitBlanks(std::string_view line)
     return fields;
 }
 
-int SolveStream(std::istream &in)
+// Lines of standard input, read with read(2) so that a read error (a
+// folder given as input, a failing device) is told apart from the end.
+class LineReader
 {
+public:
+    // The next line without its newline; nothing at the end or on an error.
+    // A line longer than kLongestLine comes back cut there, with tooLong
+    // set; the rest of it is skipped.
+    std::optional<std::string> Next(bool &tooLong)
+    {
+        tooLong = false;
+        std::string line;
+        while (true) {
+            if (start_ == end_ && !Fill()) {
+                if (line.empty() && !partial_) {
+                    return std::nullopt;
+                }
+                partial_ = false;
+                return line;
+            }
+            const char *begin = buffer_.data() + start_;
+            const char *newline = static_cast<const char *>(std::memchr(begin, '\n', end_ - start_));
+            const std::size_t take = newline ? static_cast<std::size_t>(newline - begin) : end_ - start_;
+            if (!tooLong) {
+                const std::size_t room = kLongestLine - line.size();
+                line.append(begin, std::min(take, room));
+                tooLong = take > room;
+            }
+            start_ += take;
+            partial_ = true;
+            if (newline) {
+                ++start_;
+                partial_ = false;
+                return line;
+            }
+        }
+    }
+
+    int Error() const { return error_; }
+
+private:
+    bool Fill()
+    {
+        if (error_ != 0) {
+            return false;
+        }
+        while (true) {
+            const ssize_t got = ::read(0, buffer_.data(), buffer_.size());
+            if (got > 0) {
+                start_ = 0;
+                end_ = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (got == 0) {
+                return false;
+            }
+            if (errno != EINTR) {
+                error_ = errno;
+                return false;
+            }
+        }
+    }
+
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool partial_ = false; // part of the current line has been taken
+    int error_ = 0;
+};
+
+int SolveStream(const std::function<std::string(const Game &)> &solve)
+{
+    Output output;
+    LineReader reader;
     int status = 0;
-    std::string line;
     long lineNumber = 0;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (!output.Failed()) {
+        const std::optional<std::string> line = reader.Next(tooLong);
+        if (!line) {
+            break;
+        }
         ++lineNumber;
-        const std::vector<std::string_view> fields = SplitBlanks(line);
+        if (tooLong) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s: line %ld: longer than %zu characters\n", kProgram, lineNumber, kLongestLine);
+            status = 1;
+            continue;
+        }
+        const std::vector<std::string_view> fields = SplitBlanks(*line);
         if (fields.empty() || fields.front().front() == '#') {
             continue;
         }
@@ -129,15 +313,136 @@ int SolveStream(std::istream &in)
         const std::optional<Game> game = ParseGame(fields, error);
         if (!game) {
             std::fflush(stdout);
-            std::fprintf(stderr, "tarrowin-solve: line %ld: %s\n", lineNumber, error.c_str());
+            std::fprintf(stderr, "%s: line %ld: %s\n", kProgram, lineNumber, error.c_str());
             status = 1;
             continue;
         }
-        std::string out = Solve(*game);
+        std::string out = solve(*game);
         out += '\n';
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        output.Write(out);
     }
-    return status;
+    if (reader.Error() != 0) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram, std::strerror(reader.Error()));
+        status = 1;
+    }
+    return output.Finish() ? status : 1;
+}
+
+struct CensusOptions
+{
+    int threads = 0;
+    std::string csvPath;
+    int large = -1; // -1: every board
+};
+
+std::string Share(int64_t part, int64_t whole)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%6.2f%%", whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / whole);
+    return text;
+}
+
+std::string CensusTable(const std::vector<solver::BoardCounts> &counts)
+{
+    struct Row
+    {
+        int64_t boards = 0, games = 0, twoShape = 0, complete = 0;
+    };
+    std::array<Row, 6> rows{}; // 0 to 4 large tiles, then the totals
+    for (const solver::BoardCounts &c : counts) {
+        for (Row *row : {&rows[static_cast<std::size_t>(solver::LargeTiles(c.board))], &rows[5]}) {
+            ++row->boards;
+            row->games += solver::kTargetCount;
+            row->twoShape += c.twoShape;
+            row->complete += c.complete;
+        }
+    }
+    char header[160];
+    std::snprintf(header, sizeof header, "%5s %7s %9s %17s %17s\n", "large", "boards", "games", "game's search",
+                  "complete search");
+    std::string table = header;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row &r = rows[k];
+        if (r.boards == 0 && k < 5) {
+            continue;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "%5s %7lld %9lld %9lld %s %9lld %s\n",
+                      k < 5 ? std::to_string(k).c_str() : "total", static_cast<long long>(r.boards),
+                      static_cast<long long>(r.games), static_cast<long long>(r.twoShape),
+                      Share(r.twoShape, r.games).c_str(), static_cast<long long>(r.complete),
+                      Share(r.complete, r.games).c_str());
+        table += line;
+    }
+    return table;
+}
+
+// Writes the per-board counts; false after a message on standard error.
+bool WriteCensusCsv(const std::string &path, const std::vector<solver::BoardCounts> &counts)
+{
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::string text = "n1,n2,n3,n4,n5,n6,large,games,game_search,complete_search\n";
+    for (const solver::BoardCounts &c : counts) {
+        for (int32_t n : c.board) {
+            text += std::to_string(n) + ',';
+        }
+        text += std::to_string(solver::LargeTiles(c.board)) + ',' + std::to_string(solver::kTargetCount) + ',' +
+                std::to_string(c.twoShape) + ',' + std::to_string(c.complete) + '\n';
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    int error = written ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (!written && error == 0) {
+        error = EIO;
+    }
+    if (error != 0) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(), std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+int RunCensus(const CensusOptions &options)
+{
+    std::vector<solver::Board> boards = solver::AllBoards();
+    if (options.large >= 0) {
+        std::erase_if(boards, [&](const solver::Board &b) { return solver::LargeTiles(b) != options.large; });
+    }
+    int threads = options.threads;
+    if (threads == 0) {
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    std::function<void(std::size_t)> progress;
+    if (::isatty(2)) {
+        progress = [&](std::size_t done) {
+            std::fprintf(stderr, "\rcensus: %zu of %zu boards", done, boards.size());
+            std::fflush(stderr);
+        };
+    }
+    const std::vector<solver::BoardCounts> counts = solver::RunCensus(boards, threads, progress);
+    if (progress) {
+        std::fputs("\n", stderr);
+    }
+    Output output;
+    output.Write(CensusTable(counts));
+    if (!options.csvPath.empty() && !WriteCensusCsv(options.csvPath, counts)) {
+        output.Finish();
+        return 1;
+    }
+    return output.Finish() ? 0 : 1;
+}
+
+int UsageError(const std::string &error)
+{
+    std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.c_str(), kUsage);
+    return 2;
 }
 
 } // namespace
@@ -147,20 +452,71 @@ int main(int argc, char **argv)
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (std::any_of(args.begin(), args.end(),
                     [](std::string_view a) { return a == "--help" || a == "-h"; })) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        Output output;
+        output.Write(kUsage);
+        return output.Finish() ? 0 : 1;
     }
-    if (args.empty()) {
-        std::ios::sync_with_stdio(false);
-        return SolveStream(std::cin);
+
+    // Options are recognised by their exact names; anything else is a
+    // number of the game, so "-5" is still reported as a number.
+    bool full = false;
+    bool census = false;
+    bool censusOnly = false; // an option that needs --census was given
+    CensusOptions censusOptions;
+    std::vector<std::string_view> fields;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string_view a = args[k];
+        if (a == "--full") {
+            full = true;
+        } else if (a == "--census") {
+            census = true;
+        } else if (a == "-j" || a == "--large" || a == "--csv") {
+            if (k + 1 == args.size()) {
+                return UsageError(std::string(a) + " needs a value");
+            }
+            const std::string_view value = args[++k];
+            censusOnly = true;
+            std::string error;
+            if (a == "--csv") {
+                censusOptions.csvPath = value;
+            } else if (a == "-j") {
+                const auto n = ParseWhole(value, "-j", "; it must be 1 to 1024", 1024, error);
+                if (!n) {
+                    return UsageError(error);
+                }
+                censusOptions.threads = static_cast<int>(*n);
+            } else {
+                if (value.size() != 1 || value[0] < '0' || value[0] > '4') {
+                    return UsageError("--large is " + Quoted(value) + "; it must be 0 to 4");
+                }
+                censusOptions.large = value[0] - '0';
+            }
+        } else {
+            fields.push_back(a);
+        }
+    }
+
+    if (census) {
+        if (full || !fields.empty()) {
+            return UsageError("--census takes no game and no --full");
+        }
+        return RunCensus(censusOptions);
+    }
+    if (censusOnly) {
+        return UsageError("-j, --csv and --large go with --census");
+    }
+
+    const auto solve = full ? std::function<std::string(const Game &)>(SolveFull)
+                            : std::function<std::string(const Game &)>(Solve);
+    if (fields.empty()) {
+        return SolveStream(solve);
     }
     std::string error;
-    const std::optional<Game> game = ParseGame(args, error);
+    const std::optional<Game> game = ParseGame(fields, error);
     if (!game) {
-        std::fprintf(stderr, "tarrowin-solve: %s\n\n%s", error.c_str(), kUsage);
-        return 2;
+        return UsageError(error);
     }
-    const std::string out = Solve(*game);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    Output output;
+    output.Write(solve(*game));
+    return output.Finish() ? 0 : 1;
 }

@@ -4,14 +4,16 @@
 # Target: 200 million or more. Argument: the build folder.
 set -euo pipefail
 build="${1:?usage: batch.sh BUILD_FOLDER}"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 solve="$build/app/tarrowin-solve/tarrowin-solve"
+deal="$build/bench/solver/bench_complete"
 runs="${BATCH_RUNS:-5}"
-[ -x "$solve" ] || { echo "batch.sh: $solve is not built" >&2; exit 1; }
+for b in "$solve" "$deal"; do
+  [ -x "$b" ] || { echo "batch.sh: $b is not built" >&2; exit 1; }
+done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-python3 "$here/games.py" 1000 >"$work/games.txt"
+"$deal" --deal 1000 >"$work/games.txt"
 
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)

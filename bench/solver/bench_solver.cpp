@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "solver/solver.h"
+#include "tests/solver/deal.h"
 
 namespace {
 
@@ -52,25 +52,14 @@ void BM_HeavyGame(benchmark::State &state)
 }
 BENCHMARK(BM_HeavyGame)->Unit(benchmark::kMicrosecond);
 
-// Six different tiles of a board holding 1 to 10 twice and 25, 50, 75, 100
-// once, and a target from 101 to 999, from a fixed seed.
+// Dealt board games, as the game's own benchmark set.
 std::vector<Game> DealGames(int count)
 {
-    std::mt19937 rng(20240611);
-    std::vector<int32_t> board;
-    for (int round = 0; round < 2; ++round) {
-        for (int n = 1; n <= 10; ++n) {
-            board.push_back(n);
-        }
-    }
-    board.insert(board.end(), {25, 50, 75, 100});
     std::vector<Game> games;
-    for (int g = 0; g < count; ++g) {
-        std::shuffle(board.begin(), board.end(), rng);
+    for (const deal::DealtGame &d : deal::DealGames(count)) {
         Game game{};
-        std::copy_n(board.begin(), 6, game.numbers.begin());
-        std::sort(game.numbers.begin(), game.numbers.begin() + 6, std::greater<>());
-        game.target = std::uniform_int_distribution<int32_t>(101, 999)(rng);
+        std::copy(d.numbers.begin(), d.numbers.end(), game.numbers.begin());
+        game.target = d.target;
         games.push_back(game);
     }
     return games;

@@ -28,13 +28,6 @@ int32_t Saturated(int64_t v)
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Loaded pixel quantities that do not fit a 16-bit field take its nearest end.
-int16_t Saturate16(int32_t v)
-{
-    return static_cast<int16_t>(
-        std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 } // namespace
 
 bkCProg::bkCProg(QWidget *parent) : QWidget(parent)
@@ -57,283 +50,300 @@ QSize bkCProg::innerSize() const
 
 // ---------------------------------------------------------------- host entry points
 
+const bkCProg::Table &bkCProg::properties()
+{
+    using T = Table;
+    using G = bkCProg;
+    using F = Fields;
+    using controls::Unit;
+    // In the order a window definition stores them.
+    // clang-format off
+    static const Table table(&bkCProg::m_, {&bkCProg::Repaint, &bkCProg::refit, &bkCProg::propertyChanged}, {
+        // store name          getter                  kept in                 default            on change                     unit
+        {"Min",                &G::Min,                &F::Min,                0,                 T::Redraw},
+        {"Max",                &G::Max,                &F::Max,                100,               T::Redraw},
+        {"Value",              &G::Value,              &F::Value,              50,                T::Redraw},
+        {"BackColor",          &G::BackColor,          &G::keepBackColor,      kDefaultBackColor, T::Redraw},
+        {"StartColor",         &G::StartColor,         &G::keepStartColor,     0x000000C0u,       T::Redraw},
+        {"MidColor",           &G::MidColor,           &G::keepMidColor,       0x0000FFFFu,       T::RedrawIf(&G::midColorBlends)},
+        {"EndColor",           &G::EndColor,           &G::keepEndColor,       0x0000C000u,       T::RedrawIf(&G::blends)},
+        {"CircleColor",        &G::CircleColor,        &F::CircleColor,        0x8000000Fu,       T::RedrawIf(&G::ShowCircle)},
+        {"BorderColor",        &G::BorderColor,        &F::BorderColor,        0x00000000u,       T::RedrawIf(&G::ShowBorder)},
+        {"TextColor",          &G::TextColor,          &F::TextColor,          0x00FFFFFFu,       T::RedrawIf(&G::ShowValue)},
+        {"NeedleColor",        &G::NeedleColor,        &F::NeedleColor,        0x80000012u,       T::RedrawIf(&G::ShowNeedle)},
+        {"TextShadowColor",    &G::TextShadowColor,    &F::TextShadowColor,    0x00808080u,       T::RedrawIf(&G::shadowShows)},
+        {"TickColor",          &G::TickColor,          &F::TickColor,          0x00000000u,       T::RedrawIf(&G::ticksShow)},
+        {"MaskColor",          &G::MaskColor,          &G::keepMaskColor,      kDefaultMaskColor},
+        {"Tricolor",           &G::Tricolor,           &F::Tricolor,           true,              T::RedrawIf(&G::blends)},
+        {"Fade",               &G::Fade,               &F::Fade,               false,             T::Redraw},
+        {"Border",             &G::ShowBorder,         &F::ShowBorder,         true,              T::Redraw},
+        {"Clockwise",          &G::Clockwise,          &F::Clockwise,          true,              T::Redraw},
+        {"ShowZeroLine",       &G::ShowZeroLine,       &F::ShowZeroLine,       false,             T::RedrawIf(&G::atMin)},
+        {"Gradient",           &G::Gradient,           &F::Gradient,           true,              T::Redraw},
+        {"ShowValue",          &G::ShowValue,          &F::ShowValue,          false,             T::Redraw},
+        {"TextShadow",         &G::TextShadow,         &F::TextShadow,         false,             T::RedrawIf(&G::ShowValue)},
+        {"AutoSize",           &G::AutoSize,           &F::AutoSize,           true,              T::Resize | T::RedrawIf(&G::AutoSize)},
+        {"ShowNeedle",         &G::ShowNeedle,         &F::ShowNeedle,         false},
+        {"ShowArc",            &G::ShowArc,            &F::ShowArc,            true},
+        {"ShowCircle",         &G::ShowCircle,         &F::ShowCircle,         true,              T::Redraw},
+        {"ShowValueAsPercent", &G::ShowValueAsPercent, &F::ShowValueAsPercent, false,             T::RedrawIf(&G::ShowValue)},
+        {"AutoMask",           &G::AutoMask,           &F::AutoMask,           false},
+        {"OffsetAngle",        &G::OffsetAngle,        &F::OffsetAngle,        0,                 T::Redraw},
+        {"Span",               &G::Span,               &F::Span,               360,               T::Redraw},
+        {"BorderWidth",        &G::BorderWidth,        &F::BorderWidth,        1,                 T::Resize | T::RedrawIf(&G::ShowBorder)},
+        {"TickSize",           &G::TickSize,           &F::TickSize,           4,                 T::Resize | T::RedrawIf(&G::ticksShow)},
+        {"TickFrequency",      &G::TickFrequency,      &F::TickFrequency,      10.0f,             T::RedrawIf(&G::ticksShow)},
+        {"TickWidth",          &G::TickWidth,          &F::TickWidth,          1,                 T::RedrawIf(&G::ticksShow)},
+        {"XCenter",            &G::XCenter,            &F::XCenter,            50,                T::Redraw,                    Unit::TwipsX},
+        {"YCenter",            &G::YCenter,            &F::YCenter,            50,                T::Redraw,                    Unit::TwipsY},
+        {"Radius",             &G::Radius,             &F::Radius,             25,                T::Redraw,                    Unit::TwipsX},
+        {"TextOffsetX",        &G::TextOffsetX,        &F::TextOffsetX,        0,                 T::RedrawIf(&G::ShowValue),   Unit::TwipsX},
+        {"TextOffsetY",        &G::TextOffsetY,        &F::TextOffsetY,        0,                 T::RedrawIf(&G::ShowValue),   Unit::TwipsY},
+        {"TextShadowXOffset",  &G::TextShadowXOffset,  &F::TextShadowXOffset,  1,                 T::RedrawIf(&G::shadowShows), Unit::TwipsX},
+        {"TextShadowYOffset",  &G::TextShadowYOffset,  &F::TextShadowYOffset,  1,                 T::RedrawIf(&G::shadowShows), Unit::TwipsY},
+        {"Font",               &G::Font,               &G::keepFont,           &G::ambientFont,   T::Redraw},
+        {"Picture",            &G::Picture,            &G::keepPicture,        platform::Picture()},
+        {"MaskPicture",        &G::MaskPicture,        &G::keepMaskPicture,    platform::Picture()},
+        {"TickStyle",          &G::TickStyle,          &F::TickStyle,          0,                 T::Resize | T::Redraw},
+        {"TickPosition",       &G::TickPosition,       &F::TickPosition,       0,                 T::Resize | T::RedrawIf(&G::ticksShow)},
+        {"Inset",              &G::Inset,              &G::keepInset,          false},
+        {"UseMask",            &G::UseMask,            &G::keepUseMask,        false},
+    });
+    // clang-format on
+    return table;
+}
+
+template <class R, class V> void bkCProg::change(Table::Getter<R> property, const V &value)
+{
+    properties().change(*this, property, value);
+}
+
 void bkCProg::create()
 {
-    m_ = Fields{};
+    properties().reset(*this);
     // AutoSize, on by default, places the gauge at the first resize.
     m_.XCenter = 0;
     m_.YCenter = 0;
     m_.Radius = 0;
-    surface_.setFont(ambientFont());
     ApplyPictures();
 }
 
 void bkCProg::load(const platform::PropertyBag &bag)
 {
-    const Fields d;
-    const double tppX = platform::TwipsPerPixelX();
-    const double tppY = platform::TwipsPerPixelY();
-
-    m_.Max = bag.readInt32("Max", d.Max);
-    m_.Min = bag.readInt32("Min", d.Min);
-    m_.Value = bag.readInt32("Value", d.Value);
-    surface_.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
-    m_.StartColor = bag.readColor("StartColor", d.StartColor);
-    m_.MidColor = bag.readColor("MidColor", d.MidColor);
-    m_.EndColor = bag.readColor("EndColor", d.EndColor);
-    m_.CircleColor = bag.readColor("CircleColor", d.CircleColor);
-    m_.BorderColor = bag.readColor("BorderColor", d.BorderColor);
-    m_.TextColor = bag.readColor("TextColor", d.TextColor);
-    m_.NeedleColor = bag.readColor("NeedleColor", d.NeedleColor);
-    m_.TextShadowColor = bag.readColor("TextShadowColor", d.TextShadowColor);
-    m_.TickColor = bag.readColor("TickColor", d.TickColor);
-    surface_.setMaskColor(bag.readColor("MaskColor", kDefaultMaskColor));
-    RecheckColors();
-
-    m_.Tricolor = bag.readFlag("Tricolor", d.Tricolor);
-    m_.Fade = bag.readFlag("Fade", d.Fade);
-    m_.ShowBorder = bag.readFlag("Border", d.ShowBorder);
-    m_.Clockwise = bag.readFlag("Clockwise", d.Clockwise);
-    m_.ShowZeroLine = bag.readFlag("ShowZeroLine", d.ShowZeroLine);
-    m_.Gradient = bag.readFlag("Gradient", d.Gradient);
-    m_.ShowValue = bag.readFlag("ShowValue", d.ShowValue);
-    m_.TextShadow = bag.readFlag("TextShadow", d.TextShadow);
-    m_.AutoSize = bag.readFlag("AutoSize", d.AutoSize);
-    m_.ShowNeedle = bag.readFlag("ShowNeedle", d.ShowNeedle);
-    m_.ShowArc = bag.readFlag("ShowArc", d.ShowArc);
-    m_.ShowCircle = bag.readFlag("ShowCircle", d.ShowCircle);
-    m_.ShowValueAsPercent = bag.readFlag("ShowValueAsPercent", d.ShowValueAsPercent);
-    m_.OffsetAngle = bag.readInt32("OffsetAngle", d.OffsetAngle);
-    m_.Span = bag.readInt32("Span", d.Span);
-    m_.BorderWidth = bag.readInt16("BorderWidth", d.BorderWidth);
-    m_.TickSize = bag.readInt16("TickSize", d.TickSize);
-    m_.TickFrequency = bag.readFloat("TickFrequency", d.TickFrequency);
-    m_.TickWidth = bag.readInt16("TickWidth", d.TickWidth);
-    // Pixel quantities are stored in twips.
-    m_.XCenter = platform::DivRounded(bag.readDouble("XCenter", d.XCenter * tppX), tppX);
-    m_.YCenter = platform::DivRounded(bag.readDouble("YCenter", d.YCenter * tppY), tppY);
-    m_.Radius = platform::DivRounded(bag.readDouble("Radius", d.Radius * tppX), tppX);
-    m_.TextOffsetX = platform::DivRounded(bag.readDouble("TextOffsetX", d.TextOffsetX * tppX), tppX);
-    m_.TextOffsetY = platform::DivRounded(bag.readDouble("TextOffsetY", d.TextOffsetY * tppY), tppY);
-    m_.TextShadowXOffset = Saturate16(platform::DivRounded(
-        bag.readFloat("TextShadowXOffset", static_cast<float>(d.TextShadowXOffset * tppX)), tppX));
-    m_.TextShadowYOffset = Saturate16(platform::DivRounded(
-        bag.readFloat("TextShadowYOffset", static_cast<float>(d.TextShadowYOffset * tppY)), tppY));
-    m_.TickStyle = bag.readInt32("TickStyle", d.TickStyle);
-    m_.TickPosition = bag.readInt32("TickPosition", d.TickPosition);
-
-    surface_.setFont(bag.readFont("Font", ambientFont()));
-
-    picBack_.setPicture(bag.readPicture("Picture"));
-    picMask_.setPicture(bag.readPicture("MaskPicture"));
+    properties().load(*this, bag);
     ApplyPictures();
-
     // The border changes the drawing area; the host's next resize fits the
     // gauge and the pictures to it.
-    inset_ = bag.readFlag("Inset", false);
     surface_.resize(innerSize());
-    surface_.setBackStyle(bag.readFlag("UseMask", false) ? BackStyle::Transparent : BackStyle::Opaque);
-
-    setAutoMask(bag.readFlag("AutoMask", d.AutoMask));
+    setAutoMask(m_.AutoMask);
 }
 
 void bkCProg::save(platform::PropertyBag &bag) const
 {
-    const Fields d;
-    const double tppX = platform::TwipsPerPixelX();
-    const double tppY = platform::TwipsPerPixelY();
-
-    bag.writeInt32("Min", m_.Min, d.Min);
-    bag.writeInt32("Max", m_.Max, d.Max);
-    bag.writeInt32("Value", m_.Value, d.Value);
-    bag.writeColor("BackColor", surface_.backColor(), kDefaultBackColor);
-    bag.writeColor("StartColor", m_.StartColor, d.StartColor);
-    bag.writeColor("MidColor", m_.MidColor, d.MidColor);
-    bag.writeColor("EndColor", m_.EndColor, d.EndColor);
-    bag.writeColor("CircleColor", m_.CircleColor, d.CircleColor);
-    bag.writeColor("BorderColor", m_.BorderColor, d.BorderColor);
-    bag.writeColor("TextColor", m_.TextColor, d.TextColor);
-    bag.writeColor("NeedleColor", m_.NeedleColor, d.NeedleColor);
-    bag.writeColor("TextShadowColor", m_.TextShadowColor, d.TextShadowColor);
-    bag.writeColor("TickColor", m_.TickColor, d.TickColor);
-    bag.writeColor("MaskColor", surface_.maskColor(), kDefaultMaskColor);
-    bag.writeFlag("Tricolor", m_.Tricolor, d.Tricolor);
-    bag.writeFlag("Fade", m_.Fade, d.Fade);
-    bag.writeFlag("Border", m_.ShowBorder, d.ShowBorder);
-    bag.writeFlag("Clockwise", m_.Clockwise, d.Clockwise);
-    bag.writeFlag("ShowZeroLine", m_.ShowZeroLine, d.ShowZeroLine);
-    bag.writeFlag("Gradient", m_.Gradient, d.Gradient);
-    bag.writeFlag("ShowValue", m_.ShowValue, d.ShowValue);
-    bag.writeFlag("TextShadow", m_.TextShadow, d.TextShadow);
-    bag.writeFlag("AutoSize", m_.AutoSize, d.AutoSize);
-    bag.writeFlag("ShowNeedle", m_.ShowNeedle, d.ShowNeedle);
-    bag.writeFlag("ShowArc", m_.ShowArc, d.ShowArc);
-    bag.writeFlag("ShowCircle", m_.ShowCircle, d.ShowCircle);
-    bag.writeFlag("ShowValueAsPercent", m_.ShowValueAsPercent, d.ShowValueAsPercent);
-    bag.writeFlag("AutoMask", m_.AutoMask, d.AutoMask);
-    bag.writeInt32("OffsetAngle", m_.OffsetAngle, d.OffsetAngle);
-    bag.writeInt32("Span", m_.Span, d.Span);
-    bag.writeInt16("BorderWidth", m_.BorderWidth, d.BorderWidth);
-    bag.writeInt16("TickSize", m_.TickSize, d.TickSize);
-    bag.writeFloat("TickFrequency", m_.TickFrequency, d.TickFrequency);
-    bag.writeInt16("TickWidth", m_.TickWidth, d.TickWidth);
-    bag.writeDouble("XCenter", m_.XCenter * tppX, d.XCenter * tppX);
-    bag.writeDouble("YCenter", m_.YCenter * tppY, d.YCenter * tppY);
-    bag.writeDouble("Radius", m_.Radius * tppX, d.Radius * tppX);
-    bag.writeDouble("TextOffsetX", m_.TextOffsetX * tppX, d.TextOffsetX * tppX);
-    bag.writeDouble("TextOffsetY", m_.TextOffsetY * tppY, d.TextOffsetY * tppY);
-    bag.writeFloat("TextShadowXOffset", static_cast<float>(m_.TextShadowXOffset * tppX),
-                   static_cast<float>(d.TextShadowXOffset * tppX));
-    bag.writeFloat("TextShadowYOffset", static_cast<float>(m_.TextShadowYOffset * tppY),
-                   static_cast<float>(d.TextShadowYOffset * tppY));
-    bag.writeFont("Font", surface_.font(), ambientFont());
-    bag.writePicture("Picture", picBack_.picture());
-    bag.writePicture("MaskPicture", picMask_.picture());
-    bag.writeInt32("TickStyle", m_.TickStyle, d.TickStyle);
-    bag.writeInt32("TickPosition", m_.TickPosition, d.TickPosition);
-    bag.writeFlag("Inset", inset_, false);
-    bag.writeFlag("UseMask", UseMask(), false);
+    properties().save(*this, bag);
 }
 
 // ---------------------------------------------------------------- drawing
 
+// What the layers of one drawing share.
+struct bkCProg::Layout
+{
+    gauge::GaugeFrame frame;
+    gauge::ColorRamp ramp;
+    int16_t arcPenWidth;
+    int32_t innerRadius; // inside the border
+    int32_t valueAngle;  // where the value sector ends
+    float reached;       // the fraction of the whole range reached, for colouring by the value
+};
+
+namespace {
+
+// A line from the centre out to radius r at a gauge angle.
+void Radial(platform::Surface &s, const gauge::GaugeFrame &frame, int32_t r, int32_t angle)
+{
+    const QPoint p = gauge::PointAtAngle(frame, r, angle);
+    s.moveTo(frame.XCenter, frame.YCenter);
+    s.lineTo(p.x(), p.y());
+}
+
+// The bounding box of the gauge's circle, as ellipse() and arc() take it.
+QRect CircleBox(int32_t xCenter, int32_t yCenter, int32_t radius)
+{
+    return QRect(QPoint(Saturated(int64_t{xCenter} - radius), Saturated(int64_t{yCenter} - radius)),
+                 QPoint(Saturated(int64_t{xCenter} + radius + 1), Saturated(int64_t{yCenter} + radius + 1)));
+}
+
+} // namespace
+
+bkCProg::Layout bkCProg::layout() const
+{
+    const float f = gauge::ValueFraction(m_.Value, m_.Min, m_.Max, m_.Span);
+    return Layout{
+        .frame = {m_.XCenter, m_.YCenter, m_.OffsetAngle, m_.Clockwise},
+        .ramp = {m_.Tricolor, m_.StartRGB, m_.MidRGB, m_.EndRGB},
+        .arcPenWidth = gauge::ArcPenWidth(m_.Radius),
+        .innerRadius = gauge::InnerRadius(m_.Radius, m_.ShowBorder, m_.BorderWidth),
+        .valueAngle = RoundHalfEven(f * 360.0f),
+        .reached = static_cast<float>(360.0 / m_.Span * f),
+    };
+}
+
 void bkCProg::Repaint()
 {
-    using gauge::PointAtAngle;
-    platform::Surface &s = surface_;
-
-    if (m_.AutoMask)
-        s.setPicture({}); // last time's drawing, installed below
-    s.clear();
-
-    const float f = gauge::ValueFraction(m_.Value, m_.Min, m_.Max, m_.Span);
-    const int16_t arcPenWidth = gauge::ArcPenWidth(m_.Radius);
-    const int32_t innerRadius = gauge::InnerRadius(m_.Radius, m_.ShowBorder, m_.BorderWidth);
-    s.setPenColor(m_.ShowBorder ? m_.BorderColor : m_.CircleColor);
-    s.setPenWidth(m_.ShowBorder ? m_.BorderWidth : 1);
-
-    const gauge::GaugeFrame frame{m_.XCenter, m_.YCenter, m_.OffsetAngle, m_.Clockwise};
-    const gauge::ColorRamp ramp{m_.Tricolor, m_.StartRGB, m_.MidRGB, m_.EndRGB};
-    const auto radial = [&](int32_t r, int32_t angle) {
-        const QPoint p = PointAtAngle(frame, r, angle);
-        s.moveTo(m_.XCenter, m_.YCenter);
-        s.lineTo(p.x(), p.y());
-    };
-    const auto circleBox = [&](auto draw) {
-        draw(Saturated(int64_t{m_.XCenter} - m_.Radius), Saturated(int64_t{m_.YCenter} - m_.Radius),
-             Saturated(int64_t{m_.XCenter} + m_.Radius + 1), Saturated(int64_t{m_.YCenter} + m_.Radius + 1));
-    };
-    const int32_t valueAngle = RoundHalfEven(f * 360.0f);
-    // The whole range's fraction reached, for colouring by the current value.
-    const auto reached = static_cast<float>(360.0 / m_.Span * f);
-
-    // The face: the area above the value. A line and its twin a full turn
-    // further cover the same pixels, so at most one turn of lines is drawn.
-    if (m_.ShowCircle && m_.CircleColor != s.backColor()) {
-        if (m_.Span == 360) {
-            s.setFillColor(m_.CircleColor);
-            s.setFillStyle(FillStyle::Solid);
-            circleBox([&](int l, int t, int r, int b) { s.ellipse(l, t, r, b); });
-        } else {
-            s.setPenWidth(arcPenWidth);
-            s.setPenColor(m_.CircleColor);
-            const int32_t start = m_.ShowArc ? valueAngle : 0;
-            for (int64_t d = std::min<int64_t>(m_.Span, int64_t{start} + 359); d >= start; --d)
-                radial(innerRadius, static_cast<int32_t>(d));
-        }
-    }
-
-    // The value sector, one line per degree; the later of two twins wins.
-    if (m_.ShowArc && (m_.Value > m_.Min || m_.ShowZeroLine)) {
-        s.setPenWidth(arcPenWidth);
-        s.setPenColor(m_.Fade ? gauge::ColorAtFraction(ramp, reached) : m_.StartRGB);
-        for (int64_t d = std::max<int64_t>(0, int64_t{valueAngle} - 359); d <= valueAngle; ++d) {
-            if (m_.Gradient)
-                s.setPenColor(
-                    gauge::ColorAtFraction(ramp, static_cast<float>(static_cast<double>(d) / m_.Span)));
-            radial(innerRadius, static_cast<int32_t>(d));
-        }
-    }
-
-    if (m_.ShowBorder) {
-        s.setPenColor(m_.BorderColor);
-        s.setPenWidth(m_.BorderWidth);
-        if (m_.Span == 360) {
-            s.setFillStyle(FillStyle::Transparent);
-            circleBox([&](int l, int t, int r, int b) { s.ellipse(l, t, r, b); });
-        } else {
-            const QPoint atSpan = PointAtAngle(frame, innerRadius, m_.Span);
-            const QPoint atZero = PointAtAngle(frame, innerRadius, 0);
-            const QPoint a = m_.Clockwise ? atSpan : atZero;
-            const QPoint b = m_.Clockwise ? atZero : atSpan;
-            circleBox(
-                [&](int l, int t, int r, int bottom) { s.arc(l, t, r, bottom, a.x(), a.y(), b.x(), b.y()); });
-        }
-    }
-
-    if (m_.TickStyle != 0) {
-        s.setPenWidth(m_.TickWidth);
-        s.setPenColor(m_.TickColor);
-        s.setFillColor(m_.TickColor);
-        s.setFillStyle(m_.TickStyle == 2 || m_.TickStyle == 4 ? FillStyle::Solid : FillStyle::Transparent);
-        const auto [r1, r2] = gauge::TickRadii(m_.TickStyle, m_.TickPosition, innerRadius, m_.TickSize);
-        const double h = m_.TickSize / 2.0;
-        for (const int32_t ang : gauge::TickAngles(m_.TickFrequency, m_.Min, m_.Max, m_.Span)) {
-            const QPoint p = PointAtAngle(frame, r1, ang);
-            const int left = platform::Trunc(p.x() - h + 0.5);
-            const int top = platform::Trunc(p.y() - h + 0.5);
-            const int right = platform::Trunc(h + p.x() + 0.5);
-            const int bottom = platform::Trunc(h + p.y() + 0.5);
-            switch (m_.TickStyle) {
-            case 1: {
-                const QPoint q = PointAtAngle(frame, r2, ang);
-                s.moveTo(p.x(), p.y());
-                s.lineTo(q.x(), q.y());
-                break;
-            }
-            case 2:
-            case 3:
-                s.ellipse(left, top, right, bottom);
-                break;
-            case 4:
-            case 5:
-                s.rectangle(left, top, right, bottom);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    if (m_.ShowNeedle) {
-        s.setPenWidth(arcPenWidth);
-        s.setPenColor(!m_.ShowArc && (m_.Fade || m_.Gradient) ? gauge::ColorAtFraction(ramp, reached)
-                                                              : m_.NeedleColor);
-        radial(innerRadius, valueAngle);
-    }
-
-    if (m_.ShowValue) {
-        const QString text = gauge::ValueText(m_.Value, m_.Min, m_.Max, m_.ShowValueAsPercent);
-        const QSize size = s.textSize(text);
-        const int64_t x = int64_t{m_.XCenter} + m_.TextOffsetX - platform::IntDiv(size.width(), 2);
-        const int64_t y = int64_t{m_.YCenter} + m_.TextOffsetY - platform::IntDiv(size.height(), 2);
-        if (m_.TextShadow) {
-            s.setPenColor(m_.TextShadowColor);
-            s.textOut(Saturated(x + m_.TextShadowXOffset), Saturated(y + m_.TextShadowYOffset), text);
-        }
-        s.setPenColor(m_.TextColor);
-        s.textOut(Saturated(x), Saturated(y), text);
-    }
-
-    if (m_.AutoMask) {
-        // Everything still in the background colour becomes see-through.
-        const platform::Picture drawing(s.image());
-        s.setMaskPicture(drawing);
-        s.setPicture(drawing);
-    }
-
+    const Layout l = layout();
+    drawBackground();
+    drawFace(l);
+    drawSector(l);
+    drawBorder(l);
+    drawTicks(l);
+    drawNeedle(l);
+    drawText();
+    applyAutoMask();
     update();
     updateWindowMask();
+}
+
+void bkCProg::drawBackground()
+{
+    if (m_.AutoMask)
+        surface_.setPicture({}); // last time's drawing, installed again by applyAutoMask()
+    surface_.clear();
+}
+
+// The face: the area above the value. A line and its twin a full turn
+// further cover the same pixels, so at most one turn of lines is drawn.
+void bkCProg::drawFace(const Layout &l)
+{
+    platform::Surface &s = surface_;
+    // The full circle's outline is drawn in this pen.
+    s.setPenColor(m_.ShowBorder ? m_.BorderColor : m_.CircleColor);
+    s.setPenWidth(m_.ShowBorder ? m_.BorderWidth : 1);
+    if (!m_.ShowCircle || m_.CircleColor == s.backColor())
+        return;
+    if (m_.Span == 360) {
+        s.setFillColor(m_.CircleColor);
+        s.setFillStyle(FillStyle::Solid);
+        const QRect box = CircleBox(m_.XCenter, m_.YCenter, m_.Radius);
+        s.ellipse(box.left(), box.top(), box.right(), box.bottom());
+        return;
+    }
+    s.setPenWidth(l.arcPenWidth);
+    s.setPenColor(m_.CircleColor);
+    const int32_t start = m_.ShowArc ? l.valueAngle : 0;
+    for (int64_t d = std::min<int64_t>(m_.Span, int64_t{start} + 359); d >= start; --d)
+        Radial(s, l.frame, l.innerRadius, static_cast<int32_t>(d));
+}
+
+// The value sector, one line per degree; the later of two twins wins.
+void bkCProg::drawSector(const Layout &l)
+{
+    if (!m_.ShowArc || (m_.Value <= m_.Min && !m_.ShowZeroLine))
+        return;
+    platform::Surface &s = surface_;
+    s.setPenWidth(l.arcPenWidth);
+    s.setPenColor(m_.Fade ? gauge::ColorAtFraction(l.ramp, l.reached) : m_.StartRGB);
+    for (int64_t d = std::max<int64_t>(0, int64_t{l.valueAngle} - 359); d <= l.valueAngle; ++d) {
+        if (m_.Gradient)
+            s.setPenColor(
+                gauge::ColorAtFraction(l.ramp, static_cast<float>(static_cast<double>(d) / m_.Span)));
+        Radial(s, l.frame, l.innerRadius, static_cast<int32_t>(d));
+    }
+}
+
+void bkCProg::drawBorder(const Layout &l)
+{
+    if (!m_.ShowBorder)
+        return;
+    platform::Surface &s = surface_;
+    s.setPenColor(m_.BorderColor);
+    s.setPenWidth(m_.BorderWidth);
+    const QRect box = CircleBox(m_.XCenter, m_.YCenter, m_.Radius);
+    if (m_.Span == 360) {
+        s.setFillStyle(FillStyle::Transparent);
+        s.ellipse(box.left(), box.top(), box.right(), box.bottom());
+        return;
+    }
+    const QPoint atSpan = gauge::PointAtAngle(l.frame, l.innerRadius, m_.Span);
+    const QPoint atZero = gauge::PointAtAngle(l.frame, l.innerRadius, 0);
+    const QPoint a = m_.Clockwise ? atSpan : atZero;
+    const QPoint b = m_.Clockwise ? atZero : atSpan;
+    s.arc(box.left(), box.top(), box.right(), box.bottom(), a.x(), a.y(), b.x(), b.y());
+}
+
+void bkCProg::drawTicks(const Layout &l)
+{
+    if (m_.TickStyle == 0)
+        return;
+    platform::Surface &s = surface_;
+    s.setPenWidth(m_.TickWidth);
+    s.setPenColor(m_.TickColor);
+    s.setFillColor(m_.TickColor);
+    s.setFillStyle(m_.TickStyle == 2 || m_.TickStyle == 4 ? FillStyle::Solid : FillStyle::Transparent);
+    const auto [r1, r2] = gauge::TickRadii(m_.TickStyle, m_.TickPosition, l.innerRadius, m_.TickSize);
+    const double h = m_.TickSize / 2.0;
+    for (const int32_t ang : gauge::TickAngles(m_.TickFrequency, m_.Min, m_.Max, m_.Span)) {
+        const QPoint p = gauge::PointAtAngle(l.frame, r1, ang);
+        const int left = platform::Trunc(p.x() - h + 0.5);
+        const int top = platform::Trunc(p.y() - h + 0.5);
+        const int right = platform::Trunc(h + p.x() + 0.5);
+        const int bottom = platform::Trunc(h + p.y() + 0.5);
+        switch (m_.TickStyle) {
+        case 1: {
+            const QPoint q = gauge::PointAtAngle(l.frame, r2, ang);
+            s.moveTo(p.x(), p.y());
+            s.lineTo(q.x(), q.y());
+            break;
+        }
+        case 2:
+        case 3:
+            s.ellipse(left, top, right, bottom);
+            break;
+        case 4:
+        case 5:
+            s.rectangle(left, top, right, bottom);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void bkCProg::drawNeedle(const Layout &l)
+{
+    if (!m_.ShowNeedle)
+        return;
+    surface_.setPenWidth(l.arcPenWidth);
+    // Without the sector, the needle shows the value's colour.
+    surface_.setPenColor(!m_.ShowArc && (m_.Fade || m_.Gradient) ? gauge::ColorAtFraction(l.ramp, l.reached)
+                                                                 : m_.NeedleColor);
+    Radial(surface_, l.frame, l.innerRadius, l.valueAngle);
+}
+
+void bkCProg::drawText()
+{
+    if (!m_.ShowValue)
+        return;
+    platform::Surface &s = surface_;
+    const QString text = gauge::ValueText(m_.Value, m_.Min, m_.Max, m_.ShowValueAsPercent);
+    const QSize size = s.textSize(text);
+    const int64_t x = int64_t{m_.XCenter} + m_.TextOffsetX - platform::IntDiv(size.width(), 2);
+    const int64_t y = int64_t{m_.YCenter} + m_.TextOffsetY - platform::IntDiv(size.height(), 2);
+    if (m_.TextShadow) {
+        s.setPenColor(m_.TextShadowColor);
+        s.textOut(Saturated(x + m_.TextShadowXOffset), Saturated(y + m_.TextShadowYOffset), text);
+    }
+    s.setPenColor(m_.TextColor);
+    s.textOut(Saturated(x), Saturated(y), text);
+}
+
+// Everything still in the background colour becomes see-through.
+void bkCProg::applyAutoMask()
+{
+    if (!m_.AutoMask)
+        return;
+    const platform::Picture drawing(surface_.image());
+    surface_.setMaskPicture(drawing);
+    surface_.setPicture(drawing);
 }
 
 void bkCProg::paintEvent(QPaintEvent *)
@@ -476,6 +486,38 @@ int32_t bkCProg::hwnd() const
     return static_cast<int32_t>(effectiveWinId());
 }
 
+void bkCProg::refit()
+{
+    if (m_.AutoSize)
+        CenterAndSize();
+}
+
+void bkCProg::keepStartColor(ColorValue c)
+{
+    m_.StartColor = c;
+    m_.StartRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepMidColor(ColorValue c)
+{
+    m_.MidColor = c;
+    m_.MidRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepEndColor(ColorValue c)
+{
+    m_.EndColor = c;
+    m_.EndRGB = platform::ResolveColor(c);
+}
+
+void bkCProg::keepUseMask(bool on)
+{
+    surface_.setBackStyle(on ? BackStyle::Transparent : BackStyle::Opaque);
+}
+
+// The setters whose rules are their own; the rest only keep, refit, redraw
+// and report as the property table says.
+
 void bkCProg::setAutoMask(bool blnAutoMask)
 {
     m_.AutoMask = blnAutoMask;
@@ -484,34 +526,14 @@ void bkCProg::setAutoMask(bool blnAutoMask)
         surface_.setBackStyle(BackStyle::Transparent);
     }
     Repaint();
-    report("AutoMask");
-}
-
-void bkCProg::setAutoSize(bool blnAutoSize)
-{
-    m_.AutoSize = blnAutoSize;
-    if (blnAutoSize) {
-        CenterAndSize();
-        Repaint();
-    }
-    report("AutoSize");
+    properties().report(*this, &bkCProg::AutoMask);
 }
 
 void bkCProg::setBackColor(ColorValue lBackColor)
 {
-    surface_.setBackColor(lBackColor);
     if (m_.AutoMask)
         surface_.setMaskColor(lBackColor);
-    Repaint();
-    report("BackColor");
-}
-
-void bkCProg::setBorderColor(ColorValue lBorderColor)
-{
-    m_.BorderColor = lBorderColor;
-    if (m_.ShowBorder)
-        Repaint();
-    report("BorderColor");
+    change(&bkCProg::BackColor, lBackColor);
 }
 
 void bkCProg::setBorderWidth(int16_t iBorderWidth)
@@ -519,58 +541,8 @@ void bkCProg::setBorderWidth(int16_t iBorderWidth)
     if (iBorderWidth < 1)
         iBorderWidth = 1;
     else if (iBorderWidth >= m_.Radius)
-        iBorderWidth = static_cast<int16_t>(m_.Radius - 1);  // 1 <= Radius <= iBorderWidth here
-    m_.BorderWidth = iBorderWidth;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.ShowBorder)
-        Repaint();
-    report("BorderWidth");
-}
-
-void bkCProg::setCircleColor(ColorValue lCircleColor)
-{
-    m_.CircleColor = lCircleColor;
-    if (m_.ShowCircle)
-        Repaint();
-    report("CircleColor");
-}
-
-void bkCProg::setClockwise(bool blnClockwise)
-{
-    m_.Clockwise = blnClockwise;
-    Repaint();
-    report("Clockwise");
-}
-
-void bkCProg::setEndColor(ColorValue lEndColor)
-{
-    m_.EndColor = lEndColor;
-    m_.EndRGB = platform::ResolveColor(lEndColor);
-    if (m_.Gradient || m_.Fade)
-        Repaint();
-    report("EndColor");
-}
-
-void bkCProg::setFade(bool blnFade)
-{
-    m_.Fade = blnFade;
-    Repaint();
-    report("Fade");
-}
-
-void bkCProg::setFont(const platform::FontDesc &fntFont)
-{
-    surface_.setFont(fntFont);
-    Repaint();
-    report("Font");
-}
-
-void bkCProg::setGradient(bool blnGradient)
-{
-    m_.Gradient = blnGradient;
-    Repaint();
-    report("Gradient");
+        iBorderWidth = static_cast<int16_t>(m_.Radius - 1); // 1 <= Radius <= iBorderWidth here
+    change(&bkCProg::BorderWidth, iBorderWidth);
 }
 
 void bkCProg::setInset(bool blnInset)
@@ -580,14 +552,14 @@ void bkCProg::setInset(bool blnInset)
         inset_ = blnInset;
         handleResize();
     }
-    report("Inset");
+    properties().report(*this, &bkCProg::Inset);
 }
 
 void bkCProg::setMaskColor(ColorValue lMaskColor)
 {
-    surface_.setMaskColor(lMaskColor);
+    keepMaskColor(lMaskColor);
     updateWindowMask();
-    report("MaskColor");
+    properties().report(*this, &bkCProg::MaskColor);
 }
 
 void bkCProg::setMaskPicture(const platform::Picture &picMaskPicture)
@@ -598,38 +570,12 @@ void bkCProg::setMaskPicture(const platform::Picture &picMaskPicture)
     else
         surface_.setMaskPicture({});
     Repaint();
-    report("MaskPicture");
-}
-
-void bkCProg::setMax(int32_t lMax)
-{
-    m_.Max = lMax;
-    Repaint();
-    report("Max");
-}
-
-void bkCProg::setMidColor(ColorValue lMidColor)
-{
-    m_.MidColor = lMidColor;
-    m_.MidRGB = platform::ResolveColor(lMidColor);
-    if (m_.Tricolor && (m_.Fade || m_.Gradient))
-        Repaint();
-    report("MidColor");
+    properties().report(*this, &bkCProg::MaskPicture);
 }
 
 void bkCProg::setMin(int32_t lMin)
 {
-    m_.Min = std::max(lMin, 0);
-    Repaint();
-    report("Min");
-}
-
-void bkCProg::setNeedleColor(ColorValue lNeedleColor)
-{
-    m_.NeedleColor = lNeedleColor;
-    if (m_.ShowNeedle)
-        Repaint();
-    report("NeedleColor");
+    change(&bkCProg::Min, std::max(lMin, 0));
 }
 
 void bkCProg::setOffsetAngle(int32_t lOffsetAngle)
@@ -637,9 +583,7 @@ void bkCProg::setOffsetAngle(int32_t lOffsetAngle)
     lOffsetAngle %= 360;
     if (lOffsetAngle < 0)
         lOffsetAngle += 360;
-    m_.OffsetAngle = lOffsetAngle;
-    Repaint();
-    report("OffsetAngle");
+    change(&bkCProg::OffsetAngle, lOffsetAngle);
 }
 
 void bkCProg::setPicture(const platform::Picture &picPicture)
@@ -650,16 +594,11 @@ void bkCProg::setPicture(const platform::Picture &picPicture)
     else
         surface_.setPicture({});
     Repaint();
-    report("Picture");
+    properties().report(*this, &bkCProg::Picture);
 }
 
-void bkCProg::setRadius(int32_t lRadius)
-{
-    m_.Radius = lRadius;
-    Repaint();
-    report("Radius");
-}
-
+// The arc and the needle cannot both be off: switching one off switches the
+// other on.
 void bkCProg::setShowArc(bool blnShowArc)
 {
     m_.ShowArc = blnShowArc;
@@ -667,21 +606,7 @@ void bkCProg::setShowArc(bool blnShowArc)
         Repaint();
     else
         setShowNeedle(true);
-    report("ShowArc");
-}
-
-void bkCProg::setShowBorder(bool blnShowBorder)
-{
-    m_.ShowBorder = blnShowBorder;
-    Repaint();
-    report("Border");
-}
-
-void bkCProg::setShowCircle(bool blnShowCircle)
-{
-    m_.ShowCircle = blnShowCircle;
-    Repaint();
-    report("ShowCircle");
+    properties().report(*this, &bkCProg::ShowArc);
 }
 
 void bkCProg::setShowNeedle(bool blnShowNeedle)
@@ -691,32 +616,14 @@ void bkCProg::setShowNeedle(bool blnShowNeedle)
         Repaint();
     else
         setShowArc(true);
-    report("ShowNeedle");
-}
-
-void bkCProg::setShowValue(bool blnShowValue)
-{
-    m_.ShowValue = blnShowValue;
-    Repaint();
-    report("ShowValue");
+    properties().report(*this, &bkCProg::ShowNeedle);
 }
 
 void bkCProg::setShowValueAsPercent(bool blnShowValueAsPercent)
 {
-    m_.ShowValueAsPercent = blnShowValueAsPercent;
     if (blnShowValueAsPercent)
         m_.ShowValue = true;
-    if (m_.ShowValue)
-        Repaint();
-    report("ShowValueAsPercent");
-}
-
-void bkCProg::setShowZeroLine(bool blnShowZeroLine)
-{
-    m_.ShowZeroLine = blnShowZeroLine;
-    if (m_.Value == m_.Min)
-        Repaint();
-    report("ShowZeroLine");
+    change(&bkCProg::ShowValueAsPercent, blnShowValueAsPercent);
 }
 
 void bkCProg::setSpan(int32_t lSpan)
@@ -728,141 +635,19 @@ void bkCProg::setSpan(int32_t lSpan)
     } else if (lSpan > 360) {
         lSpan = (lSpan - 1) % 360 + 1;
     }
-    m_.Span = std::max(lSpan, 45);
-    Repaint();
-    report("Span");
-}
-
-void bkCProg::setStartColor(ColorValue lStartColor)
-{
-    m_.StartColor = lStartColor;
-    m_.StartRGB = platform::ResolveColor(lStartColor);
-    Repaint();
-    report("StartColor");
-}
-
-void bkCProg::setTextColor(ColorValue lTextColor)
-{
-    m_.TextColor = lTextColor;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextColor");
-}
-
-void bkCProg::setTextOffsetX(int32_t lTextOffsetX)
-{
-    m_.TextOffsetX = lTextOffsetX;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextOffsetX");
-}
-
-void bkCProg::setTextOffsetY(int32_t lTextOffsetY)
-{
-    m_.TextOffsetY = lTextOffsetY;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextOffsetY");
-}
-
-void bkCProg::setTextShadow(bool blnTextShadow)
-{
-    m_.TextShadow = blnTextShadow;
-    if (m_.ShowValue)
-        Repaint();
-    report("TextShadow");
-}
-
-void bkCProg::setTextShadowColor(ColorValue lTextShadowColor)
-{
-    m_.TextShadowColor = lTextShadowColor;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowColor");
-}
-
-void bkCProg::setTextShadowXOffset(int16_t iTextShadowXOffset)
-{
-    m_.TextShadowXOffset = iTextShadowXOffset;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowXOffset");
-}
-
-void bkCProg::setTextShadowYOffset(int16_t iTextShadowYOffset)
-{
-    m_.TextShadowYOffset = iTextShadowYOffset;
-    if (m_.ShowValue && m_.TextShadow)
-        Repaint();
-    report("TextShadowYOffset");
-}
-
-void bkCProg::setTickColor(ColorValue lTickColor)
-{
-    m_.TickColor = lTickColor;
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickColor");
-}
-
-void bkCProg::setTickFrequency(float sngTickFrequency)
-{
-    m_.TickFrequency = sngTickFrequency;
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickFrequency");
-}
-
-void bkCProg::setTickPosition(int32_t lTickPosition)
-{
-    m_.TickPosition = lTickPosition;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickPosition");
-}
-
-void bkCProg::setTickSize(int16_t iTickSize)
-{
-    m_.TickSize = iTickSize;
-    if (m_.AutoSize)
-        CenterAndSize();
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickSize");
-}
-
-void bkCProg::setTickStyle(int32_t lTickStyle)
-{
-    m_.TickStyle = lTickStyle;
-    if (m_.AutoSize)
-        CenterAndSize();
-    Repaint();
-    report("TickStyle");
+    change(&bkCProg::Span, std::max(lSpan, 45));
 }
 
 void bkCProg::setTickWidth(int16_t iTickWidth)
 {
-    m_.TickWidth = std::max<int16_t>(iTickWidth, 1);
-    if (m_.TickStyle != 0)
-        Repaint();
-    report("TickWidth");
-}
-
-void bkCProg::setTricolor(bool blnTricolor)
-{
-    m_.Tricolor = blnTricolor;
-    if (m_.Fade || m_.Gradient)
-        Repaint();
-    report("Tricolor");
+    change(&bkCProg::TickWidth, std::max<int16_t>(iTickWidth, 1));
 }
 
 void bkCProg::setUseMask(bool blnUseMask)
 {
-    surface_.setBackStyle(m_.AutoMask || blnUseMask ? BackStyle::Transparent : BackStyle::Opaque);
+    keepUseMask(m_.AutoMask || blnUseMask);
     updateWindowMask();
-    report("UseMask");
+    properties().report(*this, &bkCProg::UseMask);
 }
 
 void bkCProg::setValue(int32_t lValue)
@@ -871,21 +656,40 @@ void bkCProg::setValue(int32_t lValue)
         lValue = m_.Min;
     else if (lValue > m_.Max)
         lValue = m_.Max;
-    m_.Value = lValue;
-    Repaint();
-    report("Value");
+    change(&bkCProg::Value, lValue);
 }
 
-void bkCProg::setXCenter(int32_t lXCenter)
-{
-    m_.XCenter = lXCenter;
-    Repaint();
-    report("XCenter");
-}
-
-void bkCProg::setYCenter(int32_t lYCenter)
-{
-    m_.YCenter = lYCenter;
-    Repaint();
-    report("YCenter");
-}
+// clang-format off
+void bkCProg::setAutoSize(bool on) { change(&bkCProg::AutoSize, on); }
+void bkCProg::setBorderColor(ColorValue c) { change(&bkCProg::BorderColor, c); }
+void bkCProg::setCircleColor(ColorValue c) { change(&bkCProg::CircleColor, c); }
+void bkCProg::setClockwise(bool on) { change(&bkCProg::Clockwise, on); }
+void bkCProg::setEndColor(ColorValue c) { change(&bkCProg::EndColor, c); }
+void bkCProg::setFade(bool on) { change(&bkCProg::Fade, on); }
+void bkCProg::setFont(const platform::FontDesc &f) { change(&bkCProg::Font, f); }
+void bkCProg::setGradient(bool on) { change(&bkCProg::Gradient, on); }
+void bkCProg::setMax(int32_t v) { change(&bkCProg::Max, v); }
+void bkCProg::setMidColor(ColorValue c) { change(&bkCProg::MidColor, c); }
+void bkCProg::setNeedleColor(ColorValue c) { change(&bkCProg::NeedleColor, c); }
+void bkCProg::setRadius(int32_t v) { change(&bkCProg::Radius, v); }
+void bkCProg::setShowBorder(bool on) { change(&bkCProg::ShowBorder, on); }
+void bkCProg::setShowCircle(bool on) { change(&bkCProg::ShowCircle, on); }
+void bkCProg::setShowValue(bool on) { change(&bkCProg::ShowValue, on); }
+void bkCProg::setShowZeroLine(bool on) { change(&bkCProg::ShowZeroLine, on); }
+void bkCProg::setStartColor(ColorValue c) { change(&bkCProg::StartColor, c); }
+void bkCProg::setTextColor(ColorValue c) { change(&bkCProg::TextColor, c); }
+void bkCProg::setTextOffsetX(int32_t v) { change(&bkCProg::TextOffsetX, v); }
+void bkCProg::setTextOffsetY(int32_t v) { change(&bkCProg::TextOffsetY, v); }
+void bkCProg::setTextShadow(bool on) { change(&bkCProg::TextShadow, on); }
+void bkCProg::setTextShadowColor(ColorValue c) { change(&bkCProg::TextShadowColor, c); }
+void bkCProg::setTextShadowXOffset(int16_t v) { change(&bkCProg::TextShadowXOffset, v); }
+void bkCProg::setTextShadowYOffset(int16_t v) { change(&bkCProg::TextShadowYOffset, v); }
+void bkCProg::setTickColor(ColorValue c) { change(&bkCProg::TickColor, c); }
+void bkCProg::setTickFrequency(float v) { change(&bkCProg::TickFrequency, v); }
+void bkCProg::setTickPosition(int32_t v) { change(&bkCProg::TickPosition, v); }
+void bkCProg::setTickSize(int16_t v) { change(&bkCProg::TickSize, v); }
+void bkCProg::setTickStyle(int32_t v) { change(&bkCProg::TickStyle, v); }
+void bkCProg::setTricolor(bool on) { change(&bkCProg::Tricolor, on); }
+void bkCProg::setXCenter(int32_t v) { change(&bkCProg::XCenter, v); }
+void bkCProg::setYCenter(int32_t v) { change(&bkCProg::YCenter, v); }
+// clang-format on

@@ -9,11 +9,14 @@
 // creation defaults) or from a window definition (load()), then sizes it;
 // the first resize fits and draws the gauge. Each property setter applies its
 // clamp, stores, redraws at once when the change shows, and reports the
-// change through propertyChanged() under the property's store name.
+// change through propertyChanged() under the property's store name. The
+// property table (properties() in bkcprog.cpp) lists every persisted
+// property with its store name, default, unit and what a change does.
 //
 // Geometry is in pixels of the drawing area (inside the sunken border when
 // Inset is on); stored values and the control's size are in twips.
 
+#include "controls/propertytable.h"
 #include "platform/colors.h"
 #include "platform/fontdesc.h"
 #include "platform/picture.h"
@@ -172,67 +175,105 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The gauge's own state. The initial values are the store defaults, with
-    // pixel quantities in pixels.
+    // The gauge's own state; the property table holds the defaults. StartRGB,
+    // MidRGB and EndRGB are the blend colours resolved.
     struct Fields
     {
-        bool ShowBorder = true;
-        bool ShowValue = false;
-        bool Gradient = true;
-        bool ShowZeroLine = false;
-        bool Clockwise = true;
-        bool Fade = false;
-        bool Tricolor = true;
-        bool ShowNeedle = false;
-        bool TextShadow = false;
-        bool AutoSize = true;
-        bool ShowArc = true;
-        bool ShowCircle = true;
-        bool ShowValueAsPercent = false;
-        bool AutoMask = false;
-        int32_t Radius = 25;
-        int32_t Min = 0;
-        int32_t Max = 100;
-        int32_t Value = 50;
-        int32_t OffsetAngle = 0;
-        int32_t XCenter = 50;
-        int32_t YCenter = 50;
-        int32_t Span = 360;
-        int32_t TextOffsetX = 0;
-        int32_t TextOffsetY = 0;
-        platform::ColorValue StartRGB = 0x000000C0;
-        platform::ColorValue MidRGB = 0x0000FFFF;
-        platform::ColorValue EndRGB = 0x0000C000;
-        float TickFrequency = 10;
-        int16_t BorderWidth = 1;
-        int16_t TickSize = 4;
-        int16_t TickWidth = 1;
-        int16_t TextShadowXOffset = 1;
-        int16_t TextShadowYOffset = 1;
-        platform::ColorValue BorderColor = 0x00000000;
-        platform::ColorValue StartColor = 0x000000C0;
-        platform::ColorValue EndColor = 0x0000C000;
-        platform::ColorValue MidColor = 0x0000FFFF;
-        platform::ColorValue TextColor = 0x00FFFFFF;
-        platform::ColorValue NeedleColor = 0x80000012;
-        platform::ColorValue TickColor = 0x00000000;
-        platform::ColorValue CircleColor = 0x8000000F;
-        platform::ColorValue TextShadowColor = 0x00808080;
-        int32_t TickStyle = 0;
-        int32_t TickPosition = 0;
+        bool ShowBorder;
+        bool ShowValue;
+        bool Gradient;
+        bool ShowZeroLine;
+        bool Clockwise;
+        bool Fade;
+        bool Tricolor;
+        bool ShowNeedle;
+        bool TextShadow;
+        bool AutoSize;
+        bool ShowArc;
+        bool ShowCircle;
+        bool ShowValueAsPercent;
+        bool AutoMask;
+        int32_t Radius;
+        int32_t Min;
+        int32_t Max;
+        int32_t Value;
+        int32_t OffsetAngle;
+        int32_t XCenter;
+        int32_t YCenter;
+        int32_t Span;
+        int32_t TextOffsetX;
+        int32_t TextOffsetY;
+        platform::ColorValue StartRGB;
+        platform::ColorValue MidRGB;
+        platform::ColorValue EndRGB;
+        float TickFrequency;
+        int16_t BorderWidth;
+        int16_t TickSize;
+        int16_t TickWidth;
+        int16_t TextShadowXOffset;
+        int16_t TextShadowYOffset;
+        platform::ColorValue BorderColor;
+        platform::ColorValue StartColor;
+        platform::ColorValue EndColor;
+        platform::ColorValue MidColor;
+        platform::ColorValue TextColor;
+        platform::ColorValue NeedleColor;
+        platform::ColorValue TickColor;
+        platform::ColorValue CircleColor;
+        platform::ColorValue TextShadowColor;
+        int32_t TickStyle;
+        int32_t TickPosition;
     };
+
+    using Table = controls::PropertyTable<bkCProg, Fields>;
+    static const Table &properties();
+    // A plain setter: keep, refit, redraw and report as the table says.
+    template <class R, class V> void change(Table::Getter<R> property, const V &value);
+
+    // Where the properties not in Fields are kept, without side effects.
+    void keepBackColor(platform::ColorValue c) { surface_.setBackColor(c); }
+    void keepMaskColor(platform::ColorValue c) { surface_.setMaskColor(c); }
+    void keepStartColor(platform::ColorValue c);
+    void keepMidColor(platform::ColorValue c);
+    void keepEndColor(platform::ColorValue c);
+    void keepFont(const platform::FontDesc &f) { surface_.setFont(f); }
+    void keepPicture(const platform::Picture &p) { picBack_.setPicture(p); }
+    void keepMaskPicture(const platform::Picture &p) { picMask_.setPicture(p); }
+    void keepInset(bool on) { inset_ = on; }
+    void keepUseMask(bool on);
+
+    // When a change shows.
+    bool shadowShows() const { return m_.ShowValue && m_.TextShadow; }
+    bool ticksShow() const { return m_.TickStyle != 0; }
+    bool blends() const { return m_.Fade || m_.Gradient; }
+    bool midColorBlends() const { return m_.Tricolor && blends(); }
+    bool atMin() const { return m_.Value == m_.Min; }
+
+    // Resize handling of a property change: AutoSize places the gauge again.
+    void refit();
+
+    // The layers of Repaint(), in drawing order.
+    struct Layout;
+    Layout layout() const;
+    void drawBackground();
+    void drawFace(const Layout &l);
+    void drawSector(const Layout &l);
+    void drawBorder(const Layout &l);
+    void drawTicks(const Layout &l);
+    void drawNeedle(const Layout &l);
+    void drawText();
+    void applyAutoMask();
 
     void CenterAndSize();
     void ApplyPictures();
     void handleResize();
     void stretchInto(const platform::Surface &source);
     void updateWindowMask();
-    void report(const char *name) { emit propertyChanged(QString::fromLatin1(name)); }
     int borderPixels() const { return inset_ ? 1 : 0; }
     QSize innerSize() const;
     platform::FontDesc ambientFont() const;
 
-    Fields m_;
+    Fields m_{};
     bool inset_ = false;
     platform::Surface surface_;
     platform::Surface picBack_;    // the background Picture as set, at its own size

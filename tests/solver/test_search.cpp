@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/solver/deal.h"
 #include "tests/solver/reference_search.h"
 #include "solver/solver.h"
 
@@ -266,23 +266,9 @@ struct Game
 
 std::vector<Game> BoardGames(int count, unsigned seed)
 {
-    std::mt19937 rng(seed);
-    std::vector<int32_t> board;
-    for (int round = 0; round < 2; ++round) {
-        for (int n = 1; n <= 10; ++n) {
-            board.push_back(n);
-        }
-    }
-    board.insert(board.end(), {25, 50, 75, 100});
     std::vector<Game> games;
-    for (int g = 0; g < count; ++g) {
-        std::vector<int32_t> tiles = board;
-        std::shuffle(tiles.begin(), tiles.end(), rng);
-        Game game{};
-        std::copy_n(tiles.begin(), 6, game.numbers.begin());
-        std::sort(game.numbers.begin(), game.numbers.end(), std::greater<>());
-        game.target = std::uniform_int_distribution<int32_t>(101, 999)(rng);
-        games.push_back(game);
+    for (const deal::DealtGame &d : deal::DealGames(count, seed)) {
+        games.push_back(Game{d.numbers, d.target});
     }
     return games;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 struct Result
 {
@@ -34,13 +36,18 @@ std::string ReadFile(const std::filesystem::path &path)
     return text.str();
 }
 
-Result RunSolve(const std::vector<std::string> &args, const std::string &input = "")
+// Runs the command with input on standard input, or with standard input
+// and output taken from the given paths instead.
+Result RunSolve(const std::vector<std::string> &args, const std::string &input = "",
+                const std::string &inputPath = "", const std::string &outputPath = "")
 {
     TempDir dir;
-    const auto inPath = dir.path() / "in";
-    const auto outPath = dir.path() / "out";
+    const auto inPath = inputPath.empty() ? dir.path() / "in" : std::filesystem::path(inputPath);
+    const auto outPath = outputPath.empty() ? dir.path() / "out" : std::filesystem::path(outputPath);
     const auto errPath = dir.path() / "err";
-    std::ofstream(inPath, std::ios::binary) << input;
+    if (inputPath.empty()) {
+        std::ofstream(inPath, std::ios::binary) << input;
+    }
 
     std::vector<char *> argv;
     std::string program = TARROWIN_SOLVE_PATH;
@@ -55,6 +62,9 @@ Result RunSolve(const std::vector<std::string> &args, const std::string &input =
     if (pid == 0) {
         const int in = open(inPath.c_str(), O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0) {
+            _exit(126);
+        }
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
             _exit(127);
@@ -67,7 +77,7 @@ Result RunSolve(const std::vector<std::string> &args, const std::string &input =
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
     }
-    result.out = ReadFile(outPath);
+    result.out = outputPath.empty() ? ReadFile(outPath) : "";
     result.err = ReadFile(errPath);
     return result;
 }
@@ -155,6 +165,167 @@ TEST(SolveCommand, SkipsAndReportsLinesThatAreNotGames)
     EXPECT_EQ(r.err, "tarrowin-solve: line 1: expected six numbers and a target, got 6 values\n"
                      "tarrowin-solve: line 3: number 6 is \"x\", not a whole number\n"
                      "tarrowin-solve: line 6: the target is 0; the target must be 1 to 2147483647\n");
+}
+
+const std::string kWorkedFull = "(((9+2)x10)+2)+1\n"
+                                "(((10+2)+2)x(9-1))+1\n"
+                                "(((10+9)x(2+1))x2)-1\n"
+                                "((10+(2x2))x(9-1))+1\n"
+                                "4 distinct answers.\n";
+
+TEST(SolveCommand, FullSearchOnArgumentsAndStandardInput)
+{
+    const Result args = RunSolve({"--full", "1", "2", "10", "1", "9", "2", "113"});
+    EXPECT_EQ(args.status, 0);
+    EXPECT_EQ(args.out, kWorkedFull);
+    EXPECT_EQ(args.err, "");
+    EXPECT_EQ(RunSolve({"10", "9", "2", "2", "1", "1", "113", "--full"}).out, kWorkedFull);
+
+    const Result batch = RunSolve({"--full"}, "10 9 2 2 1 1 113\n"
+                                              "3 3 2 2 1 1 999\n"
+                                              "3 3 2 2 1 x 999\n"
+                                              "6 5 4 3 2 1 6\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, kWorkedFull + "\n" +
+                             "(((2+1)x(2+1))x3)x3 = 81\n"
+                             "No answer reaches 999; nearest: 81 (918 away).\n\n" +
+                             RunSolve({"--full", "6", "5", "4", "3", "2", "1", "6"}).out + "\n");
+    EXPECT_EQ(batch.err, "tarrowin-solve: line 3: number 6 is \"x\", not a whole number\n");
+}
+
+TEST(SolveCommand, TurnsDownOptionsThatDoNotFit)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--census", "1"},         {"--census", "--full"},        {"-j", "2", "1", "2", "3", "4", "5", "6", "7"},
+        {"--census", "-j", "0"},   {"--census", "--large", "5"}, {"--census", "-j"},
+        {"--csv", "x", "--full"},
+    };
+    for (const auto &args : cases) {
+        const Result r = RunSolve(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "");
+        EXPECT_THAT(r.err, HasSubstr("Usage: tarrowin-solve"));
+    }
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string &text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');) {
+            cells.push_back(cell);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The boards with all four large tiles: a table whose figures are the sums
+// of the per-board file, the same on one thread as on two.
+TEST(SolveCommand, CensusTableAgreesWithItsPerBoardFile)
+{
+    TempDir dir;
+    const std::string csv = (dir.path() / "boards.csv").string();
+    const Result r = RunSolve({"--census", "--large", "4", "-j", "2", "--csv", csv});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, ""); // no progress when standard error is not a terminal
+
+    const auto rows = CsvRows(ReadFile(csv));
+    ASSERT_EQ(rows.size(), 1u + 55u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"n1", "n2", "n3", "n4", "n5", "n6", "large", "games",
+                                                 "game_search", "complete_search"}));
+    long games = 0, gameSearch = 0, complete = 0;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        ASSERT_EQ(rows[k].size(), 10u);
+        EXPECT_EQ(rows[k][6], "4");
+        games += std::stol(rows[k][7]);
+        gameSearch += std::stol(rows[k][8]);
+        complete += std::stol(rows[k][9]);
+        EXPECT_LE(std::stol(rows[k][8]), std::stol(rows[k][9]));
+    }
+    EXPECT_EQ(games, 55 * 899);
+
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "%7d %9ld %9ld %6.2f%% %9ld %6.2f%%\n", 55, games, gameSearch,
+                  100.0 * gameSearch / games, complete, 100.0 * complete / games);
+    std::istringstream table(r.out);
+    std::string header, four, total, extra;
+    std::getline(table, header);
+    std::getline(table, four);
+    std::getline(table, total);
+    EXPECT_THAT(header, StartsWith("large  boards     games"));
+    EXPECT_EQ(four + "\n", "    4 " + std::string(expected));
+    EXPECT_EQ(total + "\n", "total " + std::string(expected));
+    EXPECT_FALSE(std::getline(table, extra));
+
+    EXPECT_EQ(RunSolve({"--census", "--large", "4", "-j", "1"}).out, r.out);
+}
+
+// Output that cannot be written and input that cannot be read: status 1
+// and one line on standard error saying why.
+TEST(SolveCommand, ReportsFailedOutputAndInput)
+{
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    const std::string games = (dir.path() / "games").string();
+    std::ofstream(games) << "10 9 2 2 1 1 113\n";
+    const std::string noSpace = "tarrowin-solve: cannot write standard output: No space left on device\n";
+    const std::string isFolder = "tarrowin-solve: cannot read standard input: Is a directory\n";
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string input;  // path of standard input ("": empty)
+        std::string output; // path of standard output ("": a file)
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"10", "9", "2", "2", "1", "1", "113"}, "", "/dev/full", noSpace},
+        {{"--full", "10", "9", "2", "2", "1", "1", "113"}, "", "/dev/full", noSpace},
+        {{}, games, "/dev/full", noSpace},
+        {{"--full"}, games, "/dev/full", noSpace},
+        {{"--help"}, "", "/dev/full", noSpace},
+        {{"--census", "--large", "4"}, "", "/dev/full", noSpace},
+        {{}, folder, "", isFolder},
+        {{"--full"}, folder, "", isFolder},
+        {{"--census", "--large", "4", "--csv", folder + "/missing/boards.csv"},
+         "",
+         "",
+         "tarrowin-solve: cannot write " + folder + "/missing/boards.csv: No such file or directory\n"},
+        {{"--census", "--large", "4", "--csv", "/dev/full"},
+         "",
+         "",
+         "tarrowin-solve: cannot write /dev/full: No space left on device\n"},
+    };
+    for (const Case &c : cases) {
+        const Result r = RunSolve(c.args, "", c.input, c.output);
+        const std::string what = c.args.empty() ? "(stdin)" : c.args.front();
+        EXPECT_EQ(r.status, 1) << what;
+        EXPECT_EQ(r.err, c.err) << what;
+    }
+}
+
+// A huge field is quoted by its first characters only; a line too long to
+// be a game is turned down without being held whole.
+TEST(SolveCommand, QuotesOnlyTheStartOfAHugeField)
+{
+    const std::string field(100000, '7');
+    const Result args = RunSolve({"10", "x" + field, "2", "2", "1", "1", "113"});
+    EXPECT_EQ(args.status, 2);
+    EXPECT_THAT(args.err, StartsWith("tarrowin-solve: number 2 is \"x77777777777777777777777... (100001 "
+                                     "characters)\", not a whole number\n"));
+    EXPECT_EQ(args.err.find(std::string(100, '7')), std::string::npos);
+
+    const std::string bigTarget(200000, '9');
+    const std::string longLine(10 << 20, '5');
+    const Result batch = RunSolve({}, "10 9 2 2 1 1 " + bigTarget + "\n" + longLine + "\n10 9 2 2 1 1 113\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, kWorkedBlock + "\n");
+    EXPECT_EQ(batch.err, "tarrowin-solve: line 1: the target is 999999999999999999999999... (200000 characters); "
+                         "the target must be 1 to 2147483647\n"
+                         "tarrowin-solve: line 2: longer than 1048576 characters\n");
 }
 
 } // namespace

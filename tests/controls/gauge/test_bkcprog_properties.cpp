@@ -1,11 +1,16 @@
 // The setters' clamps, couplings and change reports, and the persisted store.
 
-#include "tests/controls/gauge/gaugefixture.h"
 #include "platform/twips.h"
+#include "tests/controls/gauge/gaugefixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QJsonObject>
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,4 +235,79 @@ TEST(BkCProgProperties, AutoMaskIsSavedWithUseMask)
     EXPECT_TRUE(saved.readFlag("UseMask", false));
     // The mask colour followed the (default) back colour: nothing to store.
     EXPECT_FALSE(saved.contains("MaskColor"));
+}
+
+TEST(BkCProgProperties, EveryPropertyRoundTripsInItsStoreOrder)
+{
+    // Every property away from its default, in the order a gauge writes them.
+    // AutoMask on makes UseMask on and MaskColor the back colour, so those
+    // agree here.
+    const QString picture = platform::Picture(QImage(2, 2, QImage::Format_RGB32)).source();
+    const QJsonObject font{{"name", "Arial"},   {"size", 24},        {"weight", 700}, {"italic", true},
+                           {"underline", true}, {"strikeout", true}, {"charset", 2}};
+    const std::vector<std::pair<QString, QJsonValue>> store = {
+        {"Min", 5},
+        {"Max", 60},
+        {"Value", 30},
+        {"BackColor", "0x00112233"},
+        {"StartColor", "0x80000010"},
+        {"MidColor", "0x00010203"},
+        {"EndColor", "0x00040506"},
+        {"CircleColor", "0x00070809"},
+        {"BorderColor", "0x000A0B0C"},
+        {"TextColor", "0x000D0E0F"},
+        {"NeedleColor", "0x00101112"},
+        {"TextShadowColor", "0x00131415"},
+        {"TickColor", "0x00161718"},
+        {"MaskColor", "0x00112233"},
+        {"Tricolor", false},
+        {"Fade", true},
+        {"Border", false},
+        {"Clockwise", false},
+        {"ShowZeroLine", true},
+        {"Gradient", false},
+        {"ShowValue", true},
+        {"TextShadow", true},
+        {"AutoSize", false},
+        {"ShowNeedle", true},
+        {"ShowArc", false},
+        {"ShowCircle", false},
+        {"ShowValueAsPercent", true},
+        {"AutoMask", true},
+        {"OffsetAngle", 90},
+        {"Span", 270},
+        {"BorderWidth", 3},
+        {"TickSize", 7},
+        {"TickFrequency", 2.5},
+        {"TickWidth", 2},
+        {"XCenter", 1500},
+        {"YCenter", 1200},
+        {"Radius", 900},
+        {"TextOffsetX", -150},
+        {"TextOffsetY", 300},
+        {"TextShadowXOffset", 45},
+        {"TextShadowYOffset", -30},
+        {"Font", font},
+        {"Picture", picture},
+        {"MaskPicture", picture},
+        {"TickStyle", 3},
+        {"TickPosition", 1},
+        {"Inset", true},
+        {"UseMask", true},
+    };
+    QJsonObject json;
+    QStringList order;
+    for (const auto &[name, value] : store) {
+        json.insert(name, value);
+        order << name;
+    }
+
+    const auto gauge = NewGauge(50, 50);
+    const platform::PropertyBag bag = platform::PropertyBag::fromJson(json);
+    gauge->load(bag);
+    EXPECT_TRUE(bag.errors().isEmpty()) << bag.errors().join("; ").toStdString();
+    platform::PropertyBag saved;
+    gauge->save(saved);
+    EXPECT_EQ(saved.names(), order);
+    EXPECT_EQ(saved.toJson(), json);
 }

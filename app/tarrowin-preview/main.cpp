@@ -1,0 +1,116 @@
+// tarrowin-preview KIND ARGUMENTS... OUT.png
+//
+// Renders one of the program's controls or windows without a display and
+// writes it as a PNG. The file is written whole or not at all: a failed
+// write leaves any earlier file at OUT.png as it was. Status 0 when written,
+// 1 when rendering or writing failed (one line on standard error), 2 for
+// arguments that do not fit (the usage on standard error).
+
+#include "app/tarrowin-preview/previews.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+struct Kind
+{
+    const char *name;
+    const char *arguments; // for the usage, without OUT.png
+    qsizetype count;       // how many arguments, without OUT.png
+    preview::Rendered (*render)(const QStringList &args);
+};
+
+constexpr Kind kKinds[] = {
+    {"gauge", "cp1|cptest VALUE 0|1", 3, preview::RenderGauge},
+    {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, preview::RenderButton},
+    {"tabstrip", "FORM INSTANCE", 2, preview::RenderTabStrip},
+    {"window", "main WIDTHxHEIGHT", 2, preview::RenderWindow},
+};
+
+void PrintUsage(std::FILE *to)
+{
+    std::fputs("usage: tarrowin-preview KIND ARGUMENTS... OUT.png\n", to);
+    for (const Kind &kind : kKinds)
+        std::fprintf(to, "       tarrowin-preview %s %s OUT.png\n", kind.name, kind.arguments);
+}
+
+int Usage()
+{
+    PrintUsage(stderr);
+    return 2;
+}
+
+int Fail(const QString &why)
+{
+    std::fprintf(stderr, "tarrowin-preview: %s\n", qPrintable(why));
+    return 1;
+}
+
+// Encoded first, then written unbuffered to a temporary file beside the
+// target and renamed over it only when every byte went out: a short write
+// (a full disk, a file size limit) is not always reported as an error.
+// A target that exists and is not a regular file (a device, a folder) is
+// refused rather than replaced.
+QString WritePng(const QImage &image, const QString &path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return QStringLiteral("cannot encode %1: %2").arg(path, writer.errorString());
+
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("cannot write %1: not a regular file").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (file.write(png) != png.size()) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                 : QStringLiteral("the write stopped short");
+        file.cancelWriting();
+        return QStringLiteral("cannot write %1: %2").arg(path, why);
+    }
+    if (!file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 1 && args.front() == QLatin1String("--help")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (args.isEmpty())
+        return Usage();
+
+    const Kind *kind = nullptr;
+    for (const Kind &k : kKinds)
+        if (args.front() == QLatin1String(k.name))
+            kind = &k;
+    if (!kind || args.size() != kind->count + 2)
+        return Usage();
+
+    const preview::Rendered rendered = kind->render(args.mid(1, kind->count));
+    if (rendered.badArguments)
+        return Usage();
+    if (!rendered.error.isEmpty())
+        return Fail(rendered.error);
+    if (rendered.image.isNull())
+        return Fail(QStringLiteral("%1 rendered nothing").arg(QLatin1String(kind->name)));
+    const QString error = WritePng(rendered.image, args.back());
+    return error.isEmpty() ? 0 : Fail(error);
+}

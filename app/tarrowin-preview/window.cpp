@@ -1,0 +1,62 @@
+#include "app/tarrowin-preview/previews.h"
+
+#include "platform/twips.h"
+#include "ui/main/twfrm.h"
+
+#include <QLayout>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace preview {
+namespace {
+
+// A preview makes no sound.
+class Silent : public platform::SoundOutput
+{
+public:
+    void Play(std::shared_ptr<const platform::PcmAudio>) override {}
+    void Purge() override {}
+};
+
+// main WIDTHxHEIGHT: the main window laid out for a screen of that size, as
+// it opens (a fresh board, the clock at 0).
+Rendered RenderMain(const QStringList &args)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$")).match(args.value(0));
+    if (!size.hasMatch())
+        return Rendered::usage();
+    const QSize screen(size.captured(1).toInt(), size.captured(2).toInt());
+    if (screen.width() > 16384 || screen.height() > 16384)
+        return Rendered::usage(); // no screen is that large
+
+    platform::FixTwipsPerPixel(15, 15);
+    TWfrm w(std::make_unique<Silent>());
+    w.setGeometry(QRect(QPoint(0, 0), screen));
+    w.QWidget::layout()->activate();
+    w.PositionControls(screen);
+    return Rendered{w.grab().toImage(), false, QString()};
+}
+
+struct WindowKind
+{
+    const char *name;
+    Rendered (*render)(const QStringList &args);
+};
+
+constexpr WindowKind kWindows[] = {
+    {"main", RenderMain},
+};
+
+} // namespace
+
+Rendered RenderWindow(const QStringList &args)
+{
+    for (const WindowKind &kind : kWindows)
+        if (args.value(0) == QLatin1String(kind.name))
+            return kind.render(args.mid(1));
+    return Rendered::usage();
+}
+
+} // namespace preview

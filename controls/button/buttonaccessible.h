@@ -1,0 +1,10 @@
+#pragma once
+
+// What assistive technology learns about a ButtonEx: a push button, or a
+// check button when it toggles (checked while latched down), named by its
+// caption as shown (without the access-key "&"), with a press action that
+// clicks it.
+
+// Registers the interface with Qt's accessibility; once per process, further
+// calls do nothing.
+void InstallButtonAccessibility();

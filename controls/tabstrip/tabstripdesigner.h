@@ -1,0 +1,66 @@
+#pragma once
+
+// The least form designer that hosts PropertyPage1: the tab strips of one
+// window definition (JSON) laid out as on their window, a selection (the
+// list beside them, or a click on a strip; Ctrl adds and removes), the page,
+// Apply, and Save, which writes the edited stores back into the same file
+// atomically. Every other entry of the file is kept.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class LightTab;
+class PropertyPage1;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TabStripDesigner : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TabStripDesigner(QWidget *parent = nullptr);
+
+    // Reads a window definition and places its tab strips. False, with the
+    // reason in *error, when the file cannot be read, is not a window
+    // definition or holds no tab strip.
+    bool open(const QString &path, QString *error = nullptr);
+    // Writes every tab strip's store back into the file opened; the file is
+    // replaced whole or not at all.
+    bool save(QString *error = nullptr);
+
+    const QList<LightTab *> &instances() const { return instances_; }
+    // The selection, the first selected control first.
+    const QList<LightTab *> &selection() const { return selection_; }
+    // Selects these controls, the first becoming the one the page edits.
+    void select(const QList<LightTab *> &controls);
+    // Some store changed since the file was opened or saved.
+    bool isModified() const { return modified_; }
+
+    PropertyPage1 *page;
+    QListWidget *lstControls;
+    QPushButton *cmdApply;
+    QPushButton *cmdSave;
+    QLabel *lblStatus;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void selectionFromList();
+    void apply();
+    void setModified(bool modified);
+    void updateTitle();
+
+    QString path_;
+    QJsonObject document_;
+    QWidget *canvas_;
+    QList<LightTab *> instances_;
+    QList<int> entries_; // each instance's position in the file's "controls"
+    QList<LightTab *> selection_;
+    bool modified_ = false;
+};

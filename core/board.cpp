@@ -1,0 +1,65 @@
+#include "core/board.h"
+
+#include "core/gamestate.h"
+#include "core/random.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Draws the digits of `digits` without replacement, one per tile from
+// `first`, the last tile getting the one digit left; each tag is the digit's
+// value times `scale`.
+void DealRow(BoardTags &tags, int first, int count, std::string digits, int scale, RandomGenerator &random)
+{
+    for (int i = first; i < first + count - 1; ++i) {
+        const auto p = static_cast<std::size_t>(std::floor(random.Next() * static_cast<double>(digits.size())));
+        tags[i] = std::to_string((digits[p] - '0') * scale);
+        digits.erase(p, 1);
+    }
+    tags[first + count - 1] = std::to_string((digits[0] - '0') * scale);
+}
+
+} // namespace
+
+void ScrambleNos(BoardTags &tags, RandomGenerator &random)
+{
+    GameState.ChosenNumbers.assign(1, 0);
+    random.Randomize();
+    DealRow(tags, 0, 10, "1234567890", 1, random);
+    random.Randomize();
+    DealRow(tags, 10, 10, "1234567890", 1, random);
+    for (int i = 0; i < kFirstLargeTile; ++i)
+        if (tags[i] == "0")
+            tags[i] = "10";
+    DealRow(tags, kFirstLargeTile, 4, "1234", 25, random);
+}
+
+std::optional<int> SlotForPick(int tile, const std::array<bool, kSlotCount> &slotFree)
+{
+    if (tile < kFirstLargeTile) {
+        for (int slot = kSlotCount - 1; slot >= 0; --slot)
+            if (slotFree[slot])
+                return slot;
+    } else {
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (slotFree[slot])
+                return slot;
+    }
+    return std::nullopt;
+}
+
+void BubbleSort(std::vector<int32_t> &list)
+{
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        for (std::size_t j = i + 1; j < list.size(); ++j)
+            if (list[i] < list[j])
+                std::swap(list[i], list[j]);
+}
+
+int16_t TargetFromRandom(double r, int16_t highest, int16_t lowest)
+{
+    const auto span = static_cast<int16_t>(highest - lowest + 1);
+    return static_cast<int16_t>(std::floor(r * span + lowest));
+}

@@ -1,0 +1,102 @@
+#include "core/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Nearest whole number, halves to even (the default rounding mode).
+int32_t Round(double x)
+{
+    return static_cast<int32_t>(std::nearbyint(x));
+}
+
+double AtLeastOne(double size)
+{
+    return std::max(size, 1.0);
+}
+
+TwipsRect Rect(double left, double top, double width, double height)
+{
+    return TwipsRect{left, top, AtLeastOne(width), AtLeastOne(height)};
+}
+
+} // namespace
+
+PixelRect ToPixels(const TwipsRect &r, double twipsPerPixelX, double twipsPerPixelY)
+{
+    return PixelRect{Round(r.left / twipsPerPixelX), Round(r.top / twipsPerPixelY),
+                     std::max(Round(r.width / twipsPerPixelX), 1), std::max(Round(r.height / twipsPerPixelY), 1)};
+}
+
+int FitFontPoints(int designed, double height, std::string_view text,
+                  const std::function<double(std::string_view, int)> &textHeight)
+{
+    int points = std::max(designed, 1);
+    while (points > 1 && textHeight(text, points) > height)
+        --points;
+    return points;
+}
+
+Layout PositionControls(const LayoutInput &in)
+{
+    const DesignSizes &d = in.design;
+    Layout L;
+    const double W = Round(in.screenWidthPx * in.twipsPerPixelX);
+    const double H = Round(in.screenHeightPx * in.twipsPerPixelY);
+    L.screenWidthTwips = static_cast<int32_t>(W);
+    L.screenHeightTwips = static_cast<int32_t>(H);
+    L.captionHeightTwips = Round(in.captionHeightPx * in.twipsPerPixelY);
+    L.menuHeightTwips = Round(in.menuHeightPx * in.twipsPerPixelY);
+
+    L.picture4 = Rect(0.01 * H, 0.01 * W, W - 0.02 * W, 0.3 * W);
+    const TwipsRect &p4 = L.picture4;
+
+    const double p3Height = AtLeastOne(0.7 * p4.height);
+    const double p3Width = AtLeastOne(d.picture3Width);
+    L.picture3 = Rect((p4.width - p3Width) / 2, p4.top / 2, p3Width, p3Height);
+
+    L.picture2 = Rect(150, 150, L.picture3.width - 300, L.picture3.height - 300);
+    L.lbTarget = Rect(30, 30, L.picture2.width - 60, L.picture2.height - 60);
+    L.targetFontPoints = FitFontPoints(d.targetFontPoints, L.lbTarget.height, "999", in.targetTextHeight);
+
+    const double slotHeight = AtLeastOne(p4.height - L.picture3.height - 30);
+    const double slotWidth = AtLeastOne((p4.width - 230) / 6);
+    L.label2[0] = Rect(30, p4.height - slotHeight - 60, slotWidth, slotHeight);
+    L.slotFontPoints = FitFontPoints(d.slotFontPoints, slotHeight, "100", in.slotTextHeight);
+    for (int i = 1; i < 6; ++i)
+        L.label2[i] = Rect(L.label2[i - 1].left + slotWidth + 30, L.label2[0].top, slotWidth, slotHeight);
+
+    L.lbinst = Rect(p4.left, p4.bottom() + 60, 0.67 * W, d.lbinstHeight);
+    L.cmdAnswer = Rect(L.lbinst.left, L.lbinst.top, d.cmdAnswerWidth, d.cmdAnswerHeight);
+    L.lba = Rect(L.cmdAnswer.right() + 60, L.cmdAnswer.top + (L.cmdAnswer.height - AtLeastOne(d.lbaHeight)) / 2,
+                 d.lbaWidth, d.lbaHeight);
+
+    const double tileTop = L.lbinst.bottom();
+    const double tileHeight = AtLeastOne((H - tileTop - L.captionHeightTwips - L.menuHeightTwips - 120) / 3);
+    const double tileWidth = AtLeastOne((0.67 * W + 30) / 10);
+    L.btnPick[0] = Rect(p4.left, tileTop, tileWidth, tileHeight);
+    for (int i = 1; i < 24; ++i) {
+        TwipsRect &t = L.btnPick[i];
+        if (i < 10)
+            t = Rect(L.btnPick[i - 1].right() + 30, tileTop, tileWidth, tileHeight);
+        else if (i < 20)
+            t = Rect(L.btnPick[i - 10].left, tileTop + tileHeight + 30, tileWidth, tileHeight);
+        else
+            t = Rect(L.btnPick[i - 10].left, L.btnPick[i - 10].top + tileHeight + 30, tileWidth, tileHeight);
+    }
+
+    const TwipsRect &last = L.btnPick[23];
+    const double commandLeft = last.right() + 30;
+    L.command1 = Rect(commandLeft, last.top, L.btnPick[19].right() - commandLeft, last.height);
+
+    const double cpTop = p4.bottom();
+    L.cp1 = Rect(0, cpTop, p4.right() - L.command1.right(), L.command1.bottom() - cpTop);
+    const double smaller = std::min(Round(L.cp1.width / in.twipsPerPixelX), Round(L.cp1.height / in.twipsPerPixelY));
+    L.cp1Radius = std::max(Round((smaller - 20) / 2), 1);
+    L.cp1.left = p4.right() - L.cp1.width;
+
+    const double listTop = L.cmdAnswer.bottom() + 100;
+    L.list1 = Rect(L.cmdAnswer.left, listTop, L.cp1.left - L.cmdAnswer.left - 200, L.command1.top - listTop - 50);
+    return L;
+}

@@ -1,0 +1,108 @@
+// The main window's layout arithmetic against numbers worked out by hand.
+#include "core/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Text 1.15 lines of its size high: a point is 20 twips.
+double FakeTextHeight(std::string_view, int points)
+{
+    return points * 23.0;
+}
+
+LayoutInput Screen(int width, int height)
+{
+    LayoutInput in;
+    in.screenWidthPx = width;
+    in.screenHeightPx = height;
+    in.captionHeightPx = 18;
+    in.menuHeightPx = 20;
+    in.targetTextHeight = FakeTextHeight;
+    in.slotTextHeight = FakeTextHeight;
+    return in;
+}
+
+void ExpectRect(const TwipsRect &r, double left, double top, double width, double height, const char *what)
+{
+    EXPECT_DOUBLE_EQ(r.left, left) << what;
+    EXPECT_DOUBLE_EQ(r.top, top) << what;
+    EXPECT_DOUBLE_EQ(r.width, width) << what;
+    EXPECT_DOUBLE_EQ(r.height, height) << what;
+}
+
+TEST(PositionControls, At800x600)
+{
+    const Layout L = PositionControls(Screen(800, 600));
+    EXPECT_EQ(L.screenWidthTwips, 12000);
+    EXPECT_EQ(L.screenHeightTwips, 9000);
+    ExpectRect(L.picture4, 90, 120, 11760, 3600, "Picture4");
+    ExpectRect(L.picture3, 3630, 60, 4500, 2520, "Picture3");
+    ExpectRect(L.picture2, 150, 150, 4200, 2220, "Picture2");
+    ExpectRect(L.lbTarget, 30, 30, 4140, 2160, "lbTarget");
+    const double slotWidth = 11530.0 / 6;
+    ExpectRect(L.label2[0], 30, 2490, slotWidth, 1050, "Label2(0)");
+    ExpectRect(L.label2[5], 30 + 5 * (slotWidth + 30), 2490, slotWidth, 1050, "Label2(5)");
+    ExpectRect(L.lbinst, 90, 3780, 8040, 600, "lbinst");
+    ExpectRect(L.cmdAnswer, 90, 3780, 2295, 495, "cmdAnswer");
+    ExpectRect(L.lba, 2445, 3720, 4800, 615, "LBa");
+    ExpectRect(L.btnPick[0], 90, 4380, 807, 1310, "btnPick(0)");
+    ExpectRect(L.btnPick[9], 7623, 4380, 807, 1310, "btnPick(9)");
+    ExpectRect(L.btnPick[10], 90, 5720, 807, 1310, "btnPick(10)");
+    ExpectRect(L.btnPick[19], 7623, 5720, 807, 1310, "btnPick(19)");
+    ExpectRect(L.btnPick[20], 90, 7060, 807, 1310, "btnPick(20)");
+    ExpectRect(L.btnPick[23], 2601, 7060, 807, 1310, "btnPick(23)");
+    ExpectRect(L.command1, 3438, 7060, 4992, 1310, "Command1");
+    ExpectRect(L.cp1, 8430, 3720, 3420, 4650, "cp1");
+    EXPECT_EQ(L.cp1Radius, 104);
+    ExpectRect(L.list1, 90, 4375, 8140, 2635, "List1");
+    // 96 pt is 2208 twips high, over lbTarget's 2160: 93 pt is the first to fit.
+    EXPECT_EQ(L.targetFontPoints, 93);
+    EXPECT_EQ(L.slotFontPoints, 45);
+
+    // In pixels: nearest, not truncated (807 / 15 = 53.8).
+    EXPECT_EQ(ToPixels(L.btnPick[0], 15, 15), (PixelRect{6, 292, 54, 87}));
+    EXPECT_EQ(ToPixels(L.label2[0], 15, 15), (PixelRect{2, 166, 128, 70}));
+}
+
+TEST(PositionControls, SameProportionsOnAnyScreen)
+{
+    const Layout small = PositionControls(Screen(800, 600));
+    const Layout large = PositionControls(Screen(1600, 1200));
+    EXPECT_DOUBLE_EQ(large.picture4.width, 2 * small.picture4.width);
+    EXPECT_DOUBLE_EQ(large.btnPick[0].width, (0.67 * 24000 + 30) / 10);
+}
+
+TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
+{
+    for (auto [w, h] : {std::pair{3840, 1080}, std::pair{7680, 1080}, std::pair{120, 40}, std::pair{1, 1}}) {
+        const Layout L = PositionControls(Screen(w, h));
+        std::vector<const TwipsRect *> all{&L.picture4, &L.picture3, &L.picture2, &L.lbTarget, &L.lbinst,
+                                           &L.cmdAnswer, &L.lba,     &L.command1, &L.cp1,      &L.list1};
+        for (const TwipsRect &r : L.label2)
+            all.push_back(&r);
+        for (const TwipsRect &r : L.btnPick)
+            all.push_back(&r);
+        for (const TwipsRect *r : all) {
+            EXPECT_GE(r->width, 1) << w << "x" << h;
+            EXPECT_GE(r->height, 1) << w << "x" << h;
+            const PixelRect p = ToPixels(*r, 15, 15);
+            EXPECT_GE(p.width, 1);
+            EXPECT_GE(p.height, 1);
+        }
+        EXPECT_GE(L.cp1Radius, 1);
+        EXPECT_GE(L.targetFontPoints, 1);
+        EXPECT_GE(L.slotFontPoints, 1);
+    }
+}
+
+TEST(FitFontPoints, ShrinksInWholePointsAndStopsAtOne)
+{
+    EXPECT_EQ(FitFontPoints(48, 5000, "100", FakeTextHeight), 48); // fits as designed
+    EXPECT_EQ(FitFontPoints(48, 23 * 40, "100", FakeTextHeight), 40);
+    EXPECT_EQ(FitFontPoints(48, 0.5, "100", FakeTextHeight), 1);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# A whole game in a real window: six tiles, START, the clock running with its
+# music (recorded from a private sound server), STOP and "Show Answer(s)",
+# checked on screenshots; then the same game without any sound server, which
+# must go on silently. Clicks go where the window's own layout puts the
+# controls on this screen.
+# Usage: game_window.sh GAME XCLOSE GAMEPOINTS
+set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/lib.sh"
+require_x_tools
+for tool in import compare convert; do
+  command -v $tool >/dev/null || skip "$tool is not installed (scripts/setup installs ImageMagick)"
+done
+
+if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
+  export TARROWIN_IN_XVFB=1
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+game=$1 xclose=$2 gamepoints=$3
+home=$(mktemp -d)
+pa_pid=""
+cleanup() {
+  [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
+unset QT_QPA_PLATFORM
+shots=${TARROWIN_E2E_SHOTS:-$home}
+
+# A later run whose target range holds one number: with the four large tiles
+# among the six, 100 + 75 + 50 + 25 always reaches it, so the list is never
+# empty. The clock face shows its seconds.
+mkdir -p "$home/tarrowin"
+cat > "$home/tarrowin/settings.conf" <<'CONF'
+[Software\Velmaro\Tarrowin]
+"LowestTarget" = number:250
+"HighestTarget" = number:250
+"ShowSeconds" = number:1
+CONF
+
+declare -A X Y W H
+while read -r name x y w h; do
+  X[$name]=$x Y[$name]=$y W[$name]=$w H[$name]=$h
+done < <("$gamepoints")
+[ -n "${X[Command1]:-}" ] || fail "the layout points could not be read"
+
+click() { xdotool mousemove --window "$id" $(( X[$1] + W[$1] / 2 )) $(( Y[$1] + H[$1] / 2 )) click 1; sleep "${2:-0.2}"; }
+shot() { import -window root "$shots/$1.png"; }
+# The share of dark pixels (text) in a control's place on a screenshot.
+dark_share() {
+  convert "$shots/$1.png" -crop "${W[$2]}x${H[$2]}+${X[$2]}+${Y[$2]}" +repage -colorspace gray \
+    -threshold 50% -format '%[fx:1-mean]' info:
+}
+changed_pixels() {
+  compare -metric AE -crop "${W[$3]}x${H[$3]}+${X[$3]}+${Y[$3]}" "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+play_game() { # $1: label for the screenshots
+  "$game" & pid=$!
+  id=$(wait_window "The Kelvaro") || fail "no main window ($1)"
+  sleep 0.5
+  shot "$1-fresh"
+  for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click $tile; done
+  shot "$1-board"
+  click Command1 1.5         # START: the target rolls for half a second, then the clock runs
+  shot "$1-clock-early"
+  sleep 3
+  shot "$1-clock"
+  click Command1 0.5         # STOP
+  click cmdAnswer 1.5        # Show Answer(s)
+  shot "$1-answers"
+
+  awk "BEGIN { exit !($(changed_pixels "$1-fresh" "$1-board" Label2_0) > 200) }" || fail "no number in the first slot ($1)"
+  awk "BEGIN { exit !($(changed_pixels "$1-fresh" "$1-board" btnPick20) > 200) }" || fail "a picked tile stayed ($1)"
+  awk "BEGIN { exit !($(changed_pixels "$1-clock-early" "$1-clock" cp1) > 200) }" \
+    || fail "the clock face did not move while the clock ran ($1)"
+  awk "BEGIN { exit !($(dark_share "$1-answers" List1) > 0.002) }" || fail "the answer list shows no answer ($1)"
+  awk "BEGIN { exit !($(dark_share "$1-answers" LBa) > 0.02) }" || fail "no search report ($1)"
+
+  "$xclose" "$id" || fail "could not ask the window to close ($1)"
+  wait_exit "$pid" 10 || { kill "$pid"; fail "closing did not end the program ($1)"; }
+  [ "$exit_status" = 0 ] || fail "the program ended with status $exit_status ($1)"
+}
+
+# 1. With a private sound server and a null sink whose monitor is recorded.
+if command -v pulseaudio >/dev/null && command -v parec >/dev/null && command -v sox >/dev/null; then
+  pulseaudio -n -F /dev/null --daemonize=no --exit-idle-time=-1 --log-target=file:"$home/pa.log" \
+    -L "module-native-protocol-unix socket=$home/pa.sock auth-anonymous=1" \
+    -L "module-null-sink sink_name=gamesink rate=44100 channels=2" >/dev/null 2>&1 &
+  pa_pid=$!
+  for _ in $(seq 50); do [ -S "$home/pa.sock" ] && break; sleep 0.1; done
+  [ -S "$home/pa.sock" ] || fail "the private sound server did not start: $(tail -3 "$home/pa.log")"
+  export PULSE_SERVER="unix:$home/pa.sock"
+  parec --latency-msec=20 -d gamesink.monitor --format=s16le --rate=44100 --channels=2 \
+    --file-format=wav "$home/cap.wav" & rec_pid=$!
+  play_game with-sound
+  kill "$rec_pid"; wait "$rec_pid" 2>/dev/null
+  rms=$(sox "$home/cap.wav" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }')
+  awk "BEGIN { exit !(${rms:-0} > 0.005) }" || fail "no music was recorded (RMS amplitude ${rms:-none})"
+  echo "recorded RMS amplitude: $rms"
+  kill "$pa_pid"; wait "$pa_pid" 2>/dev/null; pa_pid=""
+else
+  echo "note: pulseaudio, parec or sox missing; only the silent game is played"
+fi
+
+# 2. No sound server at all: the same game goes on in silence.
+export PULSE_SERVER="unix:$home/no-server.sock"
+play_game silent
+echo "ok"

@@ -1,0 +1,62 @@
+// The laid-out window: controls where the layout put them, panels that keep
+// their gradients.
+#include "controls/gauge/bkcprog.h"
+#include "platform/twips.h"
+#include "tests/ui/main/windowfixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace {
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
+{
+    const Layout &L = w().controlLayout();
+    const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+    auto expectAt = [&](QWidget *widget, const TwipsRect &r, const char *what) {
+        const PixelRect p = ToPixels(r, tx, ty);
+        EXPECT_EQ(widget->geometry(), QRect(p.left, p.top, p.width, p.height)) << what;
+    };
+    expectAt(w().Picture4, L.picture4, "Picture4");
+    expectAt(w().Label2[5], L.label2[5], "Label2(5)");
+    expectAt(w().btnPick[23], L.btnPick[23], "btnPick(23)");
+    expectAt(w().Command1, L.command1, "Command1");
+    expectAt(w().cp1, L.cp1, "cp1");
+    expectAt(w().List1, L.list1, "List1");
+    EXPECT_EQ(w().cp1->Radius(), L.cp1Radius);
+    EXPECT_FALSE(w().cp1->AutoSize());
+    EXPECT_EQ(w().lbTarget->font().pointSize(), L.targetFontPoints);
+    EXPECT_EQ(w().ScreenWidthTwips, L.screenWidthTwips);
+    EXPECT_EQ(L.menuHeightTwips, int(std::nearbyint(w().menuBar()->sizeHint().height() * ty)));
+
+    // The tiles end above the window's bottom edge.
+    const QPoint bottom = w().btnPick[23]->mapTo(&w(), QPoint(0, w().btnPick[23]->height()));
+    EXPECT_LE(bottom.y(), w().height());
+
+    const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About"};
+    QStringList entries;
+    for (QAction *a : w().menuBar()->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, menu);
+}
+
+TEST_F(WindowTest, PanelsKeepTheirGradientsAcrossRepaints)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto bottomAndTop = [](QWidget *panel) {
+        const QImage shot = panel->grab().toImage();
+        return std::pair{shot.pixel(shot.width() / 2, shot.height() - 1) & 0xFFFFFF,
+                         shot.pixel(3, 0) & 0xFFFFFF};
+    };
+    // Picture4 runs from RGB(128, 64, 0) at the bottom; Picture3 from
+    // RGB(255, 224, 192).
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(bottomAndTop(w().Picture4).first, 0x804000u);
+        EXPECT_EQ(bottomAndTop(w().Picture3).first, 0xFFE0C0u);
+        w().Picture4->repaint();
+        w().Picture3->repaint();
+    }
+}
+
+} // namespace
