@@ -8,6 +8,8 @@ RegValue RegResult;
 
 int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName)
 {
+    // The open and the two queries below see one reading of the file.
+    platform::StoreSnapshot snapshot;
     platform::StoreKey key = 0;
     platform::OpenKey(hive, keyPath, platform::kAccessAll, key);  // a failed open leaves the null handle
     RegValue value;

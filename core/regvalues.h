@@ -25,6 +25,7 @@ extern RegValue RegResult;
 inline constexpr uint32_t HKEY_CURRENT_USER = platform::kHiveCurrentUser;
 inline constexpr char kSettingsKey[] = "Software\\Velmaro\\Tarrowin\\";
 
+// Reads the settings file once; inside a platform::StoreSnapshot, not at all.
 int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName);
 int32_t ReadOpenRegValue(platform::StoreKey key, std::string_view valueName, RegValue &value);
 

@@ -3,6 +3,7 @@
 #include "core/gamestate.h"
 #include "core/regvalues.h"
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -39,6 +40,7 @@ void ApplyFirstRunSettings()
 
 void ReadStoredSettings()
 {
+    platform::StoreSnapshot snapshot;  // one reading for the five values
     // The stored time is an index into the settings dialog's list of times.
     std::optional<int16_t> index = StoredNumber("TimeAllowed");
     const int64_t seconds = index ? int64_t{*index} * 5 + 30 : 30;
@@ -58,16 +60,25 @@ void ReadStoredSettings()
 
 void Main(const StartupWindows &windows)
 {
-    // The unnamed value is never written, so this read always fails; a
-    // missing key (-1) rather than a missing value means the program has not
-    // run on this account before.
-    if (ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "") == -1) {
+    bool firstRun = false;
+    {
+        // Every read of start-up comes from one reading of the file.
+        platform::StoreSnapshot snapshot;
+        if (!snapshot.problem().empty())
+            std::fprintf(stderr, "tarrowin: %s; the built-in settings apply\n", snapshot.problem().c_str());
+        // The unnamed value is never written, so this read always fails; a
+        // missing key (-1) rather than a missing value means the program has
+        // not run on this account before. A file that cannot be used counts
+        // as a missing key.
+        firstRun = ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "") == -1;
+        if (!firstRun)
+            ReadStoredSettings();
+    }
+    if (firstRun) {
         if (windows.showAgreement)
             windows.showAgreement();
         CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
         ApplyFirstRunSettings();
-    } else {
-        ReadStoredSettings();
     }
     if (windows.showMainWindow)
         windows.showMainWindow();

@@ -14,7 +14,9 @@ struct StartupWindows
 
 // Start-up: a first run (no settings key yet) shows the agreement, creates
 // the key and uses the built-in settings; a later run reads the stored ones
-// into GameState. Then the main window is shown.
+// into GameState. Then the main window is shown. Start-up reads the settings
+// file once; a file it cannot use (see platform/settingsstore.h) is named on
+// standard error with the reason, and start-up goes on as on a first run.
 void Main(const StartupWindows &windows);
 
 // The settings part of start-up alone, for the two cases above.

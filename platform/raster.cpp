@@ -12,6 +12,17 @@ namespace {
 // an edge is not lost to rounding error in the edge's computation.
 constexpr double kEdgeSlack = 1e-9;
 
+// A pixel index from a computed edge. Edges of extreme shapes lie far beyond
+// any image, where every index behaves alike; clamping keeps the conversion
+// defined (NaN, from degenerate shapes, lands below every image too).
+int PixelIndex(double v)
+{
+    constexpr double kLimit = 1 << 30;
+    if (!(v > -kLimit))
+        return -(1 << 30);
+    return v > kLimit ? 1 << 30 : static_cast<int>(v);
+}
+
 // The image's pixels, taken once per shape: asking the image for a scan line
 // checks for sharing every time.
 class Canvas
@@ -42,8 +53,7 @@ public:
     {
         if (lo > hi)
             return;
-        span(y, static_cast<int>(std::ceil(lo - kEdgeSlack)), static_cast<int>(std::floor(hi + kEdgeSlack)),
-             pixel);
+        span(y, PixelIndex(std::ceil(lo - kEdgeSlack)), PixelIndex(std::floor(hi + kEdgeSlack)), pixel);
     }
 
 private:
@@ -55,12 +65,12 @@ private:
 
 int FirstRow(double top)
 {
-    return static_cast<int>(std::ceil(top - kEdgeSlack));
+    return PixelIndex(std::ceil(top - kEdgeSlack));
 }
 
 int LastRow(double bottom)
 {
-    return static_cast<int>(std::floor(bottom + kEdgeSlack));
+    return PixelIndex(std::floor(bottom + kEdgeSlack));
 }
 
 // Half the width of the ellipse (a, b) at height dy from its centre, or -1
@@ -206,8 +216,8 @@ void EllipseBand(QImage &image, QPointF c, double a, double b, double width, uin
             canvas.realSpan(y, lo, hi, pixel);
             return;
         }
-        const int x0 = std::max(static_cast<int>(std::ceil(lo - kEdgeSlack)), 0);
-        const int x1 = std::min(static_cast<int>(std::floor(hi + kEdgeSlack)), canvas.width() - 1);
+        const int x0 = std::max(PixelIndex(std::ceil(lo - kEdgeSlack)), 0);
+        const int x1 = std::min(PixelIndex(std::floor(hi + kEdgeSlack)), canvas.width() - 1);
         for (int x = x0; x <= x1; ++x)
             if (inSweep(x, y))
                 canvas.span(y, x, x, pixel);

@@ -1,17 +1,19 @@
 #include "platform/settingsstore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
+#include <random>
+#include <vector>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -68,11 +70,13 @@ int HexDigit(char c)
 const char kHex[] = "0123456789abcdef";
 
 // A key path as the file writes it: components joined by single backslashes,
-// no leading or trailing backslash. Empty when the store cannot hold the path
-// (no component at all, or a control character that a line cannot carry).
-std::string NormalisePath(std::string_view path)
+// no leading or trailing backslash, into out (ASCII-folded when fold is set).
+// out is empty when the store cannot hold the path (no component at all, or a
+// control character that a line cannot carry). out's storage is reused, so a
+// scan over many lines does not allocate for each.
+void NormaliseInto(std::string_view path, std::string &out, bool fold)
 {
-    std::string out;
+    out.clear();
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('\\', start);
@@ -80,31 +84,40 @@ std::string NormalisePath(std::string_view path)
             end = path.size();
         std::string_view part = path.substr(start, end - start);
         if (!part.empty()) {
-            for (char c : part)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                    return {};
             if (!out.empty())
                 out += '\\';
-            out += part;
+            for (char c : part) {
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                    out.clear();
+                    return;
+                }
+                out += fold ? FoldAscii(c) : c;
+            }
         }
         start = end + 1;
     }
+}
+
+std::string NormalisePath(std::string_view path)
+{
+    std::string out;
+    NormaliseInto(path, out, false);
     return out;
 }
 
 // Reads a quoted string with \\ \" \n \r \t and \xHH escapes from the front of
-// s. Returns the decoded text and removes it from s; nullopt when malformed.
-std::optional<std::string> TakeQuoted(std::string_view &s)
+// s into out. On success removes it from s; false when malformed.
+bool TakeQuotedInto(std::string_view &s, std::string &out)
 {
+    out.clear();
     if (s.empty() || s.front() != '"')
-        return std::nullopt;
-    std::string out;
+        return false;
     size_t i = 1;
     while (i < s.size()) {
         char c = s[i];
         if (c == '"') {
             s.remove_prefix(i + 1);
-            return out;
+            return true;
         }
         if (c != '\\') {
             out += c;
@@ -112,7 +125,7 @@ std::optional<std::string> TakeQuoted(std::string_view &s)
             continue;
         }
         if (i + 1 >= s.size())
-            return std::nullopt;
+            return false;
         char e = s[i + 1];
         switch (e) {
         case '\\': out += '\\'; i += 2; break;
@@ -122,20 +135,28 @@ std::optional<std::string> TakeQuoted(std::string_view &s)
         case 't': out += '\t'; i += 2; break;
         case 'x': {
             if (i + 3 >= s.size())
-                return std::nullopt;
+                return false;
             int hi = HexDigit(s[i + 2]);
             int lo = HexDigit(s[i + 3]);
             if (hi < 0 || lo < 0)
-                return std::nullopt;
+                return false;
             out += static_cast<char>(hi * 16 + lo);
             i += 4;
             break;
         }
         default:
-            return std::nullopt;
+            return false;
         }
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<std::string> TakeQuoted(std::string_view &s)
+{
+    std::string out;
+    if (!TakeQuotedInto(s, out))
+        return std::nullopt;
+    return out;
 }
 
 std::string Quote(std::string_view s)
@@ -224,7 +245,7 @@ std::string LittleEndian32(uint32_t v)
     return out;
 }
 
-// ---------------------------------------------------------------- the document
+// ---------------------------------------------------------------- values
 
 struct StoredValue
 {
@@ -287,139 +308,190 @@ std::string FormatValueLine(std::string_view name, uint32_t type, std::string_vi
     }
     return line;
 }
+// ---------------------------------------------------------------- the lines
 
-struct Line
+// Walks the file's lines once, front to back, and classifies each:
+//   a section line "[path]" opens a key (a path the store cannot hold opens
+//   none, and the lines under it belong to no key);
+//   a value line '"name" = ...' under a key names a value;
+//   everything else is kept as it is and means nothing to the store.
+// Nothing is stored per line: the names and paths of the current line live
+// in buffers that are reused, so any file is scanned in linear time with
+// memory independent of its number of lines.
+class LineScanner
 {
+public:
     enum class Kind { Other, Section, Value };
-    std::string raw;  // exactly as in the file, without its line feed
-    Kind kind = Kind::Other;
-    std::string key;  // Section and Value: the folded path of the section
-    std::string name; // Value: the name as written
-    std::optional<StoredValue> value; // Value: nullopt when the line is unreadable
-};
 
-struct Document
-{
-    std::vector<Line> lines;
+    explicit LineScanner(std::string_view text) : text_(text) {}
 
-    static Document Parse(std::string_view text)
+    bool Next()
     {
-        Document doc;
-        std::string currentKey;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            Line line;
-            line.raw = std::string(text.substr(start, end - start));
-            std::string_view s = Trim(line.raw);
-            if (s.size() >= 2 && s.front() == '[' && s.back() == ']') {
-                std::string path = NormalisePath(s.substr(1, s.size() - 2));
-                if (!path.empty()) {
-                    line.kind = Line::Kind::Section;
-                    line.key = Fold(path);
-                }
-                currentKey = line.key;
-            } else if (!s.empty() && s.front() == '"' && !currentKey.empty()) {
-                auto name = TakeQuoted(s);
-                s = Trim(s);
-                if (name && !s.empty() && s.front() == '=') {
-                    line.kind = Line::Kind::Value;
-                    line.key = currentKey;
-                    line.name = *name;
-                    line.value = ParseValueData(s.substr(1));
-                }
-            }
-            doc.lines.push_back(std::move(line));
-            start = end + 1;
-        }
-        return doc;
+        if (next_ >= text_.size())
+            return false;
+        begin_ = next_;
+        const size_t feed = text_.find('\n', begin_);
+        end_ = feed == std::string_view::npos ? text_.size() : feed;
+        next_ = feed == std::string_view::npos ? text_.size() : feed + 1;
+        Classify();
+        return true;
     }
 
-    std::string Serialise() const
+    Kind kind() const { return kind_; }
+    size_t begin() const { return begin_; }  // first byte of the line
+    size_t end() const { return end_; }      // its line feed, or the end of the text
+    size_t next() const { return next_; }    // first byte of the next line
+    // Section and Value: the folded path of the key the line belongs to.
+    const std::string &key() const { return key_; }
+    // Value: the name as written, and the text after the '='.
+    const std::string &name() const { return name_; }
+    std::string_view data() const { return data_; }
+
+private:
+    void Classify()
     {
-        std::string out;
-        for (const Line &line : lines) {
-            out += line.raw;
-            out += '\n';
+        kind_ = Kind::Other;
+        std::string_view s = Trim(text_.substr(begin_, end_ - begin_));
+        if (s.size() >= 2 && s.front() == '[' && s.back() == ']') {
+            NormaliseInto(s.substr(1, s.size() - 2), key_, true);
+            if (!key_.empty())
+                kind_ = Kind::Section;
+            return;
         }
-        return out;
+        if (s.empty() || s.front() != '"' || key_.empty() || !TakeQuotedInto(s, name_))
+            return;
+        s = Trim(s);
+        if (!s.empty() && s.front() == '=') {
+            kind_ = Kind::Value;
+            data_ = s.substr(1);
+        }
+    }
+
+    std::string_view text_;
+    size_t begin_ = 0, end_ = 0, next_ = 0;
+    Kind kind_ = Kind::Other;
+    std::string key_, name_;
+    std::string_view data_;
+};
+
+// What the reads need of a file, found in one scan: the keys that exist and
+// the first line of each value. Lines that are neither cost nothing, and a
+// value is filed under a number for its key rather than a copy of the key's
+// path, so the index never holds much more than the file.
+class Index
+{
+public:
+    explicit Index(std::string_view text)
+    {
+        LineScanner scan(text);
+        uint32_t keyId = 0;
+        std::string id;
+        while (scan.Next()) {
+            if (scan.kind() == LineScanner::Kind::Section) {
+                keyId = keyIds_.try_emplace(scan.key(), static_cast<uint32_t>(keyIds_.size())).first->second;
+            } else if (scan.kind() == LineScanner::Kind::Value) {
+                ValueId(keyId, scan.name(), id);
+                values_.try_emplace(id, scan.data());  // the first line of a value counts
+            }
+        }
+        sections_.reserve(keyIds_.size());
+        for (const auto &entry : keyIds_)
+            sections_.push_back(entry.first);
+        std::sort(sections_.begin(), sections_.end());
     }
 
     // A key exists when its section exists or a section lies beneath it.
     bool HasKey(const std::string &foldedKey) const
     {
-        for (const Line &line : lines) {
-            if (line.kind != Line::Kind::Section)
-                continue;
-            if (line.key == foldedKey)
-                return true;
-            if (line.key.size() > foldedKey.size() && line.key.compare(0, foldedKey.size(), foldedKey) == 0 &&
-                line.key[foldedKey.size()] == '\\')
-                return true;
-        }
-        return false;
+        if (keyIds_.count(foldedKey))
+            return true;
+        const std::string below = foldedKey + '\\';
+        auto it = std::lower_bound(sections_.begin(), sections_.end(), std::string_view(below));
+        return it != sections_.end() && it->substr(0, below.size()) == below;
     }
 
-    // The first line of the key holding the name, readable or not.
-    const Line *FindValue(const std::string &foldedKey, std::string_view name) const
+    // kStoreBadKey when the key does not exist; a value line the store cannot
+    // read counts as a missing value.
+    int32_t Find(const std::string &foldedKey, std::string_view name, StoredValue &out) const
     {
-        for (const Line &line : lines)
-            if (line.kind == Line::Kind::Value && line.key == foldedKey && EqualFolded(line.name, name))
-                return &line;
-        return nullptr;
+        auto key = keyIds_.find(foldedKey);
+        if (key == keyIds_.end())
+            return HasKey(foldedKey) ? kStoreNotFound : kStoreBadKey;
+        std::string id;
+        ValueId(key->second, name, id);
+        auto it = values_.find(id);
+        if (it == values_.end())
+            return kStoreNotFound;
+        std::optional<StoredValue> value = ParseValueData(it->second);
+        if (!value)
+            return kStoreNotFound;
+        out = std::move(*value);
+        return kStoreOk;
     }
 
-    void AddSection(const std::string &path)
+private:
+    static void ValueId(uint32_t keyId, std::string_view name, std::string &id)
     {
-        if (!lines.empty() && !Trim(lines.back().raw).empty())
-            lines.push_back(Line{});
-        Line section;
-        section.raw = "[" + path + "]";
-        section.kind = Line::Kind::Section;
-        section.key = Fold(path);
-        lines.push_back(std::move(section));
+        id.assign(reinterpret_cast<const char *>(&keyId), sizeof keyId);
+        for (char c : name)
+            id += FoldAscii(c);
     }
 
-    // Replaces the value's first line, or adds one after the last value of the
-    // key's first section (before any comment or blank lines that follow it).
-    void SetValue(const std::string &path, std::string_view name, uint32_t type, std::string_view data)
-    {
-        const std::string key = Fold(path);
-        Line line;
-        line.raw = FormatValueLine(name, type, data);
-        line.kind = Line::Kind::Value;
-        line.key = key;
-        line.name = std::string(name);
-        line.value = StoredValue{type, std::string(data)};
+    std::unordered_map<std::string, uint32_t> keyIds_;  // folded path of each section -> its number
+    std::vector<std::string_view> sections_;            // the same paths in order, for the keys above them
+    std::unordered_map<std::string, std::string_view> values_;  // key number and folded name -> data in the text
+};
 
-        for (Line &existing : lines) {
-            if (existing.kind == Line::Kind::Value && existing.key == key && EqualFolded(existing.name, name)) {
-                // The value keeps the name it was first stored under.
-                existing.raw = FormatValueLine(existing.name, type, data);
-                existing.value = line.value;
+// The edits below work on text whose every line ends with a line feed.
+
+// Adds a section for the key at the end, after a blank line unless the text
+// already ends with one.
+void AppendSection(std::string &text, const std::string &path)
+{
+    if (!text.empty()) {
+        const size_t lastFeed = text.size() - 1;
+        const size_t previousFeed = lastFeed == 0 ? std::string::npos : text.rfind('\n', lastFeed - 1);
+        const size_t lastLine = previousFeed == std::string::npos ? 0 : previousFeed + 1;
+        if (!Trim(std::string_view(text).substr(lastLine, lastFeed - lastLine)).empty())
+            text += '\n';
+    }
+    text += '[';
+    text += path;
+    text += "]\n";
+}
+
+// Replaces the value's first line (the value keeps the name it was first
+// stored under), or adds one after the last value of the key's first section
+// (before any comment or blank lines that follow it), or a section with it.
+void SetValueIn(std::string &text, const std::string &path, std::string_view name, uint32_t type,
+                std::string_view data)
+{
+    const std::string key = Fold(path);
+    size_t insertAt = std::string::npos;
+    bool inFirstSection = false;
+    LineScanner scan(text);
+    while (scan.Next()) {
+        if (scan.kind() == LineScanner::Kind::Section) {
+            inFirstSection = insertAt == std::string::npos && scan.key() == key;
+            if (inFirstSection)
+                insertAt = scan.next();
+        } else if (scan.kind() == LineScanner::Kind::Value && scan.key() == key) {
+            if (EqualFolded(scan.name(), name)) {
+                text.replace(scan.begin(), scan.end() - scan.begin(), FormatValueLine(scan.name(), type, data));
                 return;
             }
+            if (inFirstSection)
+                insertAt = scan.next();
         }
-        size_t section = lines.size();
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == Line::Kind::Section && lines[i].key == key) {
-                section = i;
-                break;
-            }
-        if (section == lines.size()) {
-            AddSection(path);
-            lines.push_back(std::move(line));
-            return;
-        }
-        size_t insertAt = section + 1;
-        for (size_t i = section + 1; i < lines.size() && lines[i].kind != Line::Kind::Section; ++i)
-            if (lines[i].kind == Line::Kind::Value)
-                insertAt = i + 1;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
     }
-};
+    const std::string line = FormatValueLine(name, type, data) + '\n';
+    if (insertAt == std::string::npos) {
+        AppendSection(text, path);
+        text += line;
+    } else {
+        text.insert(insertAt, line);
+    }
+}
 
 // ---------------------------------------------------------------- the file
 
@@ -441,27 +513,142 @@ std::string StoreFolder()
     return ConfigHome() + "/tarrowin";
 }
 
-// Reads the whole settings file. A file that does not exist reads as empty.
-bool ReadFile(const std::string &path, std::string &out)
+uint64_t g_fileReads = 0;
+
+std::string FolderOf(const std::string &path)
 {
-    out.clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            close(fd);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string KindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a plain file";
+}
+
+// The file a path finally names, following symbolic links (relative ones
+// from the folder of the link), which need not exist. False with a reason
+// when the links go round in circles or cannot be read.
+bool FollowLinks(const std::string &path, std::string &target, std::string &reason)
+{
+    target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return true;
+            reason = std::strerror(errno);
             return false;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        if (hops == 40) {
+            reason = "its symbolic links go round in circles";
+            return false;
+        }
+        std::string link(static_cast<size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<size_t>(n) >= link.size()) {
+            reason = n < 0 ? std::strerror(errno) : "a symbolic link changed while it was read";
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+}
+
+// What a reading of the settings file found.
+struct FileContent
+{
+    enum class State { Read, Missing, Unusable };
+    State state = State::Missing;
+    std::string path;      // the settings file as the store names it
+    std::string target;    // the file that path finally names
+    std::string text;      // Read
+    mode_t mode = 0600;    // Read: the file's permissions, which a rewrite keeps
+    std::string problem;   // Unusable: one line saying what and why
+};
+
+// A line for a person: control characters would break it up.
+std::string Printable(std::string s)
+{
+    for (char &c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return s;
+}
+
+FileContent Unusable(FileContent content, const std::string &reason)
+{
+    content.state = FileContent::State::Unusable;
+    content.text.clear();
+    std::string where = content.path;
+    if (content.target != content.path)
+        where += " (a link to " + content.target + ")";
+    content.problem = Printable("settings file " + where + " not used: " + reason);
+    return content;
+}
+
+// Reads the settings file: only a regular file, and at most the cap. The open
+// does not block, so a pipe or a device in its place is turned away at once.
+FileContent ReadContent(const std::string &path)
+{
+    ++g_fileReads;
+    FileContent content;
+    content.path = path;
+    content.target = path;
+    std::string reason;
+    if (!FollowLinks(path, content.target, reason))
+        return Unusable(std::move(content), reason);
+
+    const int fd = open(content.target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return content;  // Missing: reads as an empty store, and a write creates it
+        return Unusable(std::move(content), std::strerror(errno));
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = "it is " + KindOfFile(st.st_mode) + ", not a regular file";
+    } else if (static_cast<uint64_t>(st.st_size) > kMaxSettingsFileSize) {
+        reason = "it is larger than " + std::to_string(kMaxSettingsFileSize) + " bytes";
+    } else {
+        content.mode = st.st_mode & 07777;
+        content.text.reserve(static_cast<size_t>(st.st_size));
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                content.text.append(buffer, static_cast<size_t>(n));
+                if (content.text.size() > kMaxSettingsFileSize) {
+                    reason = "it is larger than " + std::to_string(kMaxSettingsFileSize) + " bytes";
+                    break;
+                }
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                reason = std::strerror(errno);
+                break;
+            }
         }
     }
     close(fd);
-    return true;
+    if (!reason.empty())
+        return Unusable(std::move(content), reason);
+    content.state = FileContent::State::Read;
+    return content;
 }
 
 bool WriteAll(int fd, std::string_view data)
@@ -491,80 +678,186 @@ bool MakeFolders(const std::string &folder)
     return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Replaces the file's content so that a reader or a crash sees either the old
-// or the new content, never a mix.
-bool ReplaceFile(const std::string &folder, const std::string &path, std::string_view content)
+bool LockExclusive(int fd)
 {
-    std::string temp = folder + "/.settings.conf.XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, content) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok)
-        ok = rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
     return true;
 }
 
-// Holds the store's lock for a read-modify-write. Other copies of the program
-// wait here, so each write sees the previous one.
+std::string RandomSuffix()
+{
+    uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits))
+        bits = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    char out[17];
+    for (int i = 0; i < 16; ++i)
+        out[i] = kHex[(bits >> (4 * i)) & 15];
+    out[16] = '\0';
+    return out;
+}
+
+// The name of a temporary file for a rewrite of target: hidden, beside it,
+// and unique to this process and this write.
+std::string TemporaryName(const std::string &target)
+{
+    const size_t slash = target.rfind('/');
+    return target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".tmp-" + std::to_string(getpid()) + "-" +
+           RandomSuffix();
+}
+
+bool LooksTemporary(const std::string &path)
+{
+    const std::string base = path.substr(path.rfind('/') + 1);
+    return base.size() > 1 && base.front() == '.' && base.find(".tmp-") != std::string::npos;
+}
+
+// The store's write lock, held from the read to the rename of a
+// read-modify-write, so each writer sees the previous one's values.
+//
+// Two locks are taken. The folder's own lock cannot be lost to a removed or
+// replaced file; some file systems refuse locks on folders, so the lock file
+// serialises writers there. The lock file is checked after locking: a file
+// that was removed or replaced while this process waited guards nothing, so
+// the lock is taken again on the file now at the path.
+//
+// The lock file also records the temporary file of the write in progress. A
+// writer that dies before its rename leaves that file behind; the next lock
+// holder removes it, and no other file: nothing but the record proves a file
+// to be the store's own.
 class WriteLock
 {
 public:
-    explicit WriteLock(const std::string &folder)
+    explicit WriteLock(const std::string &folder) : path_(folder + "/settings.conf.lock")
     {
-        fd_ = open((folder + "/settings.conf.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0)
-            return;
-        while (flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                close(fd_);
-                fd_ = -1;
+        folderFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd_ >= 0 && !LockExclusive(folderFd_)) {
+            close(folderFd_);
+            folderFd_ = -1;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            // Not following links or waiting on a pipe: anything but a plain
+            // file here (a folder, say) makes the write fail at once.
+            const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return;
+            struct stat locked {};
+            if (fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode) || !LockExclusive(fd)) {
+                close(fd);
                 return;
             }
+            struct stat now {};
+            if (lstat(path_.c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+                fd_ = fd;
+                return;
+            }
+            close(fd);
         }
     }
     ~WriteLock()
     {
         if (fd_ >= 0)
             close(fd_);  // closing releases the lock
+        if (folderFd_ >= 0)
+            close(folderFd_);
     }
     WriteLock(const WriteLock &) = delete;
     WriteLock &operator=(const WriteLock &) = delete;
+
     bool held() const { return fd_ >= 0; }
 
+    // Removes the temporary file a writer that died left behind, if any.
+    void RemoveLeftover()
+    {
+        char buffer[4097];
+        const ssize_t n = pread(fd_, buffer, sizeof buffer, 0);
+        if (n <= 1 || buffer[n - 1] != '\n')
+            return;
+        const std::string left(buffer, static_cast<size_t>(n - 1));
+        struct stat st {};
+        if (left.front() == '/' && LooksTemporary(left) && lstat(left.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid() && st.st_nlink == 1)
+            unlink(left.c_str());
+        Record("");
+    }
+
+    // Replaces target's content so that a reader or a crash sees either the
+    // old or the new content, never a mix. target is an absolute path (the
+    // settings path is) and not a link.
+    bool Replace(const std::string &target, std::string_view content, mode_t mode)
+    {
+        std::string temp;
+        int fd = -1;
+        for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+            temp = TemporaryName(target);
+            if (!Record(temp))
+                return false;
+            fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            Record("");
+            return false;
+        }
+        bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
+        ok = (close(fd) == 0) && ok;
+        if (ok)
+            ok = rename(temp.c_str(), target.c_str()) == 0;
+        if (!ok)
+            unlink(temp.c_str());
+        Record("");
+        if (!ok)
+            return false;
+        const int dir = open(FolderOf(temp).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+        return true;
+    }
+
 private:
+    bool Record(const std::string &temp)
+    {
+        const std::string line = temp.empty() ? std::string() : temp + "\n";
+        if (!line.empty() && pwrite(fd_, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size()))
+            return false;
+        return ftruncate(fd_, static_cast<off_t>(line.size())) == 0;
+    }
+
+    std::string path_;
+    int folderFd_ = -1;
     int fd_ = -1;
 };
 
 const char kHeader[] = "# Tarrowin settings: one [key] section per key, one \"name\" = type:value line per value.";
 
-// A writer that died between creating its temporary file and renaming it
-// leaves the temporary file behind. Only a lock holder writes, so under the
-// lock any such file is a leftover.
-void RemoveLeftovers(const std::string &folder)
+// A reading of the file with its index, shared by a snapshot's reads.
+struct Reading
 {
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent *entry = readdir(dir)) {
-        if (std::strncmp(entry->d_name, ".settings.conf.", 15) == 0)
-            unlinkat(dirfd(dir), entry->d_name, 0);
-    }
-    closedir(dir);
+    explicit Reading(FileContent c) : content(std::move(c)), index(content.text) {}
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+    FileContent content;
+    Index index;  // views into content.text
+};
+thread_local Reading *t_snapshot = nullptr;
+
+// The reading for a query: the snapshot's, or a fresh one held in own.
+const Reading &CurrentReading(std::optional<Reading> &own)
+{
+    if (t_snapshot)
+        return *t_snapshot;
+    own.emplace(ReadContent(SettingsFilePath()));
+    return *own;
 }
 
-// Reads, changes and writes the document under the lock. change returns false
-// when there is nothing to write.
+// Reads, changes and writes the file under the lock. change edits the text
+// (every line of which ends with a line feed) and returns false when there
+// is nothing to write.
 template <typename Change>
 int32_t Modify(Change change)
 {
@@ -574,22 +867,32 @@ int32_t Modify(Change change)
     WriteLock lock(folder);
     if (!lock.held())
         return kStoreAccessDenied;
-    const std::string path = folder + "/settings.conf";
-    std::string text;
-    // A file that exists but cannot be read is never overwritten: it may hold
-    // values that are only unreadable for now.
-    if (!ReadFile(path, text))
+    lock.RemoveLeftover();
+    FileContent file = ReadContent(folder + "/settings.conf");
+    // A file that exists but cannot be used is never overwritten: it may hold
+    // values that are only unreadable for now, or be no settings file at all.
+    if (file.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    RemoveLeftovers(folder);
-    Document doc = Document::Parse(text);
-    if (!change(doc))
+    const bool wasEmpty = file.text.empty();
+    std::string text = std::move(file.text);
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    if (!change(text))
         return kStoreOk;
-    if (text.empty()) {
-        Line header;
-        header.raw = kHeader;
-        doc.lines.insert(doc.lines.begin(), {header, Line{}});
+    if (wasEmpty)
+        text.insert(0, std::string(kHeader) + "\n\n");
+    // Never write a file the store would then refuse to read.
+    if (text.size() > kMaxSettingsFileSize)
+        return kStoreAccessDenied;
+    if (!lock.Replace(file.target, text, file.mode))
+        return kStoreAccessDenied;
+    if (t_snapshot && t_snapshot->content.path == file.path) {
+        file.state = FileContent::State::Read;
+        file.text = std::move(text);
+        delete t_snapshot;
+        t_snapshot = new Reading(std::move(file));
     }
-    return ReplaceFile(folder, path, doc.Serialise()) ? kStoreOk : kStoreAccessDenied;
+    return kStoreOk;
 }
 
 // ---------------------------------------------------------------- open keys
@@ -627,18 +930,11 @@ int32_t Lookup(StoreKey key, std::string_view name, StoredValue &out)
     const std::string *path = PathOf(key);
     if (!path)
         return kStoreInvalidHandle;
-    std::string text;
-    if (!ReadFile(SettingsFilePath(), text))
+    std::optional<Reading> own;
+    const Reading &reading = CurrentReading(own);
+    if (reading.content.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    Document doc = Document::Parse(text);
-    const std::string folded = Fold(*path);
-    if (!doc.HasKey(folded))
-        return kStoreBadKey;
-    const Line *line = doc.FindValue(folded, name);
-    if (!line || !line->value)
-        return kStoreNotFound;
-    out = *line->value;
-    return kStoreOk;
+    return reading.index.Find(Fold(*path), name, out);
 }
 
 }  // namespace
@@ -646,6 +942,32 @@ int32_t Lookup(StoreKey key, std::string_view name, StoredValue &out)
 std::string SettingsFilePath()
 {
     return StoreFolder() + "/settings.conf";
+}
+
+StoreSnapshot::StoreSnapshot()
+{
+    if (t_snapshot)
+        return;
+    owner_ = true;
+    t_snapshot = new Reading(ReadContent(SettingsFilePath()));
+}
+
+StoreSnapshot::~StoreSnapshot()
+{
+    if (!owner_)
+        return;
+    delete t_snapshot;
+    t_snapshot = nullptr;
+}
+
+const std::string &StoreSnapshot::problem() const
+{
+    return t_snapshot->content.problem;
+}
+
+uint64_t SettingsFileReads()
+{
+    return g_fileReads;
 }
 
 namespace {
@@ -668,10 +990,11 @@ int32_t OpenKey(uint32_t hive, std::string_view path, uint32_t /*access*/, Store
     std::string normalised;
     if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
         return status;
-    std::string text;
-    if (!ReadFile(SettingsFilePath(), text))
+    std::optional<Reading> own;
+    const Reading &reading = CurrentReading(own);
+    if (reading.content.state == FileContent::State::Unusable)
         return kStoreAccessDenied;
-    if (!Document::Parse(text).HasKey(Fold(normalised)))
+    if (!reading.index.HasKey(Fold(normalised)))
         return kStoreNotFound;
     key = Keys().Add(std::move(normalised));
     return kStoreOk;
@@ -683,10 +1006,10 @@ int32_t CreateKey(uint32_t hive, std::string_view path, uint32_t /*access*/, Sto
     std::string normalised;
     if (int32_t status = KeyPath(hive, path, normalised); status != kStoreOk)
         return status;
-    int32_t status = Modify([&](Document &doc) {
-        if (doc.HasKey(Fold(normalised)))
+    int32_t status = Modify([&](std::string &text) {
+        if (Index(text).HasKey(Fold(normalised)))
             return false;
-        doc.AddSection(normalised);
+        AppendSection(text, normalised);
         return true;
     });
     if (status == kStoreOk)
@@ -733,8 +1056,8 @@ int32_t SetValue(StoreKey key, std::string_view name, uint32_t type, const void 
         return kStoreInvalidHandle;
     std::string bytes = size ? std::string(static_cast<const char *>(data), size) : std::string();
     std::string keyPath = *path;
-    return Modify([&](Document &doc) {
-        doc.SetValue(keyPath, name, type, bytes);
+    return Modify([&](std::string &text) {
+        SetValueIn(text, keyPath, name, type, bytes);
         return true;
     });
 }

@@ -20,10 +20,19 @@
 // store does not understand are kept as they are when it rewrites the file;
 // a value line it cannot read counts as a missing value.
 //
-// Every write takes an exclusive lock on a lock file beside the settings
-// file, reads the current file, changes it and replaces it atomically
-// (temporary file, fsync, rename, fsync of the folder), so a crash leaves the
-// old or the new file and two running copies never lose each other's values.
+// Every write takes an exclusive lock on the store's folder and on a lock
+// file beside the settings file, reads the current file, changes it and
+// replaces it atomically (temporary file, fsync, rename, fsync of the
+// folder), so a crash leaves the old or the new file and two running copies
+// never lose each other's values. The settings file may be a symbolic link
+// (or a chain of them): the new content then replaces the file the link
+// finally names, in that file's folder, and the link stays a link. A rewrite
+// keeps the file's permissions; a new file is readable by its owner only.
+//
+// Only a regular file of at most kMaxSettingsFileSize bytes is read. Anything
+// else in its place (a folder, a pipe, a device, a larger file, a link that
+// leads nowhere readable) makes every read fail as an unreadable file does,
+// and every write fail with kStoreAccessDenied without touching it.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +55,10 @@ inline constexpr uint32_t kAccessAll = 0xF003Fu;
 inline constexpr uint32_t kTypeText = 1;
 inline constexpr uint32_t kTypeBinary = 3;
 inline constexpr uint32_t kTypeNumber = 4;  // 32-bit number, four bytes little-endian
+
+// The largest settings file the store reads or writes; real ones hold a few
+// hundred bytes.
+inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20;
 
 // An open key. 0 is the null handle.
 using StoreKey = uint32_t;
@@ -71,5 +84,28 @@ int32_t QueryValueInfo(StoreKey key, std::string_view name, uint32_t &type, uint
 int32_t QueryValue(StoreKey key, std::string_view name, uint32_t &type, void *buffer, uint32_t &size);
 
 int32_t SetValue(StoreKey key, std::string_view name, uint32_t type, const void *data, uint32_t size);
+
+// One reading of the settings file shared by every read on this thread while
+// the object lives, so that a group of reads (start-up's) reads and checks
+// the file once. Snapshots nest: an inner one uses the outer one's reading.
+// A write made meanwhile by this process updates the snapshot.
+class StoreSnapshot
+{
+public:
+    StoreSnapshot();
+    ~StoreSnapshot();
+    StoreSnapshot(const StoreSnapshot &) = delete;
+    StoreSnapshot &operator=(const StoreSnapshot &) = delete;
+
+    // Empty when the file was read or does not exist; otherwise one line
+    // naming the file and why it is not used.
+    const std::string &problem() const;
+
+private:
+    bool owner_ = false;
+};
+
+// How many times this process has read the settings file so far.
+uint64_t SettingsFileReads();
 
 }  // namespace platform

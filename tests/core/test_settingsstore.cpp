@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -207,6 +208,11 @@ pid_t Spawn(Body body)
 TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+    // The user's own files, named like the store's temporary ones.
+    const std::vector<std::string> usersFiles = {".settings.conf.orig", ".settings.conf.a1B2c3",
+                                                 ".settings.conf.tmp-1-0123456789abcdef"};
+    for (const std::string &name : usersFiles)
+        std::ofstream(file().parent_path() / name) << "mine";
     WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Padding", 1);
     WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip", 111);
     std::mt19937 random(7);
@@ -224,11 +230,16 @@ TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         EXPECT_TRUE(value == "number 111" || value == "number 222") << value;
         ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "Padding"), 0);
     }
-    // The next write clears what the killed writers left behind.
+    // The next write clears what the killed writers left behind, and only that.
     WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip", 333);
+    std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(file().parent_path()))
-        EXPECT_TRUE(entry.path().filename() == "settings.conf" || entry.path().filename() == "settings.conf.lock")
-            << entry.path();
+        names.push_back(entry.path().filename().string());
+    std::vector<std::string> expected = usersFiles;
+    expected.insert(expected.end(), {"settings.conf", "settings.conf.lock"});
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(SettingsStoreTest, TwoRunningCopiesWritingDifferentValuesLoseNeither)

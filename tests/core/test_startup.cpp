@@ -3,11 +3,15 @@
 #include "core/gamestate.h"
 #include "core/regvalues.h"
 #include "core/startup.h"
+#include "platform/settingsstore.h"
 #include "tests/core/privatesettings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -105,11 +109,32 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         Store(c.stored);
         GameState = GameStateRecord{};
         int shown = 0;
+        const uint64_t readsBefore = platform::SettingsFileReads();
         Main(StartupWindows{.showAgreement = [] { ADD_FAILURE() << "agreement on a later run"; },
                             .showMainWindow = [&] { ++shown; }});
+        EXPECT_EQ(platform::SettingsFileReads() - readsBefore, 1u) << "start-up reads the file once";
         EXPECT_EQ(shown, 1);
         ExpectSettings(c.want, c.stored);
     }
+}
+
+TEST_F(StartupTest, AnUnusableSettingsFileIsNamedOnStandardErrorAndLeftAlone)
+{
+    // A named pipe: an ordinary open would wait for a writer for good.
+    alarm(60);
+    std::filesystem::create_directories(settings.file().parent_path());
+    ASSERT_EQ(mkfifo(settings.file().c_str(), 0600), 0);
+    int agreements = 0;
+    ::testing::internal::CaptureStderr();
+    Main(StartupWindows{.showAgreement = [&] { ++agreements; }, .showMainWindow = [] {}});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    alarm(0);
+
+    EXPECT_EQ(errors, "tarrowin: settings file " + settings.file().string() +
+                          " not used: it is a named pipe, not a regular file; the built-in settings apply\n");
+    EXPECT_EQ(agreements, 1) << "the key cannot be seen, so this counts as a first run";
+    ExpectSettings({30, kFalse, 101, 999, 1000}, "unusable file");
+    EXPECT_EQ(std::filesystem::symlink_status(settings.file()).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
