@@ -65,12 +65,12 @@ public:
         } else {
             std::vector<Slot> slots;
             if (kind & kAsTerm) {
-                Times(mask, v, kNoBound, false, slots, texts);
-                Over(mask, v, kNoBound, slots, texts);
+                Direct<true>(mask, v, kNoBound, false, slots, texts);
+                Inverse<true>(mask, v, kNoBound, slots, texts);
             }
             if (kind & kAsFactor) {
-                Plus(mask, v, kNoBound, false, slots, texts);
-                Minus(mask, v, kNoBound, slots, texts);
+                Direct<false>(mask, v, kNoBound, false, slots, texts);
+                Inverse<false>(mask, v, kNoBound, slots, texts);
             }
             std::sort(texts.begin(), texts.end());
             texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
@@ -182,16 +182,21 @@ private:
         }
     }
 
-    // Added terms only, each term's part with its lowest tile below bound
-    // and above the previous term's; at least two terms unless single.
-    void Plus(unsigned mask, int64_t a, int bound, bool single, std::vector<Slot> &slots,
-              std::vector<std::string> &out)
+    // A sum (Product false) or a product (true) of direct terms (factors)
+    // only, each part with its lowest tile below bound and above the
+    // previous part's; at least two parts unless single, and a lone factor
+    // is not 1.
+    template <bool Product>
+    void Direct(unsigned mask, int64_t a, int bound, bool single, std::vector<Slot> &slots,
+                std::vector<std::string> &out)
     {
-        if (single && LowestTile(mask) < bound && Reaches(mask, a, kAsTerm)) {
-            const std::vector<std::string> &texts = Closed(mask, a, kAsTerm);
+        constexpr uint8_t kPart = Product ? kAsFactor : kAsTerm;
+        constexpr Link kLink = Product ? Link::Times : Link::Plus;
+        if (single && (!Product || a != 1) && LowestTile(mask) < bound && Reaches(mask, a, kPart)) {
+            const std::vector<std::string> &texts = Closed(mask, a, kPart);
             if (!texts.empty()) {
                 slots.push_back({&texts, a, false});
-                Finish(false, slots, out);
+                Finish(Product, slots, out);
                 slots.pop_back();
             }
         }
@@ -199,77 +204,36 @@ private:
             if (LowestTile(rest) > key) {
                 return;
             }
-            ForEachPair(Link::Plus, last, kAsTerm, rest, a, [&](int64_t b, int64_t l) {
-                const std::vector<std::string> &texts = Closed(last, b, kAsTerm);
+            ForEachPair(kLink, last, kPart, rest, a, [&](int64_t b, int64_t l) {
+                const std::vector<std::string> &texts = Closed(last, b, kPart);
                 if (texts.empty()) {
                     return;
                 }
                 slots.push_back({&texts, b, false});
-                Plus(rest, l, key, true, slots, out);
+                Direct<Product>(rest, l, key, true, slots, out);
                 slots.pop_back();
             });
         });
     }
 
-    // At least one subtracted term, the subtracted terms' parts in the order
-    // of their lowest tiles, all below bound.
-    void Minus(unsigned mask, int64_t a, int bound, std::vector<Slot> &slots, std::vector<std::string> &out)
+    // A sum (Product false) or a product (true) with at least one subtracted
+    // term (divisor), the inverse parts in the order of their lowest tiles,
+    // all below bound.
+    template <bool Product>
+    void Inverse(unsigned mask, int64_t a, int bound, std::vector<Slot> &slots, std::vector<std::string> &out)
     {
+        constexpr uint8_t kPart = Product ? kAsFactor : kAsTerm;
+        constexpr Link kLink = Product ? Link::Over : Link::Minus;
         ForEachLastPart(mask, bound, [&](unsigned last, unsigned rest, int key) {
-            ForEachPair(Link::Minus, last, kAsTerm, rest, a, [&](int64_t b, int64_t l) {
-                const std::vector<std::string> &texts = Closed(last, b, kAsTerm);
+            ForEachPair(kLink, last, kPart, rest, a, [&](int64_t b, int64_t l) {
+                const std::vector<std::string> &texts = Closed(last, b, kPart);
                 if (texts.empty()) {
                     return;
                 }
                 slots.push_back({&texts, b, true});
-                Plus(rest, l, kNoBound, true, slots, out);
+                Direct<Product>(rest, l, kNoBound, true, slots, out);
                 if (!std::has_single_bit(rest)) {
-                    Minus(rest, l, key, slots, out);
-                }
-                slots.pop_back();
-            });
-        });
-    }
-
-    void Times(unsigned mask, int64_t a, int bound, bool single, std::vector<Slot> &slots,
-               std::vector<std::string> &out)
-    {
-        if (single && a != 1 && LowestTile(mask) < bound && Reaches(mask, a, kAsFactor)) {
-            const std::vector<std::string> &texts = Closed(mask, a, kAsFactor);
-            if (!texts.empty()) {
-                slots.push_back({&texts, a, false});
-                Finish(true, slots, out);
-                slots.pop_back();
-            }
-        }
-        ForEachLastPart(mask, bound, [&](unsigned last, unsigned rest, int key) {
-            if (LowestTile(rest) > key) {
-                return;
-            }
-            ForEachPair(Link::Times, last, kAsFactor, rest, a, [&](int64_t b, int64_t l) {
-                const std::vector<std::string> &texts = Closed(last, b, kAsFactor);
-                if (texts.empty()) {
-                    return;
-                }
-                slots.push_back({&texts, b, false});
-                Times(rest, l, key, true, slots, out);
-                slots.pop_back();
-            });
-        });
-    }
-
-    void Over(unsigned mask, int64_t a, int bound, std::vector<Slot> &slots, std::vector<std::string> &out)
-    {
-        ForEachLastPart(mask, bound, [&](unsigned last, unsigned rest, int key) {
-            ForEachPair(Link::Over, last, kAsFactor, rest, a, [&](int64_t b, int64_t l) {
-                const std::vector<std::string> &texts = Closed(last, b, kAsFactor);
-                if (texts.empty()) {
-                    return;
-                }
-                slots.push_back({&texts, b, true});
-                Times(rest, l, kNoBound, true, slots, out);
-                if (!std::has_single_bit(rest)) {
-                    Over(rest, l, key, slots, out);
+                    Inverse<Product>(rest, l, key, slots, out);
                 }
                 slots.pop_back();
             });

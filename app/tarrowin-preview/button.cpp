@@ -2,31 +2,16 @@
 
 #include "controls/button/buttonex.h"
 #include "platform/formdefinition.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 #include <optional>
 
 namespace preview {
 namespace {
-
-struct Form
-{
-    const char *name;
-    const char *path;
-};
-
-constexpr Form kForms[] = {
-    {"twfrm", ":/forms/twfrm.json"},
-    {"settingfrm", ":/forms/settingfrm.json"},
-    {"aboutfrm", ":/forms/aboutfrm.json"},
-    {"eulafrm", ":/forms/eulafrm.json"},
-};
 
 enum class State { Rest, Hover, Pressed, Focused, Disabled, PressedFocused };
 
@@ -42,18 +27,6 @@ std::optional<State> StateOf(const QString &text)
         if (text == QLatin1String(s.name))
             return s.state;
     return std::nullopt;
-}
-
-// "btnPick(0)" is member 0 of the array btnPick; "cmd1" a single control.
-bool ParseInstance(const QString &text, QString &name, int &index)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\((\\d+)\\))?$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return false;
-    name = m.captured(1);
-    index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
-    return true;
 }
 
 void Send(QWidget &to, QEvent &event)
@@ -82,38 +55,32 @@ bool Activate(QWidget &window)
 
 Rendered RenderButton(const QStringList &args)
 {
-    const Form *form = nullptr;
-    for (const Form &f : kForms)
-        if (args.at(0).compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
-            form = &f;
-    QString name;
-    int index = -1;
+    const std::optional<QString> formPath = ProgramForm(args.at(0));
+    const std::optional<ControlName> instance = ParseControlName(args.at(1));
     const std::optional<State> state = StateOf(args.at(2));
-    if (!form || !ParseInstance(args.at(1), name, index) || !state)
+    if (!formPath || !instance || !state)
         return Rendered::usage();
 
-    platform::FixTwipsPerPixel(15, 15);
     QString error;
-    const std::optional<platform::FormDefinition> definition =
-        platform::FormDefinition::load(QString::fromLatin1(form->path), &error);
+    const std::optional<platform::FormDefinition> definition = LoadForm(*formPath, &error);
     if (!definition)
         return Rendered::failure(error);
-    const platform::ControlDefinition *def = definition->control(name, index);
+    const platform::ControlDefinition *def = definition->control(instance->name, instance->index);
     if (!def || def->type != QLatin1String(ButtonEx::kIdentifier))
-        return Rendered::failure(QStringLiteral("%1 is not a button of %2").arg(args.at(1), form->path));
+        return Rendered::failure(QStringLiteral("%1 is not a button of %2").arg(args.at(1), *formPath));
 
     // The button alone on a window of its size. Another window is active
     // unless the state asks for the focus, so that a press does not focus
     // the button as it does in an active window.
     QWidget window;
     QWidget elsewhere;
-    const QSize size = def->pixelGeometry(15, 15).size();
+    const QSize size = def->pixelGeometry(kTwipsPerPixel, kTwipsPerPixel).size();
     window.resize(size);
     ButtonEx button(&window);
     button.setGeometry(QRect(QPoint(0, 0), size));
     button.load(def->properties);
-    if (!def->properties.errors().isEmpty())
-        return Rendered::failure(def->properties.errors().join(QStringLiteral("; ")));
+    if (const QString errors = PropertyErrors(*def); !errors.isEmpty())
+        return Rendered::failure(errors);
     window.show();
     QApplication::processEvents();
 
@@ -145,7 +112,7 @@ Rendered RenderButton(const QStringList &args)
     }
     if (*state == State::Disabled)
         button.setEnabled(false);
-    return {button.grab().toImage(), false, QString()};
+    return Rendered::picture(button.grab().toImage());
 }
 
 } // namespace preview

@@ -2,9 +2,6 @@
 
 #include "controls/gauge/bkcprog.h"
 #include "platform/formdefinition.h"
-#include "platform/twips.h"
-
-#include <optional>
 
 namespace preview {
 namespace {
@@ -12,20 +9,13 @@ namespace {
 struct Instance
 {
     const char *store;
-    const char *form;
+    const char *window;
 };
 
 constexpr Instance kInstances[] = {
-    {"cp1", ":/forms/twfrm.json"},
-    {"cptest", ":/forms/settingfrm.json"},
+    {"cp1", "twfrm"},
+    {"cptest", "settingfrm"},
 };
-
-std::optional<int> ParseInt(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 } // namespace
 
@@ -43,23 +33,23 @@ Rendered RenderGauge(const QStringList &args)
     if (!instance)
         return Rendered::usage();
 
-    platform::FixTwipsPerPixel(15, 15);
+    // Every window in the table is compiled in; an empty path would fail to load.
+    const QString formPath = ProgramForm(QLatin1String(instance->window)).value_or(QString());
     QString error;
-    const std::optional<platform::FormDefinition> form =
-        platform::FormDefinition::load(QString::fromLatin1(instance->form), &error);
+    const std::optional<platform::FormDefinition> form = LoadForm(formPath, &error);
     const platform::ControlDefinition *def = form ? form->control(store) : nullptr;
     if (!def)
-        return Rendered::failure(form ? QStringLiteral("%1 is not in %2").arg(store, instance->form) : error);
+        return Rendered::failure(form ? QStringLiteral("%1 is not in %2").arg(store, formPath) : error);
 
     bkCProg gauge;
     gauge.load(def->properties);
-    if (!def->properties.errors().isEmpty())
-        return Rendered::failure(def->properties.errors().join(QStringLiteral("; ")));
-    gauge.resize(def->pixelGeometry(15, 15).size());
+    if (const QString errors = PropertyErrors(*def); !errors.isEmpty())
+        return Rendered::failure(errors);
+    gauge.resize(def->pixelGeometry(kTwipsPerPixel, kTwipsPerPixel).size());
     gauge.show(); // the size takes effect, and the gauge is drawn
     gauge.setValue(*value);
     gauge.setShowValue(*showValue != 0);
-    return {gauge.grab().toImage(), false, QString()};
+    return Rendered::picture(gauge.grab().toImage());
 }
 
 } // namespace preview

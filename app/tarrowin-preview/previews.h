@@ -9,6 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+namespace platform {
+struct ControlDefinition;
+struct FormDefinition;
+} // namespace platform
+
 namespace preview {
 
 struct Rendered
@@ -19,9 +26,41 @@ struct Rendered
     bool badArguments = false;
     QString error;
 
+    static Rendered picture(const QImage &image) { return {image, false, QString()}; }
     static Rendered usage() { return {QImage(), true, QString()}; }
     static Rendered failure(const QString &why) { return {QImage(), false, why}; }
 };
+
+// What the kinds share (arguments.cpp).
+
+// Every preview is drawn at this many twips per pixel, across and down.
+inline constexpr int kTwipsPerPixel = 15;
+
+// The definition of one of the program's windows by its name in any case
+// ("settingfrm": ":/forms/settingfrm.json"); nothing for a name that is no
+// window of the program.
+std::optional<QString> ProgramForm(const QString &name);
+
+// A control of a window definition as named on the command line: "cmd1", or
+// "btnPick(0)" for member 0 of the control array btnPick.
+struct ControlName
+{
+    QString name;
+    int index = -1; // -1: not part of a control array
+};
+// Nothing when the text is not of that shape or the index is out of range.
+std::optional<ControlName> ParseControlName(const QString &text);
+
+// A whole number; nothing when the text is not one that fits an int.
+std::optional<int> ParseInt(const QString &text);
+
+// Reads a window definition with the twips per pixel fixed at
+// kTwipsPerPixel. On failure, nothing, with the reason in *error.
+std::optional<platform::FormDefinition> LoadForm(const QString &path, QString *error);
+
+// The errors a control's properties gave when it loaded them, as one line;
+// empty when there were none.
+QString PropertyErrors(const platform::ControlDefinition &def);
 
 // gauge STORE VALUE SHOWVALUE: one of the program's clock gauges ("cp1" of
 // the main window, "cptest" of the settings dialog) loaded from its window

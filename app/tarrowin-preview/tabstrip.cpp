@@ -2,11 +2,6 @@
 
 #include "controls/tabstrip/lighttab.h"
 #include "platform/formdefinition.h"
-#include "platform/twips.h"
-
-#include <QRegularExpression>
-
-#include <optional>
 
 namespace preview {
 
@@ -14,25 +9,16 @@ Rendered RenderTabStrip(const QStringList &args)
 {
     // A window of the program by its name ("settingfrm"), or a definition
     // file by its path.
-    const QString &formArg = args.at(0);
-    static const QRegularExpression windowName(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
-    const QString formPath = windowName.match(formArg).hasMatch()
-                                 ? QStringLiteral(":/forms/%1.json").arg(formArg.toLower())
-                                 : formArg;
-    // An instance by its name, or "name(index)" for a member of a control array.
-    static const QRegularExpression instanceName(QStringLiteral("^([^()]+)(?:\\((\\d+)\\))?$"));
-    const QRegularExpressionMatch instance = instanceName.match(args.at(1));
-    if (!instance.hasMatch())
+    const QString formPath = ProgramForm(args.at(0)).value_or(args.at(0));
+    const std::optional<ControlName> instance = ParseControlName(args.at(1));
+    if (!instance)
         return Rendered::usage();
-    const QString name = instance.captured(1);
-    const int index = instance.captured(2).isEmpty() ? -1 : instance.captured(2).toInt();
 
-    platform::FixTwipsPerPixel(15, 15);
     QString error;
-    const std::optional<platform::FormDefinition> form = platform::FormDefinition::load(formPath, &error);
+    const std::optional<platform::FormDefinition> form = LoadForm(formPath, &error);
     if (!form)
         return Rendered::failure(error);
-    const platform::ControlDefinition *def = form->control(name, index);
+    const platform::ControlDefinition *def = form->control(instance->name, instance->index);
     if (!def)
         return Rendered::failure(QStringLiteral("%1 is not in %2").arg(args.at(1), formPath));
     if (def->type != QLatin1String(LightTab::kIdentifier))
@@ -41,11 +27,11 @@ Rendered RenderTabStrip(const QStringList &args)
 
     LightTab strip;
     strip.load(def->properties);
-    if (!def->properties.errors().isEmpty())
-        return Rendered::failure(def->properties.errors().join(QStringLiteral("; ")));
-    strip.resize(def->pixelGeometry(15, 15).size());
+    if (const QString errors = PropertyErrors(*def); !errors.isEmpty())
+        return Rendered::failure(errors);
+    strip.resize(def->pixelGeometry(kTwipsPerPixel, kTwipsPerPixel).size());
     strip.show(); // the first resize draws the frame, the tabs and the raised tab
-    return {strip.grab().toImage(), false, QString()};
+    return Rendered::picture(strip.grab().toImage());
 }
 
 } // namespace preview

@@ -36,12 +36,12 @@ Rendered RenderMain(const QStringList &args)
     if (screen.width() > 16384 || screen.height() > 16384)
         return Rendered::usage(); // no screen is that large
 
-    platform::FixTwipsPerPixel(15, 15);
+    platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
     TWfrm w(std::make_unique<Silent>());
     w.setGeometry(QRect(QPoint(0, 0), screen));
     w.QWidget::layout()->activate();
     w.PositionControls(screen);
-    return Rendered{w.grab().toImage(), false, QString()};
+    return Rendered::picture(w.grab().toImage());
 }
 
 // A dialog as it opens, shown offscreen so that its controls have had their
@@ -56,7 +56,7 @@ Rendered RenderDialog(const QStringList &args)
         return Rendered::failure(QStringLiteral("cannot make a temporary settings folder"));
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    platform::FixTwipsPerPixel(15, 15);
+    platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
     QImage image;
     {
         Dialog dialog;
@@ -64,7 +64,7 @@ Rendered RenderDialog(const QStringList &args)
         image = dialog.grab().toImage();
     }
     qputenv("XDG_CONFIG_HOME", oldConfig);
-    return Rendered{image, false, QString()};
+    return Rendered::picture(image);
 }
 
 struct WindowKind

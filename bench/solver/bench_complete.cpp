@@ -3,7 +3,7 @@
 // whole census (bench/solver/census.sh) under 15 s.
 //
 // `bench_complete --deal N` prints N dealt games, one per line, for the
-// command-line batch (bench/solver/full.sh), so both measure the same games.
+// command-line batch (bench/solver/batch.sh), so both measure the same games.
 
 #include <benchmark/benchmark.h>
 

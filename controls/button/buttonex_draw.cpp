@@ -4,6 +4,7 @@
 
 #include "controls/button/pictureblit.h"
 #include "controls/button/skinsize.h"
+#include "controls/windowmask.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -252,14 +253,7 @@ void ButtonEx::DrawCaption(int32_t state)
 
 void ButtonEx::updateWindowMask()
 {
-    const std::optional<QRegion> visible = surface_.visibleRegion();
-    if (!visible) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
-    if (mask() != *visible)
-        setMask(*visible);
+    controls::ApplyVisibleRegion(*this, surface_.visibleRegion());
 }
 
 void ButtonEx::paintEvent(QPaintEvent *)

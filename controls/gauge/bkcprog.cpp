@@ -1,6 +1,7 @@
 #include "controls/gauge/bkcprog.h"
 
 #include "controls/gauge/gaugemath.h"
+#include "controls/windowmask.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -366,18 +367,7 @@ void bkCProg::paintEvent(QPaintEvent *)
 
 void bkCProg::updateWindowMask()
 {
-    const std::optional<QRegion> visible = surface_.visibleRegion();
-    if (!visible) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
-    // An empty mask would mean "no mask" to Qt; a pixel outside the control
-    // hides all of it instead.
-    const QRegion region =
-        visible->isEmpty() ? QRegion(-1, -1, 1, 1) : visible->translated(borderPixels(), borderPixels());
-    if (mask() != region)
-        setMask(region);
+    controls::ApplyVisibleRegion(*this, surface_.visibleRegion(), QPoint(borderPixels(), borderPixels()));
 }
 
 // ---------------------------------------------------------------- sizing and pictures

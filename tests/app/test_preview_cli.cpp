@@ -200,7 +200,8 @@ TEST(PreviewCommand, ButtonStatesComeFromInputAndDifferFromEachOther)
     for (const std::vector<std::string> &bad :
          {std::vector<std::string>{"button", "twfrm", "btnPick(0)", "asleep", "OUT"},
           std::vector<std::string>{"button", "nofrm", "cmd1", "rest", "OUT"},
-          std::vector<std::string>{"button", "twfrm", "btnPick(", "rest", "OUT"}})
+          std::vector<std::string>{"button", "twfrm", "btnPick(", "rest", "OUT"},
+          std::vector<std::string>{"button", "twfrm", "btnPick(4294967296)", "rest", "OUT"}})
         EXPECT_EQ(RunPreview(bad, scratch.path()).status, 2) << bad[2];
     const Result missing = RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
     EXPECT_EQ(missing.status, 1);

@@ -6,17 +6,10 @@
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
+start_in_xvfb "$@"
 
 game=$1 xclose=$2
-home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
+private_home
 
 # ends_without_trace HOW: starts the game, answers the agreement by HOW and
 # expects the program to end at once, leaving no settings behind.
@@ -47,7 +40,7 @@ kill -0 "$pid" 2>/dev/null || fail "Continue acted with no option chosen"
 click "$id" "$agreement_accept"
 click "$id" "$agreement_continue"
 main=$(wait_window_sized "The Kelvaro" 1280x1024) || fail "accepting did not open the game"
-grep -qx '\[Software\\Velmaro\\Tarrowin\]' "$home/tarrowin/settings.conf" || fail "accepting created no settings key"
+grep -qx '\[Software\\Velmaro\\Tarrowin\]' "$settings" || fail "accepting created no settings key"
 "$xclose" "$main"
 wait_exit "$pid" 10 || { kill "$pid"; fail "the game did not end on close"; }
 echo "ok"

@@ -4,73 +4,40 @@
 # checked on screenshots; then the same game without any sound server, which
 # must go on silently. Clicks go where the window's own layout puts the
 # controls on this screen.
-# Usage: game_window.sh GAME XCLOSE GAMEPOINTS
+# Usage: game_window.sh GAME XCLOSE POINTS
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-for tool in import compare convert; do
-  command -v $tool >/dev/null || skip "$tool is not installed (scripts/setup installs ImageMagick)"
-done
+require_tools import compare convert
+start_in_xvfb "$@"
 
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
-
-game=$1 xclose=$2 gamepoints=$3
-home=$(mktemp -d)
+game=$1 xclose=$2
 pa_pid=""
-cleanup() {
-  [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
-shots=${TARROWIN_E2E_SHOTS:-$home}
+on_exit() { [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null; }
+private_home
 
 # A later run whose target range holds one number: with the four large tiles
 # among the six, 100 + 75 + 50 + 25 always reaches it, so the list is never
 # empty. The clock face shows its seconds.
-mkdir -p "$home/tarrowin"
-cat > "$home/tarrowin/settings.conf" <<'CONF'
-[Software\Velmaro\Tarrowin]
-"LowestTarget" = number:250
-"HighestTarget" = number:250
-"ShowSeconds" = number:1
-CONF
+later_run '"LowestTarget" = number:250' '"HighestTarget" = number:250' '"ShowSeconds" = number:1'
 
 declare -A X Y W H
-while read -r name x y w h; do
-  X[$name]=$x Y[$name]=$y W[$name]=$w H[$name]=$h
-done < <("$gamepoints")
+read_points "$3"
 [ -n "${X[Command1]:-}" ] || fail "the layout points could not be read"
-
-click() { xdotool mousemove --window "$id" $(( X[$1] + W[$1] / 2 )) $(( Y[$1] + H[$1] / 2 )) click 1; sleep "${2:-0.2}"; }
-shot() { import -window root "$shots/$1.png"; }
-# The share of dark pixels (text) in a control's place on a screenshot.
-dark_share() {
-  convert "$shots/$1.png" -crop "${W[$2]}x${H[$2]}+${X[$2]}+${Y[$2]}" +repage -colorspace gray \
-    -threshold 50% -format '%[fx:1-mean]' info:
-}
-changed_pixels() {
-  compare -metric AE -crop "${W[$3]}x${H[$3]}+${X[$3]}+${Y[$3]}" "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1
-}
 
 play_game() { # $1: label for the screenshots
   "$game" & pid=$!
   id=$(wait_window "The Kelvaro") || fail "no main window ($1)"
   sleep 0.5
   shot "$1-fresh"
-  for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click $tile; done
+  for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click_at "$id" $tile; done
   shot "$1-board"
-  click Command1 1.5         # START: the target rolls for half a second, then the clock runs
+  click_at "$id" Command1 1.5  # START: the target rolls for half a second, then the clock runs
   shot "$1-clock-early"
   sleep 3
   shot "$1-clock"
-  click Command1 0.5         # STOP
-  click cmdAnswer 1.5        # Show Answer(s)
+  click_at "$id" Command1 0.5  # STOP
+  click_at "$id" cmdAnswer 1.5 # Show Answer(s)
   shot "$1-answers"
 
   awk "BEGIN { exit !($(changed_pixels "$1-fresh" "$1-board" Label2_0) > 200) }" || fail "no number in the first slot ($1)"

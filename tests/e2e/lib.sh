@@ -4,9 +4,65 @@
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-require_x_tools() {
-  command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (scripts/setup installs it)"
-  command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup installs it)"
+# require_tools TOOL...: skips the check when a tool is missing.
+require_tools() {
+  local tool from
+  for tool in "$@"; do
+    case $tool in
+      import|compare|convert) from="scripts/setup installs ImageMagick" ;;
+      xvfb-run|xdotool) from="scripts/setup installs it" ;;
+      *) from="" ;;
+    esac
+    command -v "$tool" >/dev/null || skip "$tool is not installed${from:+ ($from)}"
+  done
+}
+
+# start_in_xvfb "$@": runs the calling check again inside its own xvfb-run,
+# with the same arguments; inside it, does nothing. xvfb-run and xdotool are
+# required first.
+start_in_xvfb() {
+  require_tools xvfb-run xdotool
+  if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
+    export TARROWIN_IN_XVFB=1
+    exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[1]}" "$@"
+  fi
+}
+
+# private_home: a fresh settings and runtime folder in $home, removed on exit
+# (after on_exit, when the check defines it), with Qt choosing the X server.
+# Sets settings (the settings file's path) and shots (where screenshots go:
+# $TARROWIN_E2E_SHOTS to keep them, else the private folder).
+private_home() {
+  home=$(mktemp -d)
+  trap 'declare -F on_exit >/dev/null && on_exit; rm -rf "$home"' EXIT
+  export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
+  unset QT_QPA_PLATFORM
+  settings="$home/tarrowin/settings.conf"
+  shots=${TARROWIN_E2E_SHOTS:-$home}
+}
+
+# later_run [LINE...]: a settings file as an earlier run left it, the
+# program's key with these lines in it, so the game starts without the
+# agreement.
+later_run() {
+  mkdir -p "$home/tarrowin"
+  { printf '[Software\\Velmaro\\Tarrowin]\n'; [ $# -eq 0 ] || printf '%s\n' "$@"; } > "$settings"
+}
+
+# shot NAME: a screenshot of the whole screen as $shots/NAME.png.
+shot() { import -window root "$shots/$1.png"; }
+
+# changed_pixels SHOT1 SHOT2 NAME: how many pixels of a named place differ
+# between two screenshots.
+changed_pixels() {
+  compare -metric AE -crop "${W[$3]}x${H[$3]}+${X[$3]}+${Y[$3]}" "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# dark_share SHOT NAME [LEFT TOP]: the share of dark pixels (text) in a named
+# place on a screenshot, the place being in a window at (LEFT, TOP).
+dark_share() {
+  convert "$shots/$1.png" -crop "${W[$2]}x${H[$2]}+$(( X[$2] + ${3:-0} ))+$(( Y[$2] + ${4:-0} ))" +repage \
+    -colorspace gray -threshold 50% -format '%[fx:1-mean]' info:
 }
 
 # wait_window TITLE: prints the id of the first visible window with that title.
@@ -82,10 +138,11 @@ read_points() {
   done
 }
 
-# click_at ID NAME: a left click in the middle of a named place of window ID.
+# click_at ID NAME [SECONDS]: a left click in the middle of a named place of
+# window ID, then a pause (0.2 s unless given).
 click_at() {
   xdotool mousemove --window "$1" $(( X[$2] + W[$2] / 2 )) $(( Y[$2] + H[$2] / 2 )) click 1
-  sleep 0.2
+  sleep "${3:-0.2}"
 }
 
 # wait_gone ID: waits until window ID is no longer shown.

@@ -2,37 +2,20 @@
 # The manual setup and the About box on a real X server (a later run): six
 # numbers and a typed target give a listed search with the slots sorted;
 # About shows both links and its OK closes it.
-# Usage: manual_about.sh GAME XCLOSE GAMEPOINTS DIALOGPOINTS
+# Usage: manual_about.sh GAME XCLOSE POINTS
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-for tool in import convert; do
-  command -v $tool >/dev/null || skip "$tool is not installed (scripts/setup installs ImageMagick)"
-done
-
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
+require_tools import convert
+start_in_xvfb "$@"
 
 game=$1 xclose=$2
-home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
-shots=${TARROWIN_E2E_SHOTS:-$home}
-mkdir -p "$home/tarrowin"
-printf '[Software\\Velmaro\\Tarrowin]\n' > "$home/tarrowin/settings.conf"
+private_home
+later_run
 
 declare -A X Y W H
-read_points "$3" "$4"
+read_points "$3"
 [ -n "${X[mnuSetup]:-}" ] && [ -n "${X[List1]:-}" ] || fail "the places of the controls could not be read"
-shot() { import -window root "$shots/$1.png"; }
-# The share of dark pixels (text) in a place of a window at (left, top) on a screenshot.
-dark_share() {
-  convert "$shots/$1.png" -crop "${W[$2]}x${H[$2]}+$(( X[$2] + ${3:-0} ))+$(( Y[$2] + ${4:-0} ))" +repage \
-    -colorspace gray -threshold 50% -format '%[fx:1-mean]' info:
-}
 # The share of white pixels (the slots' text) in a place of the main window.
 white_share() {
   convert "$shots/$1.png" -crop "${W[$2]}x${H[$2]}+${X[$2]}+${Y[$2]}" +repage \

@@ -2,34 +2,19 @@
 # The settings dialog on a real X server, on a fresh start: after the
 # agreement, Setting -> Timing -> 45 -> OK stores the list index 3, and the
 # next game's clock runs past 30 seconds and ends at 45 ticks.
-# Usage: settings_change.sh GAME XCLOSE GAMEPOINTS DIALOGPOINTS
+# Usage: settings_change.sh GAME XCLOSE POINTS
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-for tool in import compare; do
-  command -v $tool >/dev/null || skip "$tool is not installed (scripts/setup installs ImageMagick)"
-done
-
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
+require_tools import compare
+start_in_xvfb "$@"
 
 game=$1 xclose=$2
-home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
-shots=${TARROWIN_E2E_SHOTS:-$home}
-settings="$home/tarrowin/settings.conf"
+private_home
 
 declare -A X Y W H
-read_points "$3" "$4"
+read_points "$3"
 [ -n "${X[mnuSettings]:-}" ] && [ -n "${X[Command1]:-}" ] || fail "the places of the controls could not be read"
-shot() { import -window root "$shots/$1.png"; }
-changed_pixels() {
-  compare -metric AE -crop "${W[$3]}x${H[$3]}+${X[$3]}+${Y[$3]}" "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1
-}
 
 "$game" & pid=$!
 accept_agreement

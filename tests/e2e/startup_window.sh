@@ -7,18 +7,10 @@
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
+start_in_xvfb "$@"
 
 game=$1 xclose=$2
-home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
-settings="$home/tarrowin/settings.conf"
+private_home
 
 "$game" & pid=$!
 accept_agreement

@@ -7,18 +7,11 @@
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_x_tools
-command -v python3 >/dev/null || skip "python3 is not installed"
-
-if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
-  export TARROWIN_IN_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "${BASH_SOURCE[0]}" "$@"
-fi
+require_tools python3
+start_in_xvfb "$@"
 
 designer=$1 xclose=$2 fixture=$3
-home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
-unset QT_QPA_PLATFORM
+private_home
 form="$home/strips.json"
 cp "$fixture" "$form"
 

@@ -303,6 +303,18 @@ TEST(ButtonExDrawing, EmptyPicturesAreNotNoPictures)
     EXPECT_EQ(FrameOf(skinned->surface()), "none");
 }
 
+TEST(ButtonExDrawing, ASkinAllInTheTransparentColourHidesTheButton)
+{
+    HostedButton b = Plain(80, 24);
+    b->setAppearance(2);
+    b->setTransparentColor(kBlue);
+    b->setSkinUp(platform::Picture(Filled(30, 20, qRgb(0, 0, 255))));
+    ASSERT_EQ(b->size(), QSize(30, 20));
+    // An empty mask would show the whole button.
+    EXPECT_FALSE(b->mask().isEmpty());
+    EXPECT_FALSE(b->mask().intersects(b->rect()));
+}
+
 TEST(ButtonExDrawing, SkinsSizeTheButtonAndShowByState)
 {
     HostedButton b = Plain(80, 24);

@@ -1,9 +1,11 @@
-// Prints where the menu entries and the dialogs' controls are on this
-// display, one a line: "NAME X Y WIDTH HEIGHT" in pixels, the menu entries
-// relative to the main window, each dialog's controls relative to that
-// dialog. The real-window checks click and look at these places.
-// Usage: dialogpoints
+// Prints where the main window's controls, its menu entries and the dialogs'
+// controls are on this display, one a line: "NAME X Y WIDTH HEIGHT" in
+// pixels, the main window's relative to that window (which covers the
+// screen), each dialog's relative to that dialog. The real-window checks
+// click and look at these places.
+// Usage: controlpoints
 #include "controls/button/buttonex.h"
+#include "controls/gauge/bkcprog.h"
 #include "controls/tabstrip/lighttab.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/manualfrm.h"
@@ -15,12 +17,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextStream>
 
+#include <cstdio>
+
 namespace {
 
+// The layout needs no sound.
 class Silent : public platform::SoundOutput
 {
 public:
@@ -43,7 +49,19 @@ int main(int argc, char **argv)
 
     {
         TWfrm w(std::make_unique<Silent>());
+        // Places the client area below the menu bar, as showing the window would.
         w.QWidget::layout()->activate();
+        for (int i = 0; i < kTileCount; ++i)
+            place(QStringLiteral("btnPick%1").arg(i), w.btnPick[i]);
+        for (int i = 0; i < kSlotCount; ++i)
+            place(QStringLiteral("Label2_%1").arg(i), w.Label2[i]);
+        place(QStringLiteral("lbTarget"), w.lbTarget);
+        place(QStringLiteral("Command1"), w.Command1);
+        place(QStringLiteral("cmdAnswer"), w.cmdAnswer);
+        place(QStringLiteral("LBa"), w.LBa);
+        place(QStringLiteral("List1"), w.List1);
+        place(QStringLiteral("cp1"), w.cp1);
+
         const QMenuBar *bar = w.menuBar();
         const QPoint at = bar->mapTo(&w, QPoint(0, 0));
         print(QStringLiteral("mnuSettings"), bar->actionGeometry(w.mnuSettings).translated(at));
