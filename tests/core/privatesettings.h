@@ -3,6 +3,7 @@
 #include "tests/support/tempdir.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,3 +31,15 @@ struct PrivateSettings
         return ss.str();
     }
 };
+
+// Runs body in a child process and returns its pid.
+template <typename Body>
+pid_t Spawn(Body body)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    return pid;
+}

@@ -193,18 +193,6 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeitherTrustedNorOverwritten)
     }
 }
 
-// Runs body in a child process and returns its pid.
-template <typename Body>
-pid_t Spawn(Body body)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    return pid;
-}
-
 TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);

@@ -72,18 +72,6 @@ std::vector<std::string> Names(const fs::path &folder)
     return out;
 }
 
-// Runs body in a child process and returns its pid.
-template <typename Body>
-pid_t Spawn(Body body)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    return pid;
-}
-
 class HostileStoreTest : public ::testing::Test
 {
 protected:
