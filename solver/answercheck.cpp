@@ -183,8 +183,7 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
             const unsigned char c = static_cast<unsigned char>(token.text.front());
             const bool printable = token.text.size() == 1 && c > 0x20 && c < 0x7F;
             return Fault{AnswerFault::UnknownCharacter,
-                         (printable ? "'" + std::string(token.text) + "'"
-                                    : "character " + std::to_string(token.first + 1)) +
+                         (printable ? "'" + std::string(token.text) + "'" : std::string("this character")) +
                              " is not a number, an operator or a bracket",
                          PlaceOf(token)};
         }
