@@ -22,9 +22,9 @@
 //      often than dealt;
 //   4. the first step that breaks a rule, in the order the steps are worked
 //      out: the innermost first, left to right.
-// Nothing is read past kLongestAnswer characters, no step is worked past
-// kLargestAnswerValue, and the reading does not recurse, so any text is safe
-// to check.
+// A text over kLongestAnswer characters is refused before it is read, no
+// step is worked past kLargestAnswerValue, and neither the reading nor the
+// working out recurses, so any text is safe to check.
 
 #include <array>
 #include <cstddef>
