@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/tarrowin-solve/checkmode.h"
+#include "app/tarrowin-solve/stats.h"
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "solver/solver.h"
@@ -35,6 +36,7 @@ constexpr const char *kUsage =
     "       tarrowin-solve --full < GAMES\n"
     "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
     "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
+    "       tarrowin-solve --stats FILE\n"
     "\n"
     "Lists every answer the game's search finds for six numbers and a target,\n"
     "in the order found, followed by the search's two-line report.\n"
@@ -61,7 +63,10 @@ constexpr const char *kUsage =
     "search and the complete search solve, by number of large tiles.\n"
     "  -j N        use N threads (default: one per processor)\n"
     "  --csv FILE  also write the counts of every board to FILE\n"
-    "  --large N   only the boards with N large tiles (0 to 4)\n";
+    "  --large N   only the boards with N large tiles (0 to 4)\n"
+    "\n"
+    "--stats prints the statistics of a rounds file (the game keeps its own in\n"
+    "~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.\n";
 
 constexpr const char *kProgram = "tarrowin-solve";
 constexpr int32_t kLargestNumber = 9999;
@@ -462,6 +467,10 @@ int main(int argc, char **argv)
         Output output;
         output.Write(kUsage);
         return output.Finish() ? 0 : 1;
+    }
+
+    if (!args.empty() && args.front() == "--stats") {
+        return RunStats(std::span(args).subspan(1));
     }
 
     // Options are recognised by their exact names; anything else is a
