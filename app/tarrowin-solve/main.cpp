@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/version.h"
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "solver/solver.h"
@@ -445,6 +446,15 @@ int UsageError(const std::string &error)
     return 2;
 }
 
+// The same line the Qt programs print for --version.
+int PrintVersion()
+{
+    Output output;
+    output.Write(std::string(kProgram) + " " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+                 "\n");
+    return output.Finish() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -455,6 +465,9 @@ int main(int argc, char **argv)
         Output output;
         output.Write(kUsage);
         return output.Finish() ? 0 : 1;
+    }
+    if (std::any_of(args.begin(), args.end(), [](std::string_view a) { return a == "--version" || a == "-v"; })) {
+        return PrintVersion();
     }
 
     // Options are recognised by their exact names; anything else is a
