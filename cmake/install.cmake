@@ -67,13 +67,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # fonts the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "numbers puzzle against the clock
- Tarrowin is a desktop numbers puzzle. Pick six face-down tiles, a target
- between 101 and 999 is rolled, and you race a 30-second clock face, with
- music, to reach it with addition, subtraction, multiplication and
- division. When the time is up the game lists every answer its search
- finds.
- .
- The package also holds tarrowin-solve, which runs the game's search, a
- complete search and a census of all games on the command line.")
+# The synopsis comes from the summary; CPack indents these lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarrowin is a desktop numbers puzzle. Pick six face-down tiles, a target
+between 101 and 999 is rolled, and you race a 30-second clock face, with
+music, to reach it with addition, subtraction, multiplication and
+division. When the time is up the game lists every answer its search
+finds.
+
+The package also holds tarrowin-solve, which runs the game's search, a
+complete search and a census of all games on the command line.")
+# Debian keeps the programs of games in /usr/games; an install without the
+# package puts them in bin.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-games.cmake)
 include(CPack)
