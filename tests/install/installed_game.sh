@@ -30,6 +30,7 @@ if [ -z "${TARROWIN_HIDDEN:-}" ]; then
 fi
 
 tools="$3/tools" prefix="$3/root/usr"
+cd "$3" # the working folder may be one of the covered trees
 if [ -z "${TARROWIN_IN_XVFB:-}" ]; then
   # In the namespace: cover the trees (the build tree first, it may lie
   # inside the source tree), then start the X server.
@@ -51,7 +52,7 @@ read_points "$tools/controlpoints"
 [ -n "${X[Command1]:-}" ] || fail "the layout points could not be read"
 
 recording=0
-if command -v pulseaudio >/dev/null && command -v parec >/dev/null && command -v sox >/dev/null; then
+if command -v pulseaudio >/dev/null && command -v parec >/dev/null && [ -x /usr/bin/python3 ]; then
   pulseaudio -n -F /dev/null --daemonize=no --exit-idle-time=-1 --log-target=file:"$home/pa.log" \
     -L "module-native-protocol-unix socket=$home/pa.sock auth-anonymous=1" \
     -L "module-null-sink sink_name=gamesink rate=44100 channels=2" >/dev/null 2>&1 &
@@ -63,7 +64,7 @@ if command -v pulseaudio >/dev/null && command -v parec >/dev/null && command -v
     --file-format=wav "$home/cap.wav" & rec_pid=$!
   recording=1
 else
-  echo "note: pulseaudio, parec or sox missing; the round is played without checking the music"
+  echo "note: pulseaudio, parec or python3 missing; the round is played without checking the music"
   export PULSE_SERVER="unix:$home/no-server.sock"
 fi
 
@@ -71,7 +72,7 @@ fi
 PATH="$prefix/bin:/usr/bin:/bin" tarrowin & pid=$!
 id=$(wait_window "The Kelvaro") || fail "the installed game opened no main window"
 sleep 0.5
-xprop -id "$id" _NET_WM_ICON | grep -q "_NET_WM_ICON(CARDINAL) = 16, 16," || fail "the main window has no 16 px icon"
+xprop -id "$id" _NET_WM_ICON | grep -q "Icon (16 x 16):" || fail "the main window has no 16 px icon"
 shot fresh
 for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click_at "$id" $tile; done
 click_at "$id" Command1 1.5  # START: the target rolls, then the clock runs
@@ -89,7 +90,15 @@ wait_exit "$pid" 10 || { kill "$pid"; fail "closing did not end the installed ga
 
 if [ "$recording" = 1 ]; then
   kill "$rec_pid"; wait "$rec_pid" 2>/dev/null
-  rms=$(sox "$home/cap.wav" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }')
+  # The RMS amplitude (full scale 1) of the 16-bit samples after the header.
+  rms=$(/usr/bin/python3 - "$home/cap.wav" <<'PY'
+import array, math, sys
+data = open(sys.argv[1], "rb").read()
+start = data.find(b"data") + 8
+samples = array.array("h", data[start:start + (len(data) - start) // 2 * 2])
+print(f"{math.sqrt(sum(s * s for s in samples) / max(1, len(samples))) / 32768:.4f}")
+PY
+)
   awk "BEGIN { exit !(${rms:-0} > 0.005) }" || fail "no music was played (RMS amplitude ${rms:-none})"
   echo "recorded RMS amplitude: $rms"
 fi
