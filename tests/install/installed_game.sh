@@ -24,6 +24,11 @@ if [ -z "${TARROWIN_HIDDEN:-}" ]; then
   mkdir "$tmp/tools"
   cp "$3" "$4" "$here/installed_game.sh" "$tmp/tools/"
   cp "$source/tests/e2e/lib.sh" "$tmp/tools/e2e-lib.sh"
+  # A sanitizer build reads its leak suppressions from the source tree.
+  if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$tmp/tools/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$tmp/tools/lsan.supp"}
+  fi
   TARROWIN_HIDDEN=1 unshare -m --propagation private \
     bash "$tmp/tools/installed_game.sh" "$source" "$build" "$tmp"
   exit
