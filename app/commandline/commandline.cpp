@@ -17,6 +17,9 @@ const QString kVersion = QStringLiteral("version");
 void SetUp(QCommandLineParser &parser, const QString &description, const QString &arguments)
 {
     parser.setApplicationDescription(description);
+    // Qt's own options are single-dash words (-platform, -reverse, -style):
+    // read as bundles of letters, their h or v would pass for -h or -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(
         QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")));
     parser.addOption(

@@ -45,4 +45,12 @@ for wrong in --no-such-option -x extra; do
   [ -e "$tmp/config/tarrowin" ] && fail "tarrowin $wrong touched the settings"
 done
 echo "tarrowin: unknown options and arguments refused with status 2"
+
+# Qt's own single-dash options are Qt's, not bundles of -h and -v: the game
+# starts (with the offscreen platform it runs until the time limit).
+for qt_option in -reverse "-platformtheme none"; do
+  QT_QPA_PLATFORM=offscreen timeout 5 "$game" $qt_option >"$tmp/out" 2>"$tmp/err"; status=$?
+  [ "$status" = 124 ] || fail "tarrowin $qt_option did not start the game: status $status, $(cat "$tmp/out" "$tmp/err")"
+done
+echo "tarrowin: Qt's options start the game"
 echo ok
