@@ -6,6 +6,7 @@
 // 1 when rendering or writing failed (one line on standard error), 2 for
 // arguments that do not fit (the usage on standard error).
 
+#include "app/commandline/commandline.h"
 #include "app/tarrowin-preview/previews.h"
 
 #include <QApplication>
@@ -38,6 +39,20 @@ void PrintUsage(std::FILE *to)
     std::fputs("usage: tarrowin-preview KIND ARGUMENTS... OUT.png\n", to);
     for (const Kind &kind : kKinds)
         std::fprintf(to, "       tarrowin-preview %s %s OUT.png\n", kind.name, kind.arguments);
+}
+
+CommandLine PreviewCommandLine()
+{
+    QString kinds;
+    for (const Kind &kind : kKinds)
+        kinds +=
+            QStringLiteral("\n  %1 %2 OUT.png").arg(QLatin1String(kind.name), QLatin1String(kind.arguments));
+    return CommandLine(
+        QStringLiteral("tarrowin-preview"),
+        QStringLiteral("Renders one of the game's controls or windows without a display and writes "
+                       "it as a PNG.\nKINDS and their ARGUMENTS:") +
+            kinds,
+        QStringLiteral("KIND ARGUMENTS... OUT.png"));
 }
 
 int Usage()
@@ -87,13 +102,11 @@ QString WritePng(const QImage &image, const QString &path)
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> answered = PreviewCommandLine().answerHelpOrVersion(argc, argv))
+        return *answered;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 1 && args.front() == QLatin1String("--help")) {
-        PrintUsage(stdout);
-        return 0;
-    }
     if (args.isEmpty())
         return Usage();
 

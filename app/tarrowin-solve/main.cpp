@@ -23,6 +23,7 @@
 
 #include "app/tarrowin-solve/checkmode.h"
 #include "app/tarrowin-solve/stats.h"
+#include "core/version.h"
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "solver/solver.h"
@@ -457,6 +458,15 @@ int UsageError(const std::string &error)
     return 2;
 }
 
+// The same line the Qt programs print for --version.
+int PrintVersion()
+{
+    Output output;
+    output.Write(std::string(kProgram) + " " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+                 "\n");
+    return output.Finish() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -467,6 +477,9 @@ int main(int argc, char **argv)
         Output output;
         output.Write(kUsage);
         return output.Finish() ? 0 : 1;
+    }
+    if (std::any_of(args.begin(), args.end(), [](std::string_view a) { return a == "--version" || a == "-v"; })) {
+        return PrintVersion();
     }
 
     if (!args.empty() && args.front() == "--stats") {

@@ -3,19 +3,34 @@
 // Opens a window definition and lets its tab strips be edited through their
 // property page; Save writes them back into FORM.json.
 
+#include "app/commandline/commandline.h"
 #include "controls/tabstrip/tabstripdesigner.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+CommandLine DesignerCommandLine()
+{
+    return CommandLine(
+        QStringLiteral("tarrowin-tabstrip-designer"),
+        QStringLiteral("Opens the window definition FORM.json and lets its tab strips be edited "
+                       "through their property page;\nSave writes them back into FORM.json."),
+        QStringLiteral("FORM.json"));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> answered = DesignerCommandLine().answerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
-    if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs("usage: tarrowin-tabstrip-designer FORM.json\n", argc == 2 ? stdout : stderr);
-        return argc == 2 ? 0 : 2;
+    if (argc != 2) {
+        std::fputs("usage: tarrowin-tabstrip-designer FORM.json\n", stderr);
+        return 2;
     }
     TabStripDesigner designer;
     QString error;

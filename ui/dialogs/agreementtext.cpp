@@ -7,31 +7,31 @@
 std::string AgreementText()
 {
     const std::array<std::string, 8> paragraphs = {
-        "You may install, use and evaluate any number of copies of Tarrowin, for as long as you like, "
-        "without charge.",
+        "Tarrowin is free software: you may use it, share it and change it freely, under the GNU General "
+        "Public License, version 3 or (at your choice) any later version.",
 
-        "This license is an agreement between you, the user of Tarrowin, and the author of Tarrowin.",
+        "This summary of that licence is given to you, the user of Tarrowin, by the author of Tarrowin, who "
+        "holds its copyright:",
 
         std::string(kAuthorName) + ", " + kAuthorMail,
 
-        "By installing or using Tarrowin you agree to the terms of this license. If you do not agree to "
-        "them, you may not install or use Tarrowin. You may give copies of Tarrowin to others, provided "
-        "that you give the complete program unchanged, together with this license, and ask nothing in "
-        "return. You may not decompile, disassemble or otherwise take Tarrowin apart, and you may not "
-        "rent or lease it to anybody.",
+        "You may run Tarrowin for any purpose, on as many computers as you like, without charge. You may "
+        "give copies of it to anybody, for nothing or for a fee, as long as you pass on the same freedoms: "
+        "the licence goes with every copy, and so does the source code or an offer of it. You may study "
+        "how Tarrowin works and change it; a changed version that you share comes under the same licence.",
 
-        "All rights in Tarrowin that this license does not give you remain with the author. This license "
-        "ends without notice as soon as you break any of its terms; you must then stop using Tarrowin and "
-        "delete every copy of it that you hold.",
+        "The full text of the licence, which binds where this summary leaves anything out, is in the file "
+        "LICENSE that comes with Tarrowin, and at " +
+            std::string(kWebShown) + ".",
 
-        "The author does not promise that Tarrowin is free of faults, nor that it is free of viruses.",
+        "Nobody promises that Tarrowin is free of faults or that it suits any particular use.",
 
-        "TARROWIN IS GIVEN TO YOU AS IT IS, WITHOUT ANY WARRANTY, WHETHER EXPRESS OR IMPLIED, INCLUDING "
-        "ANY WARRANTY THAT IT IS FIT FOR SALE OR FOR ANY PURPOSE. THE AUTHOR IS NOT LIABLE FOR ANY LOSS "
-        "OR DAMAGE OF ANY KIND THAT COMES FROM USING TARROWIN OR FROM BEING UNABLE TO USE IT, EVEN WHEN "
-        "THE AUTHOR WAS TOLD THAT SUCH LOSS OR DAMAGE COULD HAPPEN.",
+        "TARROWIN COMES WITH NO WARRANTY, AS FAR AS THE LAW ALLOWS. IT IS GIVEN AS IT IS, AND THE WHOLE RISK "
+        "OF HOW WELL IT WORKS IS YOURS. NEITHER THE AUTHOR NOR ANYBODY WHO SHARES OR CHANGES TARROWIN IS "
+        "LIABLE FOR ANY LOSS OR DAMAGE THAT COMES FROM USING IT OR FROM BEING UNABLE TO USE IT.",
 
-        "Should a court declare any term of this license void, the other terms remain in force.",
+        "Accepting this agreement only says that you have read this summary: the licence asks nothing of you "
+        "for running Tarrowin.",
     };
     std::string text;
     for (size_t i = 0; i < paragraphs.size(); ++i) {

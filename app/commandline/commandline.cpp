@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline/commandline.h"
+
+#include "core/version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+void SetUp(QCommandLineParser &parser, const QString &description, const QString &arguments)
+{
+    parser.setApplicationDescription(description);
+    // Qt's own options are single-dash words (-platform, -reverse, -style):
+    // read as bundles of letters, their h or v would pass for -h or -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("v"), kVersion}, QStringLiteral("Show the version and exit.")));
+    if (!arguments.isEmpty())
+        parser.addPositionalArgument(arguments, QString(), arguments);
+}
+
+// Written in one piece and checked, so that a closed or full output gives
+// status 1 instead of a silent success.
+int Print(std::FILE *to, const QString &text, int status)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), to) ==
+                         static_cast<size_t>(bytes.size());
+    return std::fflush(to) == 0 && written ? status : 1;
+}
+
+} // namespace
+
+CommandLine::CommandLine(QString program, QString description, QString arguments)
+    : program_(std::move(program)), description_(std::move(description)), arguments_(std::move(arguments))
+{
+}
+
+QString CommandLine::helpText() const
+{
+    QCommandLineParser parser;
+    SetUp(parser, description_, arguments_);
+    QString text = parser.helpText();
+    // Without an application object the parser cannot know the program's
+    // name; it is the same however the program was started.
+    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+        text.replace(7, end - 7, program_);
+    // The positional argument has no description of its own: drop the empty
+    // "Arguments:" section the parser makes for it.
+    const qsizetype section = text.indexOf(QLatin1String("\nArguments:\n"));
+    if (section >= 0)
+        text.truncate(section);
+    return text;
+}
+
+std::optional<int> CommandLine::answerHelpOrVersion(int argc, const char *const *argv) const
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    SetUp(parser, description_, arguments_);
+    // Options this parser does not know may be Qt's own; they are checked
+    // later, when Qt has taken its own out.
+    parser.parse(arguments);
+    if (parser.isSet(kHelp))
+        return Print(stdout, helpText(), 0);
+    if (parser.isSet(kVersion))
+        return Print(stdout, QStringLiteral("%1 %2.%3\n").arg(program_).arg(kVersionMajor).arg(kVersionMinor),
+                     0);
+    return std::nullopt;
+}
+
+std::optional<int> CommandLine::refuseArguments(const QStringList &arguments) const
+{
+    QCommandLineParser parser;
+    SetUp(parser, description_, arguments_);
+    QString complaint;
+    if (!parser.parse(arguments))
+        complaint = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        complaint = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().front());
+    if (complaint.isEmpty())
+        return std::nullopt;
+    Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(program_, complaint, helpText()), 2);
+    return 2;
+}

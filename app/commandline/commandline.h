@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line the Qt programs share: -h/--help prints the help and
+// -v/--version "PROGRAM VERSION" on standard output, both with status 0.
+// They are answered from argv before the application object exists, so
+// neither needs a display. What else a program takes it checks itself once
+// Qt has removed its own options (-platform, -display, -style...).
+class CommandLine
+{
+public:
+    // description: the lines under the usage line. arguments: what follows
+    // "[options]" in the usage line ("FORM.json"), empty for nothing.
+    CommandLine(QString program, QString description, QString arguments = {});
+
+    // The help: usage line, description, options.
+    QString helpText() const;
+
+    // Status 0 after printing the help or the version when argv asks for
+    // one; nothing when the program should go on.
+    std::optional<int> answerHelpOrVersion(int argc, const char *const *argv) const;
+
+    // For a program that takes nothing beyond Qt's own options: given
+    // QCoreApplication::arguments(), status 2 after the complaint and the
+    // help on standard error when anything else is there; nothing when the
+    // line is empty.
+    std::optional<int> refuseArguments(const QStringList &arguments) const;
+
+private:
+    QString program_;
+    QString description_;
+    QString arguments_;
+};

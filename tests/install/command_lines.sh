@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# --help and --version of the four programs, with no display at all: both
+# print on standard output and exit 0, the version being the project's. An
+# option the game does not take prints the usage on standard error and exits
+# 2 before any window: with the offscreen platform an opened window would
+# keep the game running until the time limit.
+# Usage: command_lines.sh VERSION GAME SOLVE PREVIEW DESIGNER
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+version=$1; shift
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp"
+unset DISPLAY WAYLAND_DISPLAY
+
+for program in "$@"; do
+  name=$(basename "$program")
+  for option in --version -v; do
+    "$program" $option >"$tmp/out" 2>"$tmp/err"; status=$?
+    [ "$status" = 0 ] || fail "$name $option: status $status: $(cat "$tmp/err")"
+    [ "$(cat "$tmp/out")" = "$name $version" ] || fail "$name $option printed '$(cat "$tmp/out")'"
+    [ -s "$tmp/err" ] && fail "$name $option wrote to standard error: $(cat "$tmp/err")"
+  done
+  for option in --help -h; do
+    "$program" $option >"$tmp/out" 2>"$tmp/err"; status=$?
+    [ "$status" = 0 ] || fail "$name $option: status $status: $(cat "$tmp/err")"
+    head -n 1 "$tmp/out" | grep -q "^Usage: $name" || fail "$name $option: no usage line: $(head -n 1 "$tmp/out")"
+    [ -s "$tmp/err" ] && fail "$name $option wrote to standard error: $(cat "$tmp/err")"
+  done
+  # The Qt programs list both options in their help.
+  if [ "$name" != tarrowin-solve ]; then
+    grep -q -- "-v, --version" "$tmp/out" || fail "$name --help does not list --version"
+  fi
+  echo "$name: --help and --version ok"
+done
+
+game=$1
+for wrong in --no-such-option -x extra; do
+  QT_QPA_PLATFORM=offscreen timeout 20 "$game" "$wrong" >"$tmp/out" 2>"$tmp/err"; status=$?
+  [ "$status" = 124 ] && fail "tarrowin $wrong kept running (a window opened)"
+  [ "$status" = 2 ] || fail "tarrowin $wrong: status $status, not 2"
+  [ -s "$tmp/out" ] && fail "tarrowin $wrong wrote to standard output: $(cat "$tmp/out")"
+  grep -q "^Usage: tarrowin \[options\]" "$tmp/err" || fail "tarrowin $wrong: no usage on standard error: $(cat "$tmp/err")"
+  [ -e "$tmp/config/tarrowin" ] && fail "tarrowin $wrong touched the settings"
+done
+echo "tarrowin: unknown options and arguments refused with status 2"
+
+# Qt's own single-dash options are Qt's, not bundles of -h and -v: the game
+# starts (with the offscreen platform it runs until the time limit).
+for qt_option in -reverse "-platformtheme none"; do
+  QT_QPA_PLATFORM=offscreen timeout 5 "$game" $qt_option >"$tmp/out" 2>"$tmp/err"; status=$?
+  [ "$status" = 124 ] || fail "tarrowin $qt_option did not start the game: status $status, $(cat "$tmp/out" "$tmp/err")"
+done
+echo "tarrowin: Qt's options start the game"
+echo ok
