@@ -46,61 +46,72 @@ X[mnuExit]=0 Y[mnuExit]=${Y[mnuSettings]} W[mnuExit]=${X[mnuSettings]} H[mnuExit
 
 # xdotool on a window that has just gone can wait for it; never for long.
 xdo() { timeout 5 xdotool "$@" >/dev/null 2>&1; }
-pick() { echo $(( RANDOM % $1 )); }
+# pick N: a number from 0 to N-1 in $n. Not in a $(...): a subshell draws
+# from a freshly seeded generator.
+pick() { n=$(( RANDOM % $1 )); }
 
 "$game" >"$log" 2>&1 & pid=$!
 main=$(wait_window "The Kelvaro") || fail_run "no main window: $(tail -n 5 "$log")"
 sleep 0.5
 
-# The visible windows other than the main window: the dialogs, message boxes
-# and pop-ups the input has opened.
-others() { timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main"; }
+# The visible windows other than the main window and those there before the
+# input began (the root window): the dialogs, message boxes and pop-ups the
+# input has opened. (A search by name is quicker than one by process.)
+before=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -vx "$main")
+others() { timeout 5 xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -vx "$main" | grep -vxF "${before:-none}"; }
 
 # A click somewhere in a named place, not only its middle.
 click_in() {
-  local name=$1
-  xdo mousemove --window "$main" $(( X[$name] + $(pick $(( W[$name] > 0 ? W[$name] : 1 ))) )) \
-    $(( Y[$name] + $(pick $(( H[$name] > 0 ? H[$name] : 1 ))) )) click 1
+  local name=$1 x y
+  pick $(( W[$name] > 0 ? W[$name] : 1 )); x=$(( X[$name] + n ))
+  pick $(( H[$name] > 0 ? H[$name] : 1 )); y=$(( Y[$name] + n ))
+  xdo mousemove --window "$main" "$x" "$y" click 1
 }
 
 keys=(Return space Escape Tab shift+Tab Up Down Left Right 1 2 5 0 9 a x BackSpace Delete alt+s alt+m alt+a
   ctrl+a F1 F10 Home End)
 dialog_keys=(Return space Escape Tab Up Down 1 2 3 4 5 0 a BackSpace Delete ctrl+a)
+entries=(mnuSettings mnuSetup mnuAbout)
+lists=(List1 LBa)
 
 main_action() {
-  local r; r=$(pick 100)
+  local r x
+  pick 100; r=$n
   if (( r < 40 )); then
-    click_in "btnPick$(pick 24)"
+    pick 24; click_in "btnPick$n"
   elif (( r < 52 )); then
     click_in Command1
   elif (( r < 60 )); then
     click_in cmdAnswer
   elif (( r < 64 )); then
-    click_in "$([ "$(pick 2)" = 0 ] && echo List1 || echo LBa)"
+    pick 2; click_in "${lists[$n]}"
   elif (( r < 70 )); then
-    local entries=(mnuSettings mnuSetup mnuAbout)
-    click_in "${entries[$(pick 3)]}"
+    pick 3; click_in "${entries[$n]}"
   elif (( r < 74 )); then
-    xdo mousemove --window "$main" "$(pick 1280)" "$(pick 1024)" click 1
+    pick 1280; x=$n; pick 1024
+    xdo mousemove --window "$main" "$x" "$n" click 1
   elif (( r < 88 )); then
+    pick ${#keys[@]}
     xdo windowfocus "$main"
-    xdo key "${keys[$(pick ${#keys[@]})]}"
+    xdo key "${keys[$n]}"
   else
-    sleep "0.$(pick 10)"
+    pick 10; sleep "0.$n"
   fi
 }
 
 # Input for a dialog: mostly clicks and keys inside it, sometimes Escape.
 dialog_action() {
-  local id=$1 w h
+  local id=$1 w h r x
   read -r w h < <(timeout 5 xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-  [ -n "${w:-}" ] || return 0
-  local r; r=$(pick 100)
+  [ -n "${w:-}" ] && (( w > 0 && h > 0 )) || return 0
+  pick 100; r=$n
   if (( r < 55 )); then
-    xdo mousemove --window "$id" "$(pick "$w")" "$(pick "$h")" click 1
+    pick "$w"; x=$n; pick "$h"
+    xdo mousemove --window "$id" "$x" "$n" click 1
   elif (( r < 85 )); then
+    pick ${#dialog_keys[@]}
     xdo windowfocus "$id"
-    xdo key "${dialog_keys[$(pick ${#dialog_keys[@]})]}"
+    xdo key "${dialog_keys[$n]}"
   else
     xdo windowfocus "$id"
     xdo key Escape
@@ -142,7 +153,8 @@ done
 [ -z "$(others)" ] || fail_run "dialogs stayed open: $(for w in $(others); do xdotool getwindowname "$w"; done | tr '\n' ',')"
 alive
 
-if [ "$(pick 2)" = 0 ]; then
+pick 2
+if [ "$n" = 0 ]; then
   echo "random input: Exit from the menu"
   click_at "$main" mnuExit
 else
