@@ -6,6 +6,9 @@
 // file on disk, in a private folder of this process, and half of the inputs
 // run them inside a snapshot, whose reading the writes must keep up to date.
 //
+// A write names one of a few fixed keys or a path of its own; a path the
+// store cannot hold must be turned down and change nothing.
+//
 // Input: one byte n, then n bytes of writes, then the file's text.
 
 #include "platform/settingsstore.h"
@@ -23,10 +26,13 @@
 namespace {
 
 // Key paths; some name the same key in other spellings.
-const char *const kKeys[] = {
+const char *const kFixedKeys[] = {
     "Software\\Velmaro\\Tarrowin", "software\\VELMARO\\tarrowin\\",      "\\Software\\\\Velmaro\\Tarrowin",
     "Software\\Velmaro",           "Software\\Velmaro\\Tarrowin\\Empty", "a\\b",
 };
+// The keys of this input: the fixed ones, then any a write names itself.
+std::vector<std::string> g_keys;
+
 const char *const kNames[] = {
     "TimeAllowed", "timeallowed", "LowestTarget", "Number", "Text", "", "q\"uo\\te", "A"};
 
@@ -39,11 +45,14 @@ std::string Fold(std::string_view s)
     return out;
 }
 
-// How the store names a key: its non-empty components, folded.
+// How the store names a key: its non-empty components, folded; empty for a
+// path it cannot hold (no component, or a control character).
 std::string ModelKey(std::string_view path)
 {
     std::string out, part;
     for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && (static_cast<unsigned char>(path[i]) < 0x20 || path[i] == 0x7f))
+            return {};
         if (i == path.size() || path[i] == '\\') {
             if (!part.empty())
                 out += (out.empty() ? "" : "\\") + Fold(part);
@@ -64,7 +73,7 @@ struct Value
 };
 
 // A value read in both ways the store offers; the two must agree.
-Value Read(const char *keyPath, const std::string &name)
+Value Read(const std::string &keyPath, const std::string &name)
 {
     platform::StoreKey key = 0;
     Value v;
@@ -96,12 +105,13 @@ Value Read(const char *keyPath, const std::string &name)
     return v;
 }
 
-bool KeyExists(const char *keyPath)
+bool KeyExists(const std::string &keyPath)
 {
     platform::StoreKey key = 0;
     const int32_t status = platform::OpenKey(platform::kHiveCurrentUser, keyPath, platform::kAccessAll, key);
-    FUZZ_CHECK(status == platform::kStoreOk || status == platform::kStoreNotFound, "opening a key gave %d",
-               status);
+    FUZZ_CHECK(status == platform::kStoreOk || status == platform::kStoreNotFound ||
+                   (status == platform::kStoreBadKey && ModelKey(keyPath).empty()),
+               "opening key %s gave %d", fuzz::Printable(keyPath).c_str(), status);
     platform::CloseKey(key);
     return status == platform::kStoreOk;
 }
@@ -119,7 +129,13 @@ std::vector<Write> Writes(fuzz::ByteReader in)
     std::vector<Write> writes;
     while (!in.empty() && writes.size() < 8) {
         Write w;
-        w.key = in.byte() % std::size(kKeys);
+        const uint8_t keyChoice = in.byte();
+        if (keyChoice < 0xc0) {
+            w.key = keyChoice % std::size(kFixedKeys);
+        } else {
+            w.key = g_keys.size();
+            g_keys.push_back(in.bytes(keyChoice & 15));
+        }
         const uint8_t nameChoice = in.byte();
         w.name = nameChoice < 0x80 ? kNames[nameChoice % std::size(kNames)] : in.bytes(nameChoice & 15);
         const uint8_t typeChoice = in.byte();
@@ -170,12 +186,12 @@ const std::string &SettingsFile()
     return path;
 }
 
-using Probe = std::pair<std::size_t, std::string>; // index into kKeys, name as asked
+using Probe = std::pair<std::size_t, std::string>; // index into g_keys, name as asked
 
 struct State
 {
     std::map<Probe, Value> values;
-    std::vector<bool> keys; // whether each of kKeys exists
+    std::vector<bool> keys; // whether each of g_keys exists
 };
 
 // One reading of the file serves all the probes, unless a snapshot is
@@ -185,8 +201,8 @@ State ReadState(const std::vector<Probe> &probes)
     platform::StoreSnapshot reading;
     State state;
     for (const Probe &p : probes)
-        state.values[p] = Read(kKeys[p.first], p.second);
-    for (const char *key : kKeys)
+        state.values[p] = Read(g_keys[p.first], p.second);
+    for (const std::string &key : g_keys)
         state.keys.push_back(KeyExists(key));
     return state;
 }
@@ -197,11 +213,13 @@ void ExpectState(const std::vector<Probe> &probes, const State &want, const char
     for (const Probe &p : probes) {
         const Value &a = now.values.at(p), &b = want.values.at(p);
         FUZZ_CHECK(a == b, "%s: \"%s\" in %s: status %d type %u \"%s\", expected status %d type %u \"%s\"",
-                   when, fuzz::Printable(p.second).c_str(), kKeys[p.first], a.status, a.type,
-                   fuzz::Printable(a.data).c_str(), b.status, b.type, fuzz::Printable(b.data).c_str());
+                   when, fuzz::Printable(p.second).c_str(), fuzz::Printable(g_keys[p.first]).c_str(),
+                   a.status, a.type, fuzz::Printable(a.data).c_str(), b.status, b.type,
+                   fuzz::Printable(b.data).c_str());
     }
-    for (std::size_t k = 0; k < std::size(kKeys); ++k)
-        FUZZ_CHECK(now.keys[k] == want.keys[k], "%s: key %s exists: %d", when, kKeys[k], int{now.keys[k]});
+    for (std::size_t k = 0; k < g_keys.size(); ++k)
+        FUZZ_CHECK(now.keys[k] == want.keys[k], "%s: key %s exists: %d", when,
+                   fuzz::Printable(g_keys[k]).c_str(), int{now.keys[k]});
 }
 
 // Makes the writes and returns what every probe and key must read after them.
@@ -210,20 +228,26 @@ State WriteAll(const std::vector<Write> &writes, const std::vector<Probe> &probe
     for (const Write &w : writes) {
         platform::StoreKey key = 0;
         const int32_t status =
-            platform::CreateKey(platform::kHiveCurrentUser, kKeys[w.key], platform::kAccessAll, key);
-        FUZZ_CHECK(status == platform::kStoreOk, "creating key %s gave %d", kKeys[w.key], status);
+            platform::CreateKey(platform::kHiveCurrentUser, g_keys[w.key], platform::kAccessAll, key);
+        const std::string written = ModelKey(g_keys[w.key]);
+        if (written.empty()) {
+            FUZZ_CHECK(status == platform::kStoreBadKey && key == 0, "creating key %s gave %d",
+                       fuzz::Printable(g_keys[w.key]).c_str(), status);
+            continue;
+        }
+        FUZZ_CHECK(status == platform::kStoreOk, "creating key %s gave %d",
+                   fuzz::Printable(g_keys[w.key]).c_str(), status);
         FUZZ_CHECK(platform::SetValue(key, w.name, w.type, w.data.data(),
                                       static_cast<uint32_t>(w.data.size())) == platform::kStoreOk,
                    "a write failed");
         platform::CloseKey(key);
-        const std::string written = ModelKey(kKeys[w.key]);
         // A key exists from then on, and so do the keys above it.
-        for (std::size_t k = 0; k < std::size(kKeys); ++k)
-            if (const std::string other = ModelKey(kKeys[k]);
-                other == written || written.starts_with(other + '\\'))
+        for (std::size_t k = 0; k < g_keys.size(); ++k)
+            if (const std::string other = ModelKey(g_keys[k]);
+                !other.empty() && (other == written || written.starts_with(other + '\\')))
                 state.keys[k] = true;
         for (const Probe &p : probes)
-            if (ModelKey(kKeys[p.first]) == written && Fold(p.second) == Fold(w.name))
+            if (ModelKey(g_keys[p.first]) == written && Fold(p.second) == Fold(w.name))
                 state.values[p] = Value{platform::kStoreOk, w.type, w.data};
     }
     return state;
@@ -238,6 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string writeBytes = in.bytes(n);
     const std::string_view text = in.rest();
     const bool inSnapshot = n & 1;
+    g_keys.assign(std::begin(kFixedKeys), std::end(kFixedKeys));
     const std::vector<Write> writes =
         Writes(fuzz::ByteReader(reinterpret_cast<const uint8_t *>(writeBytes.data()), writeBytes.size()));
 
@@ -246,11 +271,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
 
     std::vector<Probe> probes;
-    for (std::size_t k = 0; k < std::size(kKeys); ++k)
+    for (std::size_t k = 0; k < g_keys.size(); ++k)
         for (const char *name : kNames)
             probes.emplace_back(k, name);
     for (const Write &w : writes)
-        for (std::size_t k = 0; k < std::size(kKeys); ++k)
+        for (std::size_t k = 0; k < g_keys.size(); ++k)
             probes.emplace_back(k, w.name);
     const State before = ReadState(probes);
     if (inSnapshot) {
@@ -269,9 +294,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Reads without a snapshot read the file each time.
         for (const Write &w : writes) {
             const Probe p{w.key, w.name};
-            const Value now = Read(kKeys[w.key], w.name);
+            const Value now = Read(g_keys[w.key], w.name);
             FUZZ_CHECK(now == want.values.at(p), "\"%s\" in %s reads differently without a snapshot",
-                       fuzz::Printable(w.name).c_str(), kKeys[w.key]);
+                       fuzz::Printable(w.name).c_str(), fuzz::Printable(g_keys[w.key]).c_str());
         }
     }
     return 0;
