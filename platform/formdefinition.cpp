@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -21,8 +23,14 @@ std::optional<FormDefinition> Fail(QString *error, const QString &reason)
 
 QRect ControlDefinition::pixelGeometry(double twipsPerPixelX, double twipsPerPixelY) const
 {
-    return {RoundHalfEven(left / twipsPerPixelX), RoundHalfEven(top / twipsPerPixelY),
-            RoundHalfEven(width / twipsPerPixelX), RoundHalfEven(height / twipsPerPixelY)};
+    // QRect keeps the far edges (position + size - 1) as ints: with each value
+    // within a billion pixels, no definition can make them overflow.
+    const auto pixels = [](double twips, double perPixel) {
+        constexpr int32_t kLimit = (1 << 30) - 1;
+        return std::clamp(RoundHalfEven(twips / perPixel), -kLimit, kLimit);
+    };
+    return {pixels(left, twipsPerPixelX), pixels(top, twipsPerPixelY), pixels(width, twipsPerPixelX),
+            pixels(height, twipsPerPixelY)};
 }
 
 const ControlDefinition *FormDefinition::control(const QString &controlName, int controlIndex) const

@@ -38,7 +38,7 @@ struct ControlDefinition
     PropertyBag properties;
 
     // Position and size in pixels: each twips value divided by the twips per
-    // pixel and rounded, halves to even.
+    // pixel and rounded, halves to even, then held within +-(2^30 - 1).
     QRect pixelGeometry(double twipsPerPixelX, double twipsPerPixelY) const;
 };
 

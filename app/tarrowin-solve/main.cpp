@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/tarrowin-solve/checkmode.h"
+#include "app/tarrowin-solve/gameline.h"
 #include "app/tarrowin-solve/stats.h"
 #include "core/version.h"
 #include "solver/census.h"
@@ -29,6 +30,13 @@
 #include "solver/solver.h"
 
 namespace {
+
+using solvecli::Game;
+using solvecli::LineKind;
+using solvecli::ParseGame;
+using solvecli::ParseGameLine;
+using solvecli::ParseWhole;
+using solvecli::Quoted;
 
 constexpr const char *kUsage =
     "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
@@ -70,20 +78,7 @@ constexpr const char *kUsage =
     "~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.\n";
 
 constexpr const char *kProgram = "tarrowin-solve";
-constexpr int32_t kLargestNumber = 9999;
-constexpr int32_t kLargestTarget = 2147483647;
-constexpr std::size_t kQuotedLength = 24;
 constexpr std::size_t kLongestLine = 1 << 20;
-
-// A field as error messages show it: at most its first characters, so a
-// huge field does not flood the terminal.
-std::string Quoted(std::string_view field)
-{
-    if (field.size() <= kQuotedLength) {
-        return std::string(field);
-    }
-    return std::string(field.substr(0, kQuotedLength)) + "... (" + std::to_string(field.size()) + " characters)";
-}
 
 // Standard output, checked: the first failed write is remembered and
 // reported once at the end, with exit status 1.
@@ -115,61 +110,6 @@ public:
 private:
     int error_ = 0;
 };
-
-struct Game
-{
-    std::array<int32_t, 7> numbers{}; // slots 0 to 5 largest first, slot 6 unused
-    int32_t target = 0;
-};
-
-// Reads a whole number in [1, largest] from field; on failure returns
-// nothing and sets error, naming the field as `what`.
-std::optional<int64_t> ParseWhole(std::string_view field, const std::string &what, const std::string &range,
-                                  int64_t largest, std::string &error)
-{
-    int64_t value = 0;
-    const char *end = field.data() + field.size();
-    const auto [stop, ec] = std::from_chars(field.data(), end, value);
-    if (ec == std::errc::result_out_of_range) {
-        error = what + " is " + Quoted(field) + range;
-        return std::nullopt;
-    }
-    if (ec != std::errc() || stop != end) {
-        error = what + " is \"" + Quoted(field) + "\", not a whole number";
-        return std::nullopt;
-    }
-    if (value < 1 || value > largest) {
-        error = what + " is " + Quoted(field) + range;
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Reads a game from seven texts; on failure returns nothing and sets error.
-std::optional<Game> ParseGame(const std::vector<std::string_view> &fields, std::string &error)
-{
-    if (fields.size() != 7) {
-        error = "expected six numbers and a target, got " + std::to_string(fields.size()) +
-                (fields.size() == 1 ? " value" : " values");
-        return std::nullopt;
-    }
-    Game game;
-    for (std::size_t k = 0; k < 7; ++k) {
-        const bool isTarget = k == 6;
-        const std::string what = isTarget ? "the target" : "number " + std::to_string(k + 1);
-        const std::string range = isTarget ? "; the target must be 1 to " + std::to_string(kLargestTarget)
-                                           : "; numbers must be 1 to " + std::to_string(kLargestNumber);
-        const std::optional<int64_t> value =
-            ParseWhole(fields[k], what, range, isTarget ? kLargestTarget : kLargestNumber, error);
-        if (!value) {
-            return std::nullopt;
-        }
-        (isTarget ? game.target : game.numbers[k]) = static_cast<int32_t>(*value);
-    }
-    // Largest first, as the game sorts the picked tiles.
-    std::sort(game.numbers.begin(), game.numbers.begin() + 6, std::greater<>());
-    return game;
-}
 
 // The answers and the report of one game, as printed.
 std::string Solve(const Game &game)
@@ -211,22 +151,6 @@ std::string SolveFull(const Game &game)
     out += "No answer reaches " + std::to_string(game.target) + "; nearest: " + values + " (" +
            std::to_string(away) + " away).\n";
     return out;
-}
-
-std::vector<std::string_view> SplitBlanks(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t pos = 0;
-    while (true) {
-        pos = line.find_first_not_of(" \t\r", pos);
-        if (pos == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(line.find_first_of(" \t\r", pos), line.size());
-        fields.push_back(line.substr(pos, end - pos));
-        pos = end;
-    }
-    return fields;
 }
 
 // Lines of standard input, read with read(2) so that a read error (a
@@ -318,19 +242,19 @@ int SolveStream(const std::function<std::string(const Game &)> &solve)
             status = 1;
             continue;
         }
-        const std::vector<std::string_view> fields = SplitBlanks(*line);
-        if (fields.empty() || fields.front().front() == '#') {
+        Game game;
+        std::string error;
+        const LineKind kind = ParseGameLine(*line, game, error);
+        if (kind == LineKind::Skip) {
             continue;
         }
-        std::string error;
-        const std::optional<Game> game = ParseGame(fields, error);
-        if (!game) {
+        if (kind == LineKind::Error) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s: line %ld: %s\n", kProgram, lineNumber, error.c_str());
             status = 1;
             continue;
         }
-        std::string out = solve(*game);
+        std::string out = solve(game);
         out += '\n';
         output.Write(out);
     }
