@@ -81,13 +81,13 @@ void Surface::drawFocusRect(const Rect &r)
 {
     if (r.isEmpty() || image_.isNull())
         return;
-    const uint32_t dot = ToImagePixel(backColor_) & 0x00FFFFFFu;
-    const uint32_t gap = ToImagePixel(penColor_) & 0x00FFFFFFu;
+    // The dots invert what is under them; the pixels between stay. The pen
+    // and background colours play no part.
     const auto invert = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
+        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height() || (x + y) % 2 != 0)
             return;
         auto *p = reinterpret_cast<uint32_t *>(image_.scanLine(y)) + x;
-        *p ^= ((x + y) % 2 == 0) ? dot : gap;
+        *p ^= 0x00FFFFFFu;
     };
     // Each border pixel exactly once, also when the rectangle is one pixel
     // high or wide, so that a second drawing restores every pixel.

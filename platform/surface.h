@@ -76,13 +76,15 @@ inline constexpr unsigned kEdgeBottom = 0x0008;
 inline constexpr unsigned kEdgeAllSides = 0x000F;
 inline constexpr unsigned kEdgeFillMiddle = 0x0800; // fill what the rings enclose
 inline constexpr unsigned kEdgeAdjust = 0x2000;     // shrink the rectangle by the rings drawn
-inline constexpr unsigned kEdgeFlat = 0x4000;       // outer ring in the shadow colour, inner in the face colour
-inline constexpr unsigned kEdgeMono = 0x8000;       // outer ring in the window-frame colour, inner in the window colour
+inline constexpr unsigned kEdgeFlat = 0x4000; // outer ring in the shadow colour, inner in the face colour
+inline constexpr unsigned kEdgeMono =
+    0x8000; // outer ring in the window-frame colour, inner in the window colour
 
 // Flags of drawStateText().
 inline constexpr unsigned kStatePrefixText = 0x0002; // "&x" underlines x, "&&" shows "&"
-inline constexpr unsigned kStateDisabled = 0x0020;   // embossed: highlight colour 1 px down-right, shadow on top
-inline constexpr unsigned kStateRight = 0x8000;      // right-aligned, read right to left
+inline constexpr unsigned kStateDisabled =
+    0x0020;                                     // embossed: highlight colour 1 px down-right, shadow on top
+inline constexpr unsigned kStateRight = 0x8000; // right-aligned, read right to left
 
 class Surface
 {
@@ -213,10 +215,10 @@ public:
     void drawEdge(Rect &r, unsigned edge, unsigned flags);
 
     // The dotted rectangle around r (its one-pixel border), every other
-    // pixel on a checkerboard aligned to the surface. Drawn by XOR: dotted
-    // pixels are XOR-ed with the background colour, the others with the pen
-    // colour (black leaves them as they are), so drawing it twice removes
-    // it. An empty rectangle draws nothing.
+    // pixel on a checkerboard aligned to the surface. Each dot inverts the
+    // pixel under it (every channel c becomes 255 - c) and the pixels
+    // between stay, whatever the pen and background colours, so drawing it
+    // twice removes it. An empty rectangle draws nothing.
     void drawFocusRect(const Rect &r);
 
     // Text with its cell's top-left corner at (x, y), without a background,

@@ -1,6 +1,7 @@
 #include "controls/button/buttonaccessible.h"
 
 #include "controls/button/buttonex.h"
+#include "platform/statetext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,9 +21,23 @@ public:
         return toggles() ? QAccessible::CheckBox : QAccessible::Button;
     }
 
+    // The host's name when it gave one, otherwise the caption as shown.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return platform::ParsePrefixText(button()->Caption()).shown;
+        return own;
+    }
+
+    // A hidden button is neither shown nor focusable, so it is not read out.
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!button()->isVisible()) {
+            s.invisible = true;
+            s.focusable = false;
+        }
         if (toggles()) {
             s.checkable = true;
             s.checked = button()->Value() == 0;
@@ -32,12 +47,14 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!button()->isVisible())
+            return {};
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName == pressAction() && button()->isEnabled())
+        if (actionName == pressAction() && button()->isEnabled() && button()->isVisible())
             button()->AccessKeyPress();
         else
             QAccessibleWidget::doAction(actionName);

@@ -277,7 +277,12 @@ void ButtonEx::keepCaption(const QString &v)
         shortcutId_ = next.isEmpty() ? 0 : grabShortcut(QKeySequence::mnemonic(QLatin1Char('&') + next));
         break;
     }
-    setAccessibleName(platform::ParsePrefixText(v).shown);
+    // The accessible name follows the caption until the host names the
+    // button otherwise; a host that clears its name hands it back.
+    const QString shown = platform::ParsePrefixText(v).shown;
+    if (accessibleName().isEmpty() || accessibleName() == captionName_)
+        setAccessibleName(shown);
+    captionName_ = shown;
 }
 
 void ButtonEx::keepEnabled(bool v)

@@ -325,6 +325,7 @@ private:
     bool redrawing_ = false;
     QString accessKey_;
     int shortcutId_ = 0;
+    QString captionName_; // the accessible name the caption gives
 
     platform::Surface surface_;
     platform::Surface imgPicture_;          // the picture of the current state, at its own size

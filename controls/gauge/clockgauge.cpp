@@ -1,5 +1,6 @@
 #include "controls/gauge/clockgauge.h"
 
+#include "controls/gauge/clockgaugeaccessible.h"
 #include "controls/gauge/gaugemath.h"
 #include "controls/windowmask.h"
 #include "platform/twips.h"
@@ -33,6 +34,7 @@ int32_t Saturated(int64_t v)
 
 ClockGauge::ClockGauge(QWidget *parent) : QWidget(parent)
 {
+    InstallClockGaugeAccessibility();
     backPicture_.setAutoSize(true);
     maskPicture_.setAutoSize(true);
     create();
@@ -646,7 +648,10 @@ void ClockGauge::setValue(int32_t lValue)
         lValue = m_.Min;
     else if (lValue > m_.Max)
         lValue = m_.Max;
+    const int32_t before = m_.Value;
     change(&ClockGauge::Value, lValue);
+    if (m_.Value != before)
+        NotifyClockGaugeValue(this);
 }
 
 // clang-format off

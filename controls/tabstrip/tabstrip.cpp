@@ -1,5 +1,7 @@
 #include "controls/tabstrip/tabstrip.h"
 
+#include "controls/tabstrip/tabstripaccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,6 +63,7 @@ private:
 
 TabStrip::TabStrip(QWidget *parent) : QWidget(parent)
 {
+    InstallTabStripAccessibility();
     // The strip and the raised tab draw in the windows' usual font, fixed so
     // that the tabs measure the same on every desktop.
     strip_.setFont(platform::FontDesc{});
@@ -237,6 +240,7 @@ void TabStrip::SelectTab(int k, bool raise)
         highlightView_->show();
         highlightView_->update();
     }
+    NotifyTabStripSelection(this, k);
     if (raise)
         emit AfterTabChange(static_cast<int16_t>(k));
 }
@@ -250,8 +254,12 @@ bool TabStrip::SetTabCaption(int k, const QString &value)
 
 void TabStrip::TabStripMouseDown(int x)
 {
-    const int k = tabstrip::TabAtX(layout_, m_.NumberOfTabs, x);
-    if (k < 0 || k == m_.ActiveTab)
+    pickTab(tabstrip::TabAtX(layout_, m_.NumberOfTabs, x));
+}
+
+void TabStrip::pickTab(int k)
+{
+    if (k < 0 || k >= m_.NumberOfTabs || k == m_.ActiveTab)
         return;
     m_.ActiveTab = static_cast<int16_t>(k);
     SelectTab(k, true);

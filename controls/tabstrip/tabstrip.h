@@ -75,6 +75,9 @@ public:
 
     // Shows tab k raised; raises AfterTabChange(k) when `raise` is set.
     void SelectTab(int k, bool raise);
+    // As a click on tab k: makes a shown tab other than the active one
+    // active and raises AfterTabChange; anything else does nothing.
+    void pickTab(int k);
     // Replaces caption k inside the caption text, nothing else; see setCaption.
     bool SetTabCaption(int k, const QString &value);
 

@@ -15,20 +15,40 @@ namespace {
 
 // The bevel colours as letters: 'W' highlight, 'l' 3D light, '#' black (dark
 // shadow, window frame), 's' shadow, '.' face, 'w' window white is 'W' too,
-// 'o' red, '?' anything else.
+// 'o' red, 'i' the inverse of the face, 'c' cyan (the inverse of red), '?'
+// anything else.
 std::string Art(const Surface &s)
 {
     std::string out;
     for (int y = 0; y < s.height(); ++y) {
         for (int x = 0; x < s.width(); ++x) {
             switch (s.pixel(x, y)) {
-            case 0x00FFFFFF: out += 'W'; break;
-            case 0x00DFDFDF: out += 'l'; break;
-            case 0x00000000: out += '#'; break;
-            case 0x00808080: out += 's'; break;
-            case 0x00C0C0C0: out += '.'; break;
-            case 0x000000FF: out += 'o'; break;
-            default: out += '?';
+            case 0x00FFFFFF:
+                out += 'W';
+                break;
+            case 0x00DFDFDF:
+                out += 'l';
+                break;
+            case 0x00000000:
+                out += '#';
+                break;
+            case 0x00808080:
+                out += 's';
+                break;
+            case 0x00C0C0C0:
+                out += '.';
+                break;
+            case 0x000000FF:
+                out += 'o';
+                break;
+            case 0x003F3F3F:
+                out += 'i';
+                break;
+            case 0x00FFFF00:
+                out += 'c';
+                break;
+            default:
+                out += '?';
             }
         }
         out += '\n';
@@ -56,56 +76,82 @@ TEST(Bevels, EdgeKindsAndFlags)
         const char *art;
     };
     const Case cases[] = {
-        {"raised", kEdgeRaised, kEdgeAllSides, {0, 0, 6, 5},
+        {"raised",
+         kEdgeRaised,
+         kEdgeAllSides,
+         {0, 0, 6, 5},
          "lllll#\n"
          "lWWWs#\n"
          "lW..s#\n"
          "lssss#\n"
          "######\n"},
-        {"sunken", kEdgeSunken, kEdgeAllSides, {0, 0, 6, 5},
+        {"sunken",
+         kEdgeSunken,
+         kEdgeAllSides,
+         {0, 0, 6, 5},
          "sssssW\n"
          "s###lW\n"
          "s#..lW\n"
          "sllllW\n"
          "WWWWWW\n"},
-        {"bump", kEdgeBump, kEdgeAllSides, {0, 0, 6, 5},
+        {"bump",
+         kEdgeBump,
+         kEdgeAllSides,
+         {0, 0, 6, 5},
          "lllll#\n"
          "l###l#\n"
          "l#..l#\n"
          "lllll#\n"
          "######\n"},
-        {"etched", kEdgeEtched, kEdgeAllSides, {0, 0, 6, 5},
+        {"etched",
+         kEdgeEtched,
+         kEdgeAllSides,
+         {0, 0, 6, 5},
          "sssssW\n"
          "sWWWsW\n"
          "sW..sW\n"
          "sssssW\n"
          "WWWWWW\n"},
-        {"thin raised, adjusted", kEdgeRaisedInner, kEdgeAllSides | kEdgeAdjust, {1, 1, 5, 4},
+        {"thin raised, adjusted",
+         kEdgeRaisedInner,
+         kEdgeAllSides | kEdgeAdjust,
+         {1, 1, 5, 4},
          "WWWWWs\n"
          "W....s\n"
          "W....s\n"
          "W....s\n"
          "ssssss\n"},
-        {"thin sunken", kEdgeSunkenOuter, kEdgeAllSides, {0, 0, 6, 5},
+        {"thin sunken",
+         kEdgeSunkenOuter,
+         kEdgeAllSides,
+         {0, 0, 6, 5},
          "sssssW\n"
          "s....W\n"
          "s....W\n"
          "s....W\n"
          "WWWWWW\n"},
-        {"default outline: mono, adjusted", kEdgeRaisedOuter | kEdgeSunkenOuter,
-         kEdgeAllSides | kEdgeAdjust | kEdgeMono, {1, 1, 5, 4},
+        {"default outline: mono, adjusted",
+         kEdgeRaisedOuter | kEdgeSunkenOuter,
+         kEdgeAllSides | kEdgeAdjust | kEdgeMono,
+         {1, 1, 5, 4},
          "######\n"
          "#....#\n"
          "#....#\n"
          "#....#\n"
          "######\n"},
-        {"flat", kEdgeSunkenOuter, kEdgeAllSides | kEdgeFlat, {0, 0, 6, 5},
+        {"flat",
+         kEdgeSunkenOuter,
+         kEdgeAllSides | kEdgeFlat,
+         {0, 0, 6, 5},
          "ssssss\n"
          "s....s\n"
          "s....s\n"
          "s....s\n"
          "ssssss\n"},
-        {"left and top only, adjusted", kEdgeRaised, kEdgeLeft | kEdgeTop | kEdgeAdjust, {2, 2, 6, 5},
+        {"left and top only, adjusted",
+         kEdgeRaised,
+         kEdgeLeft | kEdgeTop | kEdgeAdjust,
+         {2, 2, 6, 5},
          "llllll\n"
          "lWWWWW\n"
          "lW....\n"
@@ -144,16 +190,17 @@ TEST(Bevels, EmptyOrInvertedRectanglesDrawNothing)
 TEST(Bevels, FocusRectangleIsDottedAndDrawingItTwiceRemovesIt)
 {
     Surface s = Face(8, 6);
-    s.fillRect(0, 0, 8, 1, 0x000000FF); // a red top row, to show XOR on another colour
+    s.fillRect(0, 0, 8, 1, 0x000000FF); // a red top row, to show the inversion on another colour
     s.setPenColor(0);
     const Surface before = s;
     s.drawFocusRect({1, 0, 7, 5});
-    // Dots are the face colour XOR-ed in: black on face, red ^ face elsewhere.
-    EXPECT_EQ(Art(s), "oo?o?o?o\n"
-                      ".#......\n"
-                      "......#.\n"
-                      ".#......\n"
-                      "..#.#.#.\n"
+    // Dots are the inverse of what was there: 'i' (63, 63, 63) on the face,
+    // 'c' cyan on red.
+    EXPECT_EQ(Art(s), "oocococo\n"
+                      ".i......\n"
+                      "......i.\n"
+                      ".i......\n"
+                      "..i.i.i.\n"
                       "........\n");
     s.drawFocusRect({1, 0, 7, 5});
     EXPECT_EQ(s.image(), before.image());
@@ -162,9 +209,61 @@ TEST(Bevels, FocusRectangleIsDottedAndDrawingItTwiceRemovesIt)
     Surface line = Face(5, 1);
     line.setPenColor(0);
     line.drawFocusRect({0, 0, 5, 1});
-    EXPECT_EQ(Art(line), "#.#.#\n");
+    EXPECT_EQ(Art(line), "i.i.i\n");
     line.drawFocusRect({0, 0, 5, 1});
     EXPECT_EQ(Art(line), ".....\n");
+}
+
+TEST(Bevels, FocusRectangleInvertsWhateverThePenAndBackColours)
+{
+    // The colours as the drawing code names them (red in the low byte).
+    constexpr ColorValue kOrange = 0x000080FF, kOrangeInverted = 0x00FF7F00;
+    constexpr ColorValue kGrey = 0x00C0C0C0, kGreyInverted = 0x003F3F3F;
+    struct Case
+    {
+        const char *what;
+        ColorValue ground, dot, pen, back;
+    };
+    const Case cases[] = {
+        {"orange, black pen", kOrange, kOrangeInverted, 0x00000000, kOrange},
+        {"orange, white pen, grey background colour", kOrange, kOrangeInverted, 0x00FFFFFF, kGrey},
+        {"grey, black pen", kGrey, kGreyInverted, 0x00000000, kGrey},
+        {"grey, red pen, orange background colour", kGrey, kGreyInverted, 0x000000FF, kOrange},
+    };
+    const Rect r{2, 1, 9, 7};
+    for (const Case &c : cases) {
+        Surface s(QSize(11, 9));
+        s.setBackColor(c.ground);
+        s.clear();
+        s.setBackColor(c.back);
+        s.setPenColor(c.pen);
+        const QImage before = s.image();
+        s.drawFocusRect(r);
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                const bool border = x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+                                    (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+                const ColorValue expected = border && (x + y) % 2 == 0 ? c.dot : c.ground;
+                EXPECT_EQ(s.pixel(x, y), expected) << c.what << " at " << x << "," << y;
+            }
+        }
+        s.drawFocusRect(r);
+        EXPECT_EQ(s.image(), before) << c.what;
+    }
+
+    // On a picture of many colours, twice restores every pixel, also where
+    // the rectangle runs off the surface.
+    Surface s(QSize(7, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            s.fillRect(x, y, x + 1, y + 1, static_cast<ColorValue>((x * 37 + y * 91) * 0x010307 & 0xFFFFFF));
+    const QImage before = s.image();
+    for (const Rect part : {Rect{-2, -1, 5, 4}, Rect{3, 2, 12, 9}, Rect{0, 0, 7, 5}}) {
+        s.drawFocusRect(part);
+        EXPECT_NE(s.image(), before);
+        s.drawFocusRect(part);
+        EXPECT_EQ(s.image(), before);
+    }
 }
 
 TEST(StateText, PrefixProcessing)
@@ -175,8 +274,9 @@ TEST(StateText, PrefixProcessing)
         std::vector<int> underlined;
     };
     const Case cases[] = {
-        {"&Apply", "Apply", {0}},   {"Save && Quit", "Save & Quit", {}}, {"End&", "End", {}},
-        {"&&&x", "&x", {1}},        {"a&b&c", "abc", {1, 2}},            {"", "", {}},
+        {"&Apply", "Apply", {0}}, {"Save && Quit", "Save & Quit", {}},
+        {"End&", "End", {}},      {"&&&x", "&x", {1}},
+        {"a&b&c", "abc", {1, 2}}, {"", "", {}},
     };
     for (const Case &c : cases) {
         const PrefixText t = ParsePrefixText(QString::fromUtf8(c.text));

@@ -9,7 +9,8 @@
 
 namespace {
 
-const platform::ControlDefinition &Definition(const platform::FormDefinition &form, const char *name, int index)
+const platform::ControlDefinition &Definition(const platform::FormDefinition &form, const char *name,
+                                              int index)
 {
     const platform::ControlDefinition *c = form.control(QString::fromLatin1(name), index);
     if (!c)
@@ -20,7 +21,8 @@ const platform::ControlDefinition &Definition(const platform::FormDefinition &fo
 platform::FormDefinition Form(const char *formPath)
 {
     QString error;
-    std::optional<platform::FormDefinition> form = platform::FormDefinition::load(QString::fromLatin1(formPath), &error);
+    std::optional<platform::FormDefinition> form =
+        platform::FormDefinition::load(QString::fromLatin1(formPath), &error);
     if (!form)
         throw std::runtime_error(error.toStdString());
     return *form;
@@ -80,13 +82,21 @@ EventLog::EventLog(ButtonEx &b)
     const auto add = [this](QString text) { events << text; };
     const auto mouse = [add](const char *name) {
         return [add, name](int16_t button, int16_t shift, float x, float y) {
-            add(QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y));
+            add(QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(QLatin1String(name))
+                    .arg(button)
+                    .arg(shift)
+                    .arg(x)
+                    .arg(y));
         };
     };
     QObject::connect(&b, &ButtonEx::Click, [add] { add("Click"); });
-    QObject::connect(&b, &ButtonEx::KeyDown, [add](int16_t k, int16_t s) { add(QStringLiteral("KeyDown %1 %2").arg(k).arg(s)); });
-    QObject::connect(&b, &ButtonEx::KeyPress, [add](int16_t k) { add(QStringLiteral("KeyPress %1").arg(k)); });
-    QObject::connect(&b, &ButtonEx::KeyUp, [add](int16_t k, int16_t s) { add(QStringLiteral("KeyUp %1 %2").arg(k).arg(s)); });
+    QObject::connect(&b, &ButtonEx::KeyDown,
+                     [add](int16_t k, int16_t s) { add(QStringLiteral("KeyDown %1 %2").arg(k).arg(s)); });
+    QObject::connect(&b, &ButtonEx::KeyPress,
+                     [add](int16_t k) { add(QStringLiteral("KeyPress %1").arg(k)); });
+    QObject::connect(&b, &ButtonEx::KeyUp,
+                     [add](int16_t k, int16_t s) { add(QStringLiteral("KeyUp %1 %2").arg(k).arg(s)); });
     QObject::connect(&b, &ButtonEx::MouseDown, mouse("MouseDown"));
     QObject::connect(&b, &ButtonEx::MouseMove, mouse("MouseMove"));
     QObject::connect(&b, &ButtonEx::MouseUp, mouse("MouseUp"));
@@ -97,9 +107,11 @@ EventLog::EventLog(ButtonEx &b)
                      [add](const QMimeData *, int32_t &, int16_t, int16_t, float, float, int16_t state) {
                          add(QStringLiteral("OLEDragOver %1").arg(state));
                      });
-    QObject::connect(&b, &ButtonEx::OLEDragDrop,
-                     [add](const QMimeData *, int32_t &, int16_t, int16_t, float, float) { add("OLEDragDrop"); });
-    QObject::connect(&b, &ButtonEx::propertyChanged, [add](const QString &name) { add("propertyChanged " + name); });
+    QObject::connect(
+        &b, &ButtonEx::OLEDragDrop,
+        [add](const QMimeData *, int32_t &, int16_t, int16_t, float, float) { add("OLEDragDrop"); });
+    QObject::connect(&b, &ButtonEx::propertyChanged,
+                     [add](const QString &name) { add("propertyChanged " + name); });
 }
 
 QStringList EventLog::take()
@@ -143,15 +155,16 @@ std::string Art(const platform::Surface &s, platform::ColorValue bg)
     for (int y = 0; y < s.height(); ++y) {
         for (int x = 0; x < s.width(); ++x) {
             const platform::ColorValue c = s.pixel(x, y);
-            out += c == bg         ? '.'
-                   : c == 0        ? '#'
-                   : c == 0xFFFFFF ? 'W'
-                   : c == 0x808080 ? 's'
-                   : c == 0xDFDFDF ? 'l'
-                   : c == 0x0000FF ? 'o'
-                   : c == 0xFF0000 ? 'b'
-                   : c == 0x00FF00 ? 'g'
-                                   : '?';
+            out += c == bg                ? '.'
+                   : c == 0               ? '#'
+                   : c == 0xFFFFFF        ? 'W'
+                   : c == 0x808080        ? 's'
+                   : c == 0xDFDFDF        ? 'l'
+                   : c == 0x0000FF        ? 'o'
+                   : c == 0xFF0000        ? 'b'
+                   : c == 0x00FF00        ? 'g'
+                   : c == (bg ^ 0xFFFFFF) ? 'i'
+                                          : '?';
         }
         out += '\n';
     }

@@ -60,5 +60,6 @@ std::string FrameOf(const platform::Surface &s);
 
 // The surface as letters, for small pictures: '.' background colour bg,
 // '#' black, 'W' white, 's' grey 808080, 'l' light DFDFDF, 'o' red, 'b'
-// blue, 'g' green, '?' other.
+// blue, 'g' green, 'i' the inverse of bg (where no letter above fits), '?'
+// other.
 std::string Art(const platform::Surface &s, platform::ColorValue bg);

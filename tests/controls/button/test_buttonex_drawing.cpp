@@ -97,8 +97,8 @@ TEST(ButtonExDrawing, DefaultOutlineAndDottedFocusRectangle)
                                          "#lllllllllll##\n"
                                          "#lWWWWWWWWWs##\n"
                                          "#lW........s##\n"
-                                         "#lW.#.#.#..s##\n"
-                                         "#lW..#.#.#.s##\n"
+                                         "#lW.i.i.i..s##\n"
+                                         "#lW..i.i.i.s##\n"
                                          "#lW........s##\n"
                                          "#lssssssssss##\n"
                                          "##############\n"
@@ -109,8 +109,8 @@ TEST(ButtonExDrawing, DefaultOutlineAndDottedFocusRectangle)
                                          "#ssssssssssss#\n"
                                          "#s..........s#\n"
                                          "#s..........s#\n"
-                                         "#s..#.#.#...s#\n"
-                                         "#s...#.#.#..s#\n"
+                                         "#s..i.i.i...s#\n"
+                                         "#s...i.i.i..s#\n"
                                          "#s..........s#\n"
                                          "#s..........s#\n"
                                          "#ssssssssssss#\n"
@@ -130,13 +130,45 @@ TEST(ButtonExDrawing, FocusLookOnlyAtRunTimeAndNotOnAFlatButtonAtRest)
     b->setAppearance(0);
     b->setValue(1);
     EXPECT_EQ(PixelsOf(b->surface(), 0), QRect()); // no outline, no dots
+    EXPECT_EQ(PixelsOf(b->surface(), kGreen ^ 0xFFFFFFu), QRect());
     b->setValue(2);
-    EXPECT_EQ(b->surface().pixel(0, 0), 0u);       // hovered: the outline ...
-    EXPECT_EQ(b->surface().pixel(4, 4), 0u);       // ... and the dots
+    EXPECT_EQ(b->surface().pixel(0, 0), 0u);                 // hovered: the outline ...
+    EXPECT_EQ(b->surface().pixel(4, 4), kGreen ^ 0xFFFFFFu); // ... and the dots, inverted
     b->setUserMode(false);
     b->ClearHighlight();
     EXPECT_EQ(FrameOf(b->surface()), "raised");
     EXPECT_EQ(b->surface().pixel(4, 4), kGreen);
+}
+
+TEST(ButtonExDrawing, FocusDotsInvertTheOrangeTileAndTheGreyFace)
+{
+    struct Case
+    {
+        const char *form, *name;
+        int index;
+        ColorValue face, dot;
+    };
+    const Case cases[] = {
+        {":/forms/twfrm.json", "btnPick", 0, 0x000080FF, 0x00FF7F00},       // (255,128,0) -> (0,127,255)
+        {":/forms/aboutfrm.json", "ButtonEx1", -1, 0x00C0C0C0, 0x003F3F3F}, // (192,192,192) -> (63,63,63)
+    };
+    for (const Case &c : cases) {
+        HostedButton b = LoadButton(c.form, c.name, c.index, false);
+        b->setDisplayAsDefault(true);
+        b->setValue(1);
+        const platform::Surface &s = b->surface();
+        const int W = s.width(), H = s.height();
+        // Every other pixel of the rectangle 4 pixels in is a dot; the rest
+        // of its border keeps the face colour.
+        for (int y = 4; y < H - 4; ++y) {
+            for (int x = 4; x < W - 4; ++x) {
+                if (x != 4 && y != 4 && x != W - 5 && y != H - 5)
+                    continue;
+                EXPECT_EQ(s.pixel(x, y), (x + y) % 2 == 0 ? c.dot : c.face)
+                    << c.name << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(ButtonExDrawing, DrawHighlightTwiceRestoresAndClearHighlightRemovesIt)

@@ -393,3 +393,37 @@ TEST(ButtonExInput, AccessibleAsAPushButtonOrACheckButtonNamedWithoutTheAmpersan
     EXPECT_EQ(a->role(), QAccessible::CheckBox);
     EXPECT_TRUE(a->state().checked);
 }
+
+TEST(ButtonExInput, TheHostsAccessibleNameOutlivesCaptionChangesAndAHiddenButtonIsNotOffered)
+{
+    HostedButton h = LoadButton(":/forms/twfrm.json", "btnPick", 0);
+    ButtonEx &b = *h;
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(a, nullptr);
+    b.setCaption("&25");
+    EXPECT_EQ(a->text(QAccessible::Name), "25");
+
+    // The window names the tile; a new number on it keeps that name.
+    b.setAccessibleName("small number tile, row 1, place 3");
+    b.setCaption("7");
+    EXPECT_EQ(a->text(QAccessible::Name), "small number tile, row 1, place 3");
+    EXPECT_EQ(b.accessibleName(), "small number tile, row 1, place 3");
+    // Cleared by the window: the caption names it again, now and later.
+    b.setAccessibleName(QString());
+    EXPECT_EQ(a->text(QAccessible::Name), "7");
+    b.setCaption("100");
+    EXPECT_EQ(a->text(QAccessible::Name), "100");
+
+    EXPECT_FALSE(a->state().invisible);
+    EXPECT_TRUE(a->state().focusable);
+    EventLog log(b);
+    b.hide();
+    EXPECT_TRUE(a->state().invisible);
+    EXPECT_FALSE(a->state().focusable);
+    EXPECT_EQ(a->actionInterface()->actionNames(), QStringList());
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log.take(), QStringList());
+    b.show();
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log.take(), QStringList({"Click"}));
+}

@@ -2,6 +2,8 @@
 #include "platform/formdefinition.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -311,4 +313,61 @@ TEST(TabStripDrawing, TinySizesDrawWhatFits)
         EXPECT_EQ(t->TabRowSurface().size(), QSize(size.width(), 17));
         EXPECT_EQ(t->HighlightTab()->geometry(), QRect(t->TabLeft(3) - 1, 0, t->TabWidth(3) + 6, 21));
     }
+}
+
+TEST(TabStripAccessible, APageTabListOfTheShownTabsNamedByCaptionWithTheActiveOneSelected)
+{
+    Hosted tab;
+    tab->setNumberOfTabs(3);
+    tab->setCaption(0, QStringLiteral("General"));
+    tab->setCaption(1, QStringLiteral("Sound"));
+    tab->setCaption(2, QStringLiteral("Music"));
+    QSignalSpy changes(tab.tab, &TabStrip::AfterTabChange);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tab.tab);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::PageTabList);
+    ASSERT_EQ(a->childCount(), 3);
+    const char *names[] = {"General", "Sound", "Music"};
+    for (int k = 0; k < 3; ++k) {
+        QAccessibleInterface *t = a->child(k);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->role(), QAccessible::PageTab);
+        EXPECT_EQ(t->text(QAccessible::Name), names[k]);
+        EXPECT_EQ(t->parent(), a);
+        EXPECT_EQ(a->indexOfChild(t), k);
+        EXPECT_EQ(t->state().selected, k == 0) << k;
+        EXPECT_TRUE(t->state().selectable);
+        // Where a client points at the tab, it finds the tab.
+        EXPECT_EQ(a->childAt(t->rect().center().x(), t->rect().center().y()), t) << k;
+    }
+
+    // Pressing a tab picks it as a click does.
+    QAccessibleInterface *music = a->child(2);
+    ASSERT_NE(music->actionInterface(), nullptr);
+    music->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tab->ActiveTab(), 2);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.takeFirst().at(0).value<int16_t>(), 2);
+    EXPECT_TRUE(music->state().selected);
+    EXPECT_FALSE(a->child(0)->state().selected);
+    // The active tab again: nothing, as with a click.
+    music->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(changes.count(), 0);
+
+    // The same tab object for the same place, whose name follows its caption.
+    EXPECT_EQ(a->child(1), a->child(1));
+    tab->setCaption(1, QStringLiteral("Noise"));
+    EXPECT_EQ(a->child(1)->text(QAccessible::Name), "Noise");
+
+    // Fewer tabs: the others are gone; a hidden strip offers nothing.
+    tab->setNumberOfTabs(2);
+    EXPECT_EQ(a->childCount(), 2);
+    EXPECT_FALSE(music->isValid());
+    tab->hide();
+    EXPECT_TRUE(a->state().invisible);
+    EXPECT_TRUE(a->child(0)->state().invisible);
+    EXPECT_EQ(a->child(0)->actionInterface()->actionNames(), QStringList());
+    a->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tab->ActiveTab(), 0);
+    EXPECT_EQ(changes.count(), 0);
 }
