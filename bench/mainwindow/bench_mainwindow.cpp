@@ -7,7 +7,7 @@
 //  - decoding the music at load.
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "core/gamestate.h"
 #include "platform/wave.h"
 #include "solver/solver.h"
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
             w.ClockTicks = 0; // keep the face moving
         QElapsedTimer t;
         t.start();
-        w.Timer1_Timer();
+        w.pollPointer();
         w.cp1->repaint();
         ticks.push_back(Ms(t));
     }

@@ -5,8 +5,8 @@
 // click and look at these places.
 // Usage: controlpoints
 #include "controls/button/buttonex.h"
-#include "controls/gauge/bkcprog.h"
-#include "controls/tabstrip/lighttab.h"
+#include "controls/gauge/clockgauge.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/manualfrm.h"
 #include "ui/dialogs/settingfrm.h"
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     }
     {
         SettingFrm s;
-        const QWidget *strip = s.LightTab1->TabStrip();
+        const QWidget *strip = s.LightTab1->TabRow();
         const QPoint at = strip->mapTo(&s, QPoint(0, 0));
         print(QStringLiteral("settings.Timing"),
               QRect(at.x() + s.LightTab1->TabLeft(1), at.y(), s.LightTab1->TabWidth(1), strip->height()));

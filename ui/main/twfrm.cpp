@@ -1,7 +1,7 @@
 #include "ui/main/twfrm.h"
 
 #include "controls/button/buttonex.h"
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "core/gameclock.h"
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -326,7 +326,7 @@ void TWfrm::CreateControls()
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->hide();
 
-    cp1 = new bkCProg(form);
+    cp1 = new ClockGauge(form);
     if (const platform::ControlDefinition *def = definition ? definition->control(QStringLiteral("cp1")) : nullptr)
         cp1->load(def->properties);
     else

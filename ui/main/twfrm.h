@@ -35,7 +35,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
-class bkCProg;
+class ClockGauge;
 
 // The dialogs the menu opens; an unset hook does nothing.
 struct TWfrmDialogs
@@ -90,7 +90,7 @@ public:
     QPushButton *cmdAnswer = nullptr;
     QLabel *LBa = nullptr;
     QListWidget *List1 = nullptr;
-    bkCProg *cp1 = nullptr;
+    ClockGauge *cp1 = nullptr;
     QTimer *Timer1 = nullptr;
     QAction *mnuExit = nullptr;
     QAction *mnuSettings = nullptr;

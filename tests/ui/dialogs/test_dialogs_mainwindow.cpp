@@ -1,8 +1,8 @@
 // The dialogs and the main window together: what applying the settings and
 // handing over a manual setup change on the game.
 #include "controls/button/buttonex.h"
-#include "controls/gauge/bkcprog.h"
-#include "controls/tabstrip/lighttab.h"
+#include "controls/gauge/clockgauge.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/manualfrm.h"
 #include "ui/dialogs/settingfrm.h"

@@ -1,5 +1,5 @@
 // Whole games through the real widgets of the main window.
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "core/regvalues.h"
 #include "tests/ui/main/windowfixture.h"
 

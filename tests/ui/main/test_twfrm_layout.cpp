@@ -1,6 +1,6 @@
 // The laid-out window: controls where the layout put them, panels that keep
 // their gradients.
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "platform/twips.h"
 #include "tests/ui/main/windowfixture.h"
 
