@@ -16,8 +16,8 @@ uint16_t Le16(const uint8_t *p)
 
 uint32_t Le32(const uint8_t *p)
 {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool IdIs(const uint8_t *p, const char (&id)[5])
@@ -52,6 +52,21 @@ struct Mpg123Deleter
     void operator()(mpg123_handle *h) const { mpg123_delete(h); }
 };
 
+// The number of samples to reserve before decoding, so the buffer is not
+// regrown (and copied) while the stream decodes: the length a fact chunk
+// gives plus two frames of slack for the encoder's padding. Trusted only
+// as far as the data can hold it (a 128 kbit/s stereo stream decodes to
+// about 11 samples a byte). 0: no estimate.
+std::size_t ExpectedSamples(const WaveImage &wave, std::size_t maxSamples)
+{
+    if (!wave.factSampleLength || wave.format.channels == 0 || wave.format.channels > 2)
+        return 0;
+    constexpr std::size_t kFrameSamples = 1152;
+    const std::size_t expected =
+        (std::size_t{*wave.factSampleLength} + 2 * kFrameSamples) * wave.format.channels;
+    return std::min({expected, wave.data.size() * 32, maxSamples});
+}
+
 std::optional<PcmAudio> DecodeMpeg(const WaveImage &wave)
 {
     int error = MPG123_OK;
@@ -67,14 +82,15 @@ std::optional<PcmAudio> DecodeMpeg(const WaveImage &wave)
     if (mpg123_open_feed(h) != MPG123_OK)
         return std::nullopt;
 
-    PcmAudio pcm;
-    std::vector<unsigned char> chunk(64 * 1024);
-    std::size_t fed = 0;
-    constexpr std::size_t kFeedStep = 16 * 1024;
     // An upper bound on what any real stream decodes to, so a crafted image
     // cannot make the decoder allocate without end (about 12 minutes of
     // 48 kHz stereo).
     constexpr std::size_t kMaxSamples = std::size_t{64} << 20;
+    PcmAudio pcm;
+    pcm.samples.reserve(ExpectedSamples(wave, kMaxSamples));
+    std::vector<unsigned char> chunk(64 * 1024);
+    std::size_t fed = 0;
+    constexpr std::size_t kFeedStep = 16 * 1024;
     for (;;) {
         std::size_t done = 0;
         const int rc = mpg123_read(h, chunk.data(), chunk.size(), &done);
@@ -82,7 +98,8 @@ std::optional<PcmAudio> DecodeMpeg(const WaveImage &wave)
             long rate = 0;
             int channels = 0, encoding = 0;
             mpg123_getformat(h, &rate, &channels, &encoding);
-            if (pcm.sampleRate != 0 && (pcm.sampleRate != static_cast<uint32_t>(rate) || pcm.channels != channels))
+            if (pcm.sampleRate != 0 &&
+                (pcm.sampleRate != static_cast<uint32_t>(rate) || pcm.channels != channels))
                 break; // a stream that changes format midway: keep the first part
             pcm.sampleRate = static_cast<uint32_t>(rate);
             pcm.channels = static_cast<uint16_t>(channels);
@@ -133,8 +150,8 @@ std::optional<WaveImage> ParseWave(std::span<const uint8_t> image)
         if (IdIs(header, "fmt ")) {
             if (available < 16 || format)
                 return std::nullopt;
-            format = WaveFormat{Le16(body), Le16(body + 2), Le32(body + 4), Le32(body + 8), Le16(body + 12),
-                                Le16(body + 14)};
+            format = WaveFormat{Le16(body),     Le16(body + 2),  Le32(body + 4),
+                                Le32(body + 8), Le16(body + 12), Le16(body + 14)};
         } else if (IdIs(header, "fact")) {
             if (available >= 4)
                 fact = Le32(body);

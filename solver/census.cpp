@@ -62,8 +62,9 @@ inline int32_t TargetResult(int32_t a, int32_t b, int op)
         v = low != 1 && high <= kLastTarget ? high * low : 0;
         break;
     default:
-        v = low != 1 && high >= kFirstTarget * low && high <= kLastTarget * low && high % low == 0 ? high / low
-                                                                                                   : 0;
+        v = low != 1 && high >= kFirstTarget * low && high <= kLastTarget * low && high % low == 0
+                ? high / low
+                : 0;
         break;
     }
     return v >= kFirstTarget && v <= kLastTarget ? v : 0;
@@ -176,6 +177,231 @@ void AddBoard(std::vector<Board> &boards, Board &board, int filled, int kind)
     }
 }
 
+// Calls f(values, n) once for each distinct number n of the subset mask,
+// with the chain values of the subset less n: equal numbers are neighbours
+// on a board, largest first, and a second copy adds nothing.
+template <typename F>
+void ForEachLastNumber(const Board &board, const std::array<unsigned, 64> &representative,
+                       const ValueLists &chains, unsigned mask, F &&f)
+{
+    int32_t previous = 0;
+    for (int x = 0; x < 6; ++x) {
+        if ((mask >> x & 1) != 0 && board[x] != previous) {
+            previous = board[x];
+            f(chains[representative[mask ^ (1u << x)]], board[x]);
+        }
+    }
+}
+
+// Chains over two numbers: the numbers combined.
+void ChainsOfTwo(const Board &board, unsigned mask, std::vector<int64_t> &values, TargetSet &reached)
+{
+    const int i = std::countr_zero(mask);
+    const int j = 31 - std::countl_zero(mask);
+    ForEachGameResult(board[i], board[j], [&](int32_t v) { values.push_back(v); });
+    for (int64_t v : values) {
+        Mark(reached, v);
+    }
+}
+
+// Chains over three or four numbers, kept as a list of distinct values.
+void ChainsOfThreeOrFour(const Board &board, const std::array<unsigned, 64> &representative, unsigned mask,
+                         ValueLists &chains, ValueSet &unique, TargetSet &reached)
+{
+    std::size_t expected = 0;
+    ForEachLastNumber(board, representative, chains, mask,
+                      [&](const std::vector<int64_t> &before, int32_t) { expected += before.size() * 2; });
+    unique.Reset(expected);
+    ForEachLastNumber(board, representative, chains, mask,
+                      [&](const std::vector<int64_t> &before, int32_t n) {
+                          for (int64_t v : before) {
+                              ForEachResult(v, n, [&](int64_t r, uint8_t) { unique.Add(r, 1); });
+                          }
+                      });
+    StoreUnique(chains[mask], unique);
+    for (int64_t v : chains[mask]) {
+        Mark(reached, v);
+    }
+}
+
+// Chains over five numbers, kept as a bit map up to limit.
+void ChainsOfFive(const Board &board, const std::array<unsigned, 64> &representative, unsigned mask,
+                  int64_t limit, Scratch &scratch, TargetSet &reached)
+{
+    BitMap &five = scratch.fives[mask];
+    five.Reset(limit);
+    ForEachLastNumber(board, representative, scratch.lists, mask,
+                      [&](const std::vector<int64_t> &before, int32_t n) {
+                          for (int64_t v : before) {
+                              ForEachResult(v, n, [&](int64_t r, uint8_t) {
+                                  if (r <= limit) {
+                                      five.Set(r);
+                                      Mark(reached, r);
+                                  }
+                              });
+                          }
+                      });
+}
+
+// Chains over all six numbers: only their targets matter, read off the
+// five-number maps.
+void ChainsOfSix(const Board &board, const std::array<unsigned, 64> &representative, const Scratch &scratch,
+                 TargetSet &reached)
+{
+    int32_t previous = 0;
+    for (int x = 0; x < 6; ++x) {
+        if (board[x] != previous) {
+            previous = board[x];
+            MarkWithLastTile(reached, scratch.fives[representative[63u ^ (1u << x)]], board[x]);
+        }
+    }
+}
+
+// Marks the targets of every chain: any two numbers combined, then further
+// numbers one at a time, every step's result counting. Works by the set of
+// numbers used: the values of the chains over a set are those over the set
+// less one number, combined with it.
+void MarkChainTargets(const Board &board, TargetSet &reached)
+{
+    const std::array<unsigned, 64> representative = Representatives(board);
+    Scratch &scratch = EmptyScratch();
+    const int64_t limit = FiveTileLimit(board);
+    ValueSet unique;
+    for (unsigned mask = 3; mask <= 63; ++mask) {
+        const int size = std::popcount(mask);
+        if (representative[mask] != mask || size < 2) {
+            continue;
+        }
+        switch (size) {
+        case 2:
+            ChainsOfTwo(board, mask, scratch.lists[mask], reached);
+            break;
+        case 5:
+            ChainsOfFive(board, representative, mask, limit, scratch, reached);
+            break;
+        case 6:
+            ChainsOfSix(board, representative, scratch, reached);
+            break;
+        default:
+            ChainsOfThreeOrFour(board, representative, mask, scratch.lists, unique, reached);
+            break;
+        }
+    }
+}
+
+// The six numbers in their three-pair roles: first pair a, b; second pair
+// c, d; last two e, f.
+using Roles = std::array<int32_t, 6>;
+
+// Calls f(roles) for every split of the board into three pairs that the
+// game's search evaluates: a first pair {N(i), N(j)}, i < j, with N(i) above
+// 3 and a second pair {N(k), N(l)}, k < l, from the other four with N(i)
+// above N(k). Boards with equal numbers give the same six numbers in the
+// same roles more than once; each is passed once.
+template <typename F> void ForEachThreePairSplit(const Board &board, F &&f)
+{
+    std::vector<Roles> done;
+    for (int i = 0; i < 6; ++i) {
+        if (board[i] <= 3) {
+            continue;
+        }
+        for (int j = i + 1; j < 6; ++j) {
+            std::array<int, 4> rest{};
+            int r = 0;
+            for (int k = 0; k < 6; ++k) {
+                if (k != i && k != j) {
+                    rest[r++] = k;
+                }
+            }
+            for (int s = 0; s < 4; ++s) {
+                if (board[i] <= board[rest[s]]) {
+                    continue;
+                }
+                for (int q = s + 1; q < 4; ++q) {
+                    Roles roles{board[i], board[j], board[rest[s]], board[rest[q]], 0, 0};
+                    int t = 4;
+                    for (int k = 0; k < 4; ++k) {
+                        if (k != s && k != q) {
+                            roles[t++] = board[rest[k]];
+                        }
+                    }
+                    if (std::find(done.begin(), done.end(), roles) != done.end()) {
+                        continue;
+                    }
+                    done.push_back(roles);
+                    f(roles);
+                }
+            }
+        }
+    }
+}
+
+// The distinct values of (a o b) o (c o d), sorted; returns their number.
+int JoinedValues(const Roles &roles, std::array<int32_t, 64> &joined)
+{
+    const auto [a, b, c, d, e, f] = roles;
+    int count = 0;
+    ForEachGameResult(a, b, [&](int32_t x) {
+        ForEachGameResult(
+            c, d, [&](int32_t y) { ForEachGameResult(x, y, [&](int32_t v) { joined[count++] = v; }); });
+    });
+    std::sort(joined.begin(), joined.begin() + count);
+    return static_cast<int>(std::unique(joined.begin(), joined.begin() + count) - joined.begin());
+}
+
+// Marks (J o1 near) o2 far for o2 not o1; a step that is already the
+// target is not extended, so a result equal to it does not count.
+void MarkStepwise(TargetSet &reached, int32_t joined, int o1, int32_t near, int32_t far)
+{
+    const int32_t y = Combine(joined, near, o1).value;
+    if (y == 0) {
+        return;
+    }
+    for (int o2 = kAdd; o2 <= kDivide; ++o2) {
+        const int32_t z = o2 != o1 ? TargetResult(y, far, o2) : 0;
+        if (z != 0 && z != y) {
+            Mark(reached, z);
+        }
+    }
+}
+
+// Marks J o2 (e o1 f) for o2 not o1, given inner = e o1 f.
+void MarkWithInnerPair(TargetSet &reached, int32_t joined, int o1, Outcome inner)
+{
+    if (inner.value == 0) {
+        return;
+    }
+    for (int o2 = kAdd; o2 <= kDivide; ++o2) {
+        if (o2 != o1) {
+            Mark(reached, TargetResult(joined, inner.value, o2));
+        }
+    }
+}
+
+// Marks the targets of one three-pair split: J = (a o b) o (c o d) itself,
+// (J o1 e) o2 f, (J o1 f) o2 e and J o2 (e o1 f), with o2 not o1.
+void MarkThreePairTargets(const Roles &roles, TargetSet &reached)
+{
+    const int32_t e = roles[4];
+    const int32_t f = roles[5];
+    std::array<int32_t, 64> joined{};
+    const int joinedCount = JoinedValues(roles, joined);
+
+    std::array<Outcome, 5> inner{};
+    for (int o1 = kAdd; o1 <= kDivide; ++o1) {
+        inner[o1] = Combine(e, f, o1);
+    }
+    for (int k = 0; k < joinedCount; ++k) {
+        const int32_t value = joined[k];
+        Mark(reached, value);
+        for (int o1 = kAdd; o1 <= kDivide; ++o1) {
+            MarkStepwise(reached, value, o1, e, f);
+            MarkStepwise(reached, value, o1, f, e);
+            MarkWithInnerPair(reached, value, o1, inner[o1]);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Board> AllBoards()
@@ -205,153 +431,8 @@ int LargeTiles(const Board &board)
 TargetSet TwoShapeTargets(const Board &board)
 {
     TargetSet reached;
-    const std::array<unsigned, 64> representative = Representatives(board);
-
-    // Chains, by the set of numbers used: the values of the chains over a
-    // set are those over the set less one number, combined with it.
-    Scratch &scratch = EmptyScratch();
-    ValueLists &chains = scratch.lists;
-    const int64_t limit = FiveTileLimit(board);
-    ValueSet unique;
-    for (unsigned mask = 3; mask <= 63; ++mask) {
-        const int size = std::popcount(mask);
-        if (representative[mask] != mask || size < 2) {
-            continue;
-        }
-        if (size == 2) {
-            const int i = std::countr_zero(mask);
-            const int j = 31 - std::countl_zero(mask);
-            ForEachGameResult(board[i], board[j], [&](int32_t v) { chains[mask].push_back(v); });
-            for (int64_t v : chains[mask]) {
-                Mark(reached, v);
-            }
-            continue;
-        }
-        // Each number taken last once: equal numbers are neighbours on a
-        // board, largest first, and the second copy adds nothing.
-        auto forEachLast = [&](auto &&f) {
-            int32_t previous = 0;
-            for (int x = 0; x < 6; ++x) {
-                if ((mask >> x & 1) != 0 && board[x] != previous) {
-                    previous = board[x];
-                    f(chains[representative[mask ^ (1u << x)]], board[x]);
-                }
-            }
-        };
-        if (size == 6) {
-            int32_t previous = 0;
-            for (int x = 0; x < 6; ++x) {
-                if (board[x] != previous) {
-                    previous = board[x];
-                    MarkWithLastTile(reached, scratch.fives[representative[mask ^ (1u << x)]], board[x]);
-                }
-            }
-        } else if (size == 5) {
-            BitMap &five = scratch.fives[mask];
-            five.Reset(limit);
-            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
-                for (int64_t v : before) {
-                    ForEachResult(v, n, [&](int64_t r, uint8_t) {
-                        if (r <= limit) {
-                            five.Set(r);
-                            Mark(reached, r);
-                        }
-                    });
-                }
-            });
-        } else {
-            std::size_t expected = 0;
-            forEachLast([&](const std::vector<int64_t> &before, int32_t) { expected += before.size() * 2; });
-            unique.Reset(expected);
-            forEachLast([&](const std::vector<int64_t> &before, int32_t n) {
-                for (int64_t v : before) {
-                    ForEachResult(v, n, [&](int64_t r, uint8_t) { unique.Add(r, 1); });
-                }
-            });
-            StoreUnique(chains[mask], unique);
-            for (int64_t v : chains[mask]) {
-                Mark(reached, v);
-            }
-        }
-    }
-
-    // Three pairs; boards with equal numbers give the same six numbers in
-    // the same roles more than once, which is worked out once.
-    std::vector<std::array<int32_t, 6>> done;
-    for (int i = 0; i < 6; ++i) {
-        for (int j = i + 1; j < 6; ++j) {
-            if (board[i] <= 3) {
-                continue;
-            }
-            std::array<int, 4> rest{};
-            int r = 0;
-            for (int k = 0; k < 6; ++k) {
-                if (k != i && k != j) {
-                    rest[r++] = k;
-                }
-            }
-            for (int s = 0; s < 4; ++s) {
-                for (int q = s + 1; q < 4; ++q) {
-                    if (board[i] <= board[rest[s]]) {
-                        continue;
-                    }
-                    std::array<int32_t, 6> roles{board[i], board[j], board[rest[s]], board[rest[q]], 0, 0};
-                    int t = 4;
-                    for (int k = 0; k < 4; ++k) {
-                        if (k != s && k != q) {
-                            roles[t++] = board[rest[k]];
-                        }
-                    }
-                    if (std::find(done.begin(), done.end(), roles) != done.end()) {
-                        continue;
-                    }
-                    done.push_back(roles);
-                    const auto [a, b, c, d, e, f] = roles;
-
-                    std::array<int32_t, 64> joined{};
-                    int joinedCount = 0;
-                    ForEachGameResult(a, b, [&](int32_t x) {
-                        ForEachGameResult(c, d, [&](int32_t y) {
-                            ForEachGameResult(x, y, [&](int32_t v) { joined[joinedCount++] = v; });
-                        });
-                    });
-                    std::sort(joined.begin(), joined.begin() + joinedCount);
-                    joinedCount = static_cast<int>(std::unique(joined.begin(), joined.begin() + joinedCount) -
-                                                   joined.begin());
-
-                    std::array<Outcome, 5> inner{};
-                    for (int o1 = kAdd; o1 <= kDivide; ++o1) {
-                        inner[o1] = Combine(e, f, o1);
-                    }
-                    for (int k = 0; k < joinedCount; ++k) {
-                        const int32_t value = joined[k];
-                        Mark(reached, value);
-                        for (int o1 = kAdd; o1 <= kDivide; ++o1) {
-                            for (const auto &[near, far] : {std::pair{e, f}, std::pair{f, e}}) {
-                                const int32_t y = Combine(value, near, o1).value;
-                                if (y == 0) {
-                                    continue;
-                                }
-                                for (int o2 = kAdd; o2 <= kDivide; ++o2) {
-                                    const int32_t z = o2 != o1 ? TargetResult(y, far, o2) : 0;
-                                    if (z != 0 && z != y) {
-                                        Mark(reached, z);
-                                    }
-                                }
-                            }
-                            if (inner[o1].value != 0) {
-                                for (int o2 = kAdd; o2 <= kDivide; ++o2) {
-                                    if (o2 != o1) {
-                                        Mark(reached, TargetResult(value, inner[o1].value, o2));
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
+    MarkChainTargets(board, reached);
+    ForEachThreePairSplit(board, [&](const Roles &roles) { MarkThreePairTargets(roles, reached); });
     return reached;
 }
 

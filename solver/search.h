@@ -29,8 +29,17 @@ private:
     // are only counted and compared, nothing is built on them.
     static constexpr int kStoredEntries = 1 + 4 + 16 + 64 + 256;
 
+    // A split into three pairs and what its first two pairs make (search.cpp).
+    struct PairValue;
+    struct JoinedValue;
+    struct Pairing;
+
     void SearchSecondPairs(int step);
     void EvaluatePairings();
+    void JoinFirstPairs(Pairing &p);
+    void ExtendStepwise(const Pairing &p, const JoinedValue &j, int o1, int32_t near, int32_t far);
+    void ExtendByLastPair(const Pairing &p, const JoinedValue &j, int o1);
+    static std::string JoinedText(const Pairing &p, const JoinedValue &j);
     void ResetChains();
     void PermuteRest(int slot);
     void EvaluateChains();

@@ -84,6 +84,21 @@ struct PickCase
     std::vector<int32_t> sorted;      // ChosenNumbers after the sort
 };
 
+// Test names and failure messages show the picks, not the case's bytes.
+std::string PicksText(const PickCase &c, const char *separator)
+{
+    std::string text;
+    for (int value : c.picks) {
+        text += (text.empty() ? "" : separator) + std::to_string(value);
+    }
+    return text;
+}
+
+void PrintTo(const PickCase &c, std::ostream *os)
+{
+    *os << "picks " << PicksText(c, " ");
+}
+
 class PickRule : public ::testing::TestWithParam<PickCase>
 {
 };
@@ -116,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PickCase{{7, 100, 3, 25, 10, 5}, {100, 25, 5, 10, 3, 7}, {100, 25, 10, 7, 5, 3, 0}},
                       PickCase{{50, 1, 75, 2, 100, 8}, {50, 75, 100, 8, 2, 1}, {100, 75, 50, 8, 2, 1, 0}},
                       PickCase{{7, 7, 1, 2, 3, 4}, {4, 3, 2, 1, 7, 7}, {7, 7, 4, 3, 2, 1, 0}},
-                      PickCase{{25, 50, 75, 100, 1, 2}, {25, 50, 75, 100, 2, 1}, {100, 75, 50, 25, 2, 1, 0}}));
+                      PickCase{{25, 50, 75, 100, 1, 2}, {25, 50, 75, 100, 2, 1}, {100, 75, 50, 25, 2, 1, 0}}),
+    [](const ::testing::TestParamInfo<PickCase> &info) { return "Picks_" + PicksText(info.param, "_"); });
 
 TEST(PickRule, NoSlotWhenAllAreTaken)
 {
