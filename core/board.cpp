@@ -1,6 +1,5 @@
 #include "core/board.h"
 
-#include "core/gamestate.h"
 #include "core/random.h"
 
 #include <cmath>
@@ -25,7 +24,6 @@ void DealRow(BoardTags &tags, int first, int count, std::string digits, int scal
 
 void ScrambleNos(BoardTags &tags, RandomGenerator &random)
 {
-    GameState.ChosenNumbers.assign(1, 0);
     random.Randomize();
     DealRow(tags, 0, 10, "1234567890", 1, random);
     random.Randomize();

@@ -19,7 +19,7 @@ inline constexpr int kSlotCount = 6;
 
 using BoardTags = std::array<std::string, kTileCount>;
 
-// Deals a new board into tags and empties GameState.ChosenNumbers to {0}.
+// Deals a new board into tags.
 // Each row is a uniform permutation; the generator is re-seeded before each
 // small row. Showing the tiles and clearing the slots is the caller's job.
 void ScrambleNos(BoardTags &tags, RandomGenerator &random);

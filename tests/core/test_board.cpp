@@ -1,6 +1,5 @@
 // The deal, the pick rule, the sort and the target roll's values.
 #include "core/board.h"
-#include "core/gamestate.h"
 #include "core/random.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +48,7 @@ TEST(ScrambleNos, EveryDealHoldsEachNumberOncePerRow)
     constexpr int kDeals = 20000;
     BoardTags tags;
     for (int deal = 0; deal < kDeals; ++deal) {
-        GameState.ChosenNumbers = {5, 4, 3};
         ScrambleNos(tags, random);
-        ASSERT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
         ASSERT_EQ(RowValues(tags, 0, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 10, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 20, 4), larges) << "deal " << deal;
