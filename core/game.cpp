@@ -13,7 +13,8 @@ const char kSearchingText[] = "Searching...";
 
 } // namespace
 
-Game::Game(const GameSettings &settings, RandomGenerator &random) : settings_(settings), random_(random)
+Game::Game(const GameSettings &settings, RandomGenerator &random, GameListener *listener)
+    : settings_(settings), random_(random), listener_(listener)
 {
     deal();
 }
@@ -178,12 +179,12 @@ bool Game::showAnswers()
 void Game::startSearch()
 {
     combinationCount_ = 0;
-    setPhase(GamePhase::Searching);
-    if (listener_)
-        listener_->searchStatusChanged(kSearchingText);
     std::array<int32_t, kSlotCount> numbers;
     std::copy_n(chosen_.begin(), kSlotCount, numbers.begin());
     search_ = std::make_unique<SearchRun>(numbers, *target_, answers_, searchGate_);
+    setPhase(GamePhase::Searching);
+    if (listener_)
+        listener_->searchStatusChanged(kSearchingText);
 }
 
 bool Game::stopSearch()

@@ -73,7 +73,8 @@ class Game
 {
 public:
     // `random` deals the tiles and rolls the target; it must outlive the game.
-    Game(const GameSettings &settings, RandomGenerator &random);
+    // The listener, if given, hears the first deal.
+    Game(const GameSettings &settings, RandomGenerator &random, GameListener *listener = nullptr);
     ~Game();
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
