@@ -1,6 +1,6 @@
 #include "app/tarrowin-preview/previews.h"
 
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "platform/formdefinition.h"
 
 namespace preview {
@@ -41,7 +41,7 @@ Rendered RenderGauge(const QStringList &args)
     if (!def)
         return Rendered::failure(form ? QStringLiteral("%1 is not in %2").arg(store, formPath) : error);
 
-    bkCProg gauge;
+    ClockGauge gauge;
     gauge.load(def->properties);
     if (const QString errors = PropertyErrors(*def); !errors.isEmpty())
         return Rendered::failure(errors);

@@ -1,6 +1,6 @@
 #include "app/tarrowin-preview/previews.h"
 
-#include "controls/tabstrip/lighttab.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "platform/formdefinition.h"
 
 namespace preview {
@@ -21,11 +21,11 @@ Rendered RenderTabStrip(const QStringList &args)
     const platform::ControlDefinition *def = form->control(instance->name, instance->index);
     if (!def)
         return Rendered::failure(QStringLiteral("%1 is not in %2").arg(args.at(1), formPath));
-    if (def->type != QLatin1String(LightTab::kIdentifier))
+    if (def->type != QLatin1String(TabStrip::kIdentifier))
         return Rendered::failure(
             QStringLiteral("%1 in %2 is a %3, not a tab strip").arg(args.at(1), formPath, def->type));
 
-    LightTab strip;
+    TabStrip strip;
     strip.load(def->properties);
     if (const QString errors = PropertyErrors(*def); !errors.isEmpty())
         return Rendered::failure(errors);

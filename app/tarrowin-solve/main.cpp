@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/tarrowin-solve/checkmode.h"
+#include "app/tarrowin-solve/stats.h"
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "solver/solver.h"
@@ -32,7 +34,9 @@ constexpr const char *kUsage =
     "       tarrowin-solve < GAMES\n"
     "       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET\n"
     "       tarrowin-solve --full < GAMES\n"
+    "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
     "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
+    "       tarrowin-solve --stats FILE\n"
     "\n"
     "Lists every answer the game's search finds for six numbers and a target,\n"
     "in the order found, followed by the search's two-line report.\n"
@@ -49,12 +53,20 @@ constexpr const char *kUsage =
     "answer reaches the target, the nearest value (both when one below and one\n"
     "above are equally near) with an expression for it.\n"
     "\n"
+    "--check checks a player's answer, such as \"(25+2)x8\", and prints its\n"
+    "value, its distance from the target and its points; a rule it breaks is\n"
+    "printed on standard error with its place, and the exit status is then 1.\n"
+    "With --full, also prints what the complete search can do for the game.\n"
+    "\n"
     "--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,\n"
     "75, 100 once) and every target from 101 to 999, which games the game's\n"
     "search and the complete search solve, by number of large tiles.\n"
     "  -j N        use N threads (default: one per processor)\n"
     "  --csv FILE  also write the counts of every board to FILE\n"
-    "  --large N   only the boards with N large tiles (0 to 4)\n";
+    "  --large N   only the boards with N large tiles (0 to 4)\n"
+    "\n"
+    "--stats prints the statistics of a rounds file (the game keeps its own in\n"
+    "~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.\n";
 
 constexpr const char *kProgram = "tarrowin-solve";
 constexpr int32_t kLargestNumber = 9999;
@@ -457,12 +469,17 @@ int main(int argc, char **argv)
         return output.Finish() ? 0 : 1;
     }
 
+    if (!args.empty() && args.front() == "--stats") {
+        return RunStats(std::span(args).subspan(1));
+    }
+
     // Options are recognised by their exact names; anything else is a
     // number of the game, so "-5" is still reported as a number.
     bool full = false;
     bool census = false;
     bool censusOnly = false; // an option that needs --census was given
     CensusOptions censusOptions;
+    std::optional<std::string_view> answer; // --check
     std::vector<std::string_view> fields;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view a = args[k];
@@ -470,6 +487,11 @@ int main(int argc, char **argv)
             full = true;
         } else if (a == "--census") {
             census = true;
+        } else if (a == "--check") {
+            if (k + 1 == args.size()) {
+                return UsageError("--check needs an answer");
+            }
+            answer = args[++k];
         } else if (a == "-j" || a == "--large" || a == "--csv") {
             if (k + 1 == args.size()) {
                 return UsageError(std::string(a) + " needs a value");
@@ -497,13 +519,31 @@ int main(int argc, char **argv)
     }
 
     if (census) {
-        if (full || !fields.empty()) {
+        if (full || answer || !fields.empty()) {
             return UsageError("--census takes no game and no --full");
         }
         return RunCensus(censusOptions);
     }
     if (censusOnly) {
         return UsageError("-j, --csv and --large go with --census");
+    }
+
+    if (answer) {
+        std::string error;
+        const std::optional<Game> game = ParseGame(fields, error);
+        if (!game) {
+            return UsageError(error);
+        }
+        std::array<int32_t, 6> numbers{};
+        std::copy_n(game->numbers.begin(), 6, numbers.begin());
+        const solvecli::CheckOutput check = solvecli::RunCheck(*answer, numbers, game->target, full);
+        Output output;
+        output.Write(check.out);
+        if (!check.err.empty()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s: %s\n", kProgram, check.err.c_str());
+        }
+        return output.Finish() ? check.status : 1;
     }
 
     const auto solve = full ? std::function<std::string(const Game &)>(SolveFull)

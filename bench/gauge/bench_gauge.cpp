@@ -1,7 +1,7 @@
 // How long a full redraw of the main window's clock face takes. The game
 // redraws it on every clock tick and on every property change.
 
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 #include "platform/formdefinition.h"
 #include "platform/twips.h"
 
@@ -25,7 +25,7 @@ struct Cp1
         const platform::ControlDefinition *def = form ? form->control(QStringLiteral("cp1")) : nullptr;
         if (!def)
             return;
-        gauge = new bkCProg(&window);
+        gauge = new ClockGauge(&window);
         gauge->load(def->properties);
         gauge->resize(def->pixelGeometry(15, 15).size());
         window.show();
@@ -33,7 +33,7 @@ struct Cp1
     }
 
     QWidget window;
-    bkCProg *gauge = nullptr;
+    ClockGauge *gauge = nullptr;
 };
 
 void BM_RepaintCp1AtSixty(benchmark::State &state)

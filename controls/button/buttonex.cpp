@@ -63,9 +63,9 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
         s->setPenColor(platform::SysColorRef(platform::kColorButtonText));
         s->clear();
     }
-    Timer1_ = new QTimer(this);
-    Timer1_->setInterval(1);
-    connect(Timer1_, &QTimer::timeout, this, &ButtonEx::Timer1_Timer);
+    pointerTimer_ = new QTimer(this);
+    pointerTimer_->setInterval(1);
+    connect(pointerTimer_, &QTimer::timeout, this, &ButtonEx::pollPointer);
     cursorSource_ = [] { return QCursor::pos(); };
 
     setFocusPolicy(Qt::StrongFocus);
@@ -221,7 +221,7 @@ int32_t ButtonEx::hwnd() const
 
 bool ButtonEx::hoverTimerActive() const
 {
-    return Timer1_->isActive();
+    return pointerTimer_->isActive();
 }
 
 QRect ButtonEx::pictureRect() const

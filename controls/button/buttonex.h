@@ -11,7 +11,7 @@
 // CurrentState (ButtonState values). Mouse, key, focus and drag-and-drop
 // input become the button's events, raised as Qt signals named after them;
 // mouse coordinates reach the host in twips. While the pointer is over the
-// button at run time a 1 ms timer (Timer1) polls the pointer position to
+// button at run time a 1 ms timer polls the pointer position to
 // notice it leaving, which the window system does not report.
 //
 // Pictures: a picture property is either no picture (std::nullopt) or a
@@ -291,7 +291,7 @@ private:
     };
     void RaiseEventByName(const char *name, const EventArgs &args);
     void RaiseEventByName(const char *name);
-    void Timer1_Timer();
+    void pollPointer();
     void handleMouseDown(int button, int shift, QPoint p);
     void handleMouseMove(int button, int shift, QPoint p);
     void handleMouseUp(int button, int shift, QPoint p);
@@ -331,7 +331,7 @@ private:
     QPoint imgPicturePos_;                  // where imgPicture_ was last placed
     platform::Surface pictTempHighlight_;   // scratch of the picture highlight
     platform::Surface pictTempDestination_; // scratch of the picture highlight
-    QTimer *Timer1_ = nullptr;
+    QTimer *pointerTimer_ = nullptr;
     const QMimeData *dragData_ = nullptr; // of the drag over the button, for its leave
     CursorSource cursorSource_;
 };

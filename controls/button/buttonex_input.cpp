@@ -161,9 +161,9 @@ void ButtonEx::handleMouseDown(int button, int shift, QPoint p)
 
 void ButtonEx::handleMouseMove(int button, int shift, QPoint p)
 {
-    if (userMode_ && !Timer1_->isActive()) {
+    if (userMode_ && !pointerTimer_->isActive()) {
         // The first move over the button: watch for the pointer leaving.
-        Timer1_->start();
+        pointerTimer_->start();
     } else if (button == 0 && CurrentState_ != StateOver) {
         Redraw(StateOver, Origin::Mouse);
     } else if (button == 1 && CurrentState_ != StateDown) {
@@ -213,12 +213,12 @@ void ButtonEx::mouseReleaseEvent(QMouseEvent *event)
         RaiseEventByName("Click");
 }
 
-void ButtonEx::Timer1_Timer()
+void ButtonEx::pollPointer()
 {
     const QPoint p = mapFromGlobal(cursorSource_());
     if (p.x() >= 0 && p.y() >= 0 && p.x() <= surface_.width() && p.y() <= surface_.height())
         return;
-    Timer1_->stop();
+    pointerTimer_->stop();
     RaiseEventByName("MouseExit");
     if (CurrentState_ != StateUp)
         Redraw(StateUp, Origin::Mouse);

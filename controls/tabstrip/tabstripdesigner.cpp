@@ -1,7 +1,7 @@
 #include "controls/tabstrip/tabstripdesigner.h"
 
-#include "controls/tabstrip/lighttab.h"
-#include "controls/tabstrip/propertypage1.h"
+#include "controls/tabstrip/tabstrip.h"
+#include "controls/tabstrip/tabstrippropertypage.h"
 #include "platform/formdefinition.h"
 #include "platform/twips.h"
 
@@ -40,7 +40,7 @@ bool Fail(QString *error, const QString &reason)
 class FormCanvas : public QWidget
 {
 public:
-    explicit FormCanvas(std::function<const QList<LightTab *> &()> selection)
+    explicit FormCanvas(std::function<const QList<TabStrip *> &()> selection)
         : selection_(std::move(selection))
     {
         setAutoFillBackground(true);
@@ -50,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QList<LightTab *> &selected = selection_();
+        const QList<TabStrip *> &selected = selection_();
         for (qsizetype i = 0; i < selected.size(); ++i) {
             painter.setPen(QPen(QColor(0, 0, 128), 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
             painter.drawRect(selected[i]->geometry().adjusted(-3, -3, 2, 2));
@@ -58,7 +58,7 @@ protected:
     }
 
 private:
-    std::function<const QList<LightTab *> &()> selection_;
+    std::function<const QList<TabStrip *> &()> selection_;
 };
 
 QString InstanceName(const platform::ControlDefinition &def)
@@ -70,48 +70,48 @@ QString InstanceName(const platform::ControlDefinition &def)
 
 TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
 {
-    canvas_ = new FormCanvas([this]() -> const QList<LightTab *> & { return selection_; });
-    page = new PropertyPage1;
+    canvas_ = new FormCanvas([this]() -> const QList<TabStrip *> & { return selection_; });
+    page = new TabStripPropertyPage;
     lstControls = new QListWidget;
     lstControls->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstControls->setMaximumHeight(90);
-    cmdApply = new QPushButton(QStringLiteral("&Apply"));
-    cmdApply->setEnabled(false);
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setEnabled(false);
-    lblStatus = new QLabel;
-    lblStatus->setWordWrap(true);
+    applyButton = new QPushButton(QStringLiteral("&Apply"));
+    applyButton->setEnabled(false);
+    saveButton = new QPushButton(QStringLiteral("&Save"));
+    saveButton->setEnabled(false);
+    statusLabel = new QLabel;
+    statusLabel->setWordWrap(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdApply);
-    buttons->addWidget(cmdSave);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(saveButton);
     auto *side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("Tab strips:")));
     side->addWidget(lstControls);
     side->addWidget(page);
     side->addLayout(buttons);
-    side->addWidget(lblStatus);
+    side->addWidget(statusLabel);
     side->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(canvas_, 0, Qt::AlignTop);
     layout->addLayout(side);
 
     // Keyboard order: the list, the page in its own order, then the buttons.
-    const QList<QWidget *> order = {lstControls,        page->txtCaption, page->txtNumberOfTabs,
-                                    page->txtActiveTab, page->txtIndex,   page->HScroll1,
-                                    cmdApply,           cmdSave};
+    const QList<QWidget *> order = {lstControls,        page->captionEdit, page->tabCountEdit,
+                                    page->activeTabEdit, page->indexEdit,   page->indexScroll,
+                                    applyButton,           saveButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     lstControls->setFocus();
 
     connect(lstControls, &QListWidget::itemSelectionChanged, this, &TabStripDesigner::selectionFromList);
-    connect(page, &PropertyPage1::ChangedMarkSet, this,
-            [this](bool changed) { cmdApply->setEnabled(changed && !selection_.isEmpty()); });
-    connect(cmdApply, &QPushButton::clicked, this, &TabStripDesigner::apply);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
+    connect(page, &TabStripPropertyPage::ChangedMarkSet, this,
+            [this](bool changed) { applyButton->setEnabled(changed && !selection_.isEmpty()); });
+    connect(applyButton, &QPushButton::clicked, this, &TabStripDesigner::apply);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         QString error;
-        lblStatus->setText(save(&error) ? QStringLiteral("Saved %1.").arg(QFileInfo(path_).fileName())
+        statusLabel->setText(save(&error) ? QStringLiteral("Saved %1.").arg(QFileInfo(path_).fileName())
                                         : error);
     });
     updateTitle();
@@ -140,9 +140,9 @@ bool TabStripDesigner::open(const QString &path, QString *error)
     QStringList problems;
     for (size_t i = 0; i < form->controls.size(); ++i) {
         const platform::ControlDefinition &def = form->controls[i];
-        if (def.type != QLatin1String(LightTab::kIdentifier))
+        if (def.type != QLatin1String(TabStrip::kIdentifier))
             continue;
-        auto *tab = new LightTab(canvas_);
+        auto *tab = new TabStrip(canvas_);
         tab->load(def.properties);
         problems << def.properties.errors();
         tab->setGeometry(def.pixelGeometry(tppX, tppY).translated(kMargin, kMargin));
@@ -151,21 +151,21 @@ bool TabStripDesigner::open(const QString &path, QString *error)
         tab->installEventFilter(this);
         for (QWidget *child : tab->findChildren<QWidget *>())
             child->installEventFilter(this);
-        connect(tab, &LightTab::propertyChanged, this, [this] { setModified(true); });
+        connect(tab, &TabStrip::propertyChanged, this, [this] { setModified(true); });
         instances_.append(tab);
         entries_.append(static_cast<int>(i));
         lstControls->addItem(InstanceName(def));
     }
     if (instances_.isEmpty())
-        return Fail(error, QStringLiteral("%1 holds no tab strip (%2).").arg(path, LightTab::kIdentifier));
+        return Fail(error, QStringLiteral("%1 holds no tab strip (%2).").arg(path, TabStrip::kIdentifier));
 
     path_ = path;
     document_ = QJsonDocument::fromJson(json).object();
     canvas_->setFixedSize(extent.right() + 1 + kMargin, extent.bottom() + 1 + kMargin);
-    for (LightTab *tab : instances_)
+    for (TabStrip *tab : instances_)
         tab->show();
     setModified(false);
-    lblStatus->setText(problems.isEmpty() ? QString() : problems.join(QLatin1Char('\n')));
+    statusLabel->setText(problems.isEmpty() ? QString() : problems.join(QLatin1Char('\n')));
     select({instances_.first()});
     return true;
 }
@@ -197,13 +197,13 @@ bool TabStripDesigner::save(QString *error)
     return true;
 }
 
-void TabStripDesigner::select(const QList<LightTab *> &controls)
+void TabStripDesigner::select(const QList<TabStrip *> &controls)
 {
     // The list reports each step; the last one leaves the order asked for.
     QSignalBlocker block(lstControls);
     lstControls->clearSelection();
     selection_.clear();
-    for (LightTab *c : controls) {
+    for (TabStrip *c : controls) {
         const qsizetype row = instances_.indexOf(c);
         if (row < 0 || selection_.contains(c))
             continue;
@@ -211,7 +211,7 @@ void TabStripDesigner::select(const QList<LightTab *> &controls)
         selection_.append(c);
     }
     page->SelectionChanged(selection_);
-    cmdApply->setEnabled(page->Changed() && !selection_.isEmpty());
+    applyButton->setEnabled(page->Changed() && !selection_.isEmpty());
     canvas_->update();
 }
 
@@ -219,15 +219,15 @@ void TabStripDesigner::selectionFromList()
 {
     // Keep the order in which controls were selected: the first stays first
     // while others are added.
-    QList<LightTab *> now;
+    QList<TabStrip *> now;
     for (int row = 0; row < lstControls->count(); ++row)
         if (lstControls->item(row)->isSelected())
             now.append(instances_[row]);
-    QList<LightTab *> ordered;
-    for (LightTab *c : selection_)
+    QList<TabStrip *> ordered;
+    for (TabStrip *c : selection_)
         if (now.contains(c))
             ordered.append(c);
-    for (LightTab *c : now)
+    for (TabStrip *c : now)
         if (!ordered.contains(c))
             ordered.append(c);
     select(ordered);
@@ -238,12 +238,12 @@ bool TabStripDesigner::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     QObject *o = watched;
-    while (o && !instances_.contains(qobject_cast<LightTab *>(o)))
+    while (o && !instances_.contains(qobject_cast<TabStrip *>(o)))
         o = o->parent();
     if (!o)
         return QWidget::eventFilter(watched, event);
-    auto *tab = static_cast<LightTab *>(o);
-    QList<LightTab *> next;
+    auto *tab = static_cast<TabStrip *>(o);
+    QList<TabStrip *> next;
     if (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ControlModifier) {
         next = selection_;
         if (!next.removeOne(tab))
@@ -260,17 +260,17 @@ void TabStripDesigner::apply()
     QString error;
     if (page->ApplyChanges(&error)) {
         page->setChanged(false);
-        lblStatus->setText(QStringLiteral("Applied to %1.")
+        statusLabel->setText(QStringLiteral("Applied to %1.")
                                .arg(lstControls->item(instances_.indexOf(selection_.first()))->text()));
     } else {
-        lblStatus->setText(error);
+        statusLabel->setText(error);
     }
 }
 
 void TabStripDesigner::setModified(bool modified)
 {
     modified_ = modified;
-    cmdSave->setEnabled(modified);
+    saveButton->setEnabled(modified);
     updateTitle();
 }
 

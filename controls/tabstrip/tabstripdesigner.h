@@ -1,6 +1,6 @@
 #pragma once
 
-// The least form designer that hosts PropertyPage1: the tab strips of one
+// The least form designer that hosts TabStripPropertyPage: the tab strips of one
 // window definition (JSON) laid out as on their window, a selection (the
 // list beside them, or a click on a strip; Ctrl adds and removes), the page,
 // Apply, and Save, which writes the edited stores back into the same file
@@ -11,8 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-class LightTab;
-class PropertyPage1;
+class TabStrip;
+class TabStripPropertyPage;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,19 +32,19 @@ public:
     // replaced whole or not at all.
     bool save(QString *error = nullptr);
 
-    const QList<LightTab *> &instances() const { return instances_; }
+    const QList<TabStrip *> &instances() const { return instances_; }
     // The selection, the first selected control first.
-    const QList<LightTab *> &selection() const { return selection_; }
+    const QList<TabStrip *> &selection() const { return selection_; }
     // Selects these controls, the first becoming the one the page edits.
-    void select(const QList<LightTab *> &controls);
+    void select(const QList<TabStrip *> &controls);
     // Some store changed since the file was opened or saved.
     bool isModified() const { return modified_; }
 
-    PropertyPage1 *page;
+    TabStripPropertyPage *page;
     QListWidget *lstControls;
-    QPushButton *cmdApply;
-    QPushButton *cmdSave;
-    QLabel *lblStatus;
+    QPushButton *applyButton;
+    QPushButton *saveButton;
+    QLabel *statusLabel;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,8 +59,8 @@ private:
     QString path_;
     QJsonObject document_;
     QWidget *canvas_;
-    QList<LightTab *> instances_;
+    QList<TabStrip *> instances_;
     QList<int> entries_; // each instance's position in the file's "controls"
-    QList<LightTab *> selection_;
+    QList<TabStrip *> selection_;
     bool modified_ = false;
 };

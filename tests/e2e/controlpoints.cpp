@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     }
     {
         SettingsDialog s;
-        const QWidget *strip = s.LightTab1->TabStrip();
+        const QWidget *strip = s.LightTab1->TabRow();
         const QPoint at = strip->mapTo(&s, QPoint(0, 0));
         print(QStringLiteral("settings.Timing"),
               QRect(at.x() + s.LightTab1->TabLeft(1), at.y(), s.LightTab1->TabWidth(1), strip->height()));

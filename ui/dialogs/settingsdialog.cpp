@@ -1,8 +1,8 @@
 #include "ui/dialogs/settingsdialog.h"
 
 #include "controls/button/buttonex.h"
-#include "controls/gauge/bkcprog.h"
-#include "controls/tabstrip/lighttab.h"
+#include "controls/gauge/clockgauge.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/settingsvalues.h"
@@ -46,7 +46,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : Q
 
     const std::optional<platform::FormDefinition> form = LoadFormDefinition("settingfrm.json");
 
-    LightTab1 = new LightTab(this);
+    LightTab1 = new TabStrip(this);
     if (!PlaceControl(*LightTab1, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
         LightTab1->setNumberOfTabs(2);
 
@@ -62,7 +62,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : Q
     buildDifficultyPage();
     buildTimingPage();
 
-    cptest = new bkCProg(Frame1[kTimingPage]);
+    cptest = new ClockGauge(Frame1[kTimingPage]);
     PlaceControl(*cptest, form, "cptest", -1, QRect(12, 18, 104, 92));
 
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};
@@ -73,7 +73,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : Q
         connect(ButtonEx1[k], &ButtonEx::Click, this, [this, k] { ButtonEx1_Click(k); });
     }
 
-    connect(LightTab1, &LightTab::AfterTabChange, this, [this](int16_t index) { LightTab1_AfterTabChange(index); });
+    connect(LightTab1, &TabStrip::AfterTabChange, this, [this](int16_t index) { LightTab1_AfterTabChange(index); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { cptest->setShowValue(ticked); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)

@@ -13,9 +13,9 @@
 
 #include <array>
 
-class bkCProg;
+class ClockGauge;
 class ButtonEx;
-class LightTab;
+class TabStrip;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -51,7 +51,7 @@ public:
     void LightTab1_AfterTabChange(int index);
 
     // -- Controls, named as in the window's design.
-    LightTab *LightTab1 = nullptr;
+    TabStrip *LightTab1 = nullptr;
     std::array<QFrame *, 3> Frame1{};
     QGroupBox *Frame2 = nullptr;
     std::array<QLabel *, 2> Label3{};
@@ -64,7 +64,7 @@ public:
     QLabel *Label5 = nullptr;
     QCheckBox *Check1 = nullptr;
     QCheckBox *Check2 = nullptr;
-    bkCProg *cptest = nullptr;
+    ClockGauge *cptest = nullptr;
     std::array<ButtonEx *, 3> ButtonEx1{};
 
     // -1 once the dialog has been shown or activated. Until then the time

@@ -35,7 +35,7 @@ struct Pointer
     }
     // The pointer is somewhere else, without the button hearing of it.
     void leaveTo(QPoint p) { global = b.mapToGlobal(p); }
-    // Lets Timer1 tick (right after a press the first tick can take a few
+    // Lets the pointer timer tick (right after a press the first tick can take a few
     // milliseconds to come).
     static void tick() { QTest::qWait(50); }
 

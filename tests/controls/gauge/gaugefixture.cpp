@@ -26,7 +26,7 @@ HostedGauge Hosted()
     HostedGauge hosted;
     hosted.window = std::make_unique<QWidget>();
     hosted.window->resize(400, 400);
-    hosted.gauge = new bkCProg(hosted.window.get());
+    hosted.gauge = new ClockGauge(hosted.window.get());
     return hosted;
 }
 
@@ -41,7 +41,7 @@ HostedGauge LoadGauge(const char *formPath, const char *name)
         ADD_FAILURE() << name << " is not in " << formPath;
         return hosted;
     }
-    EXPECT_EQ(control->type, QLatin1String(bkCProg::kIdentifier));
+    EXPECT_EQ(control->type, QLatin1String(ClockGauge::kIdentifier));
     hosted->load(control->properties);
     EXPECT_TRUE(control->properties.errors().isEmpty());
     hosted->resize(control->pixelGeometry(15, 15).size());
@@ -74,15 +74,15 @@ QPoint Compass(int cx, int cy, double radius, double degrees)
             cy - static_cast<int>(std::lround(radius * std::cos(a)))};
 }
 
-platform::ColorValue PixelAt(const bkCProg &gauge, QPoint p)
+platform::ColorValue PixelAt(const ClockGauge &gauge, QPoint p)
 {
     return gauge.surface().pixel(p.x(), p.y());
 }
 
-ChangeLog::ChangeLog(bkCProg &gauge)
+ChangeLog::ChangeLog(ClockGauge &gauge)
 {
     connection =
-        QObject::connect(&gauge, &bkCProg::propertyChanged, [this](const QString &name) { names << name; });
+        QObject::connect(&gauge, &ClockGauge::propertyChanged, [this](const QString &name) { names << name; });
 }
 
 ChangeLog::~ChangeLog()

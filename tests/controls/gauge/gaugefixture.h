@@ -1,10 +1,10 @@
 #pragma once
 
-// Shared by the bkCProg tests: gauges loaded from the program's window
+// Shared by the ClockGauge tests: gauges loaded from the program's window
 // definitions at 15 twips per pixel, sized and shown (offscreen) as their
 // window would, and pixel helpers.
 
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -16,10 +16,10 @@
 struct HostedGauge
 {
     std::unique_ptr<QWidget> window;
-    bkCProg *gauge = nullptr;
+    ClockGauge *gauge = nullptr;
 
-    bkCProg *operator->() const { return gauge; }
-    bkCProg &operator*() const { return *gauge; }
+    ClockGauge *operator->() const { return gauge; }
+    ClockGauge &operator*() const { return *gauge; }
 };
 
 // A gauge loaded from a window definition and given the size it defines.
@@ -37,12 +37,12 @@ platform::PropertyBag StoreOf(const char *formPath, const char *name);
 // (clockwise from straight up), with exact trigonometry.
 QPoint Compass(int cx, int cy, double radius, double degrees);
 
-platform::ColorValue PixelAt(const bkCProg &gauge, QPoint p);
+platform::ColorValue PixelAt(const ClockGauge &gauge, QPoint p);
 
 // Collects the property names a gauge reports, in order.
 struct ChangeLog
 {
-    explicit ChangeLog(bkCProg &gauge);
+    explicit ChangeLog(ClockGauge &gauge);
     ~ChangeLog();
     ChangeLog(const ChangeLog &) = delete;
     ChangeLog &operator=(const ChangeLog &) = delete;

@@ -1,5 +1,5 @@
-#include "controls/tabstrip/lighttab.h"
-#include "controls/tabstrip/propertypage1.h"
+#include "controls/tabstrip/tabstrip.h"
+#include "controls/tabstrip/tabstrippropertypage.h"
 #include "controls/tabstrip/tabstripdesigner.h"
 #include "platform/twips.h"
 #include "tests/support/tempdir.h"
@@ -49,7 +49,7 @@ struct DesignerWindow : testing::Test
         designer.show();
     }
 
-    LightTab *strip(int i) const { return designer.instances().at(i); }
+    TabStrip *strip(int i) const { return designer.instances().at(i); }
 };
 
 } // namespace
@@ -61,51 +61,51 @@ TEST_F(DesignerWindow, OpensEveryTabStripOfTheDefinition)
     EXPECT_EQ(strip(1)->Caption(2), " Keys ");
     EXPECT_EQ(strip(1)->ActiveTab(), 1);
     EXPECT_EQ(strip(1)->geometry().size(), QSize(300, 80));
-    EXPECT_EQ(designer.selection(), QList<LightTab *>{strip(0)});
-    EXPECT_EQ(designer.page->txtNumberOfTabs->text(), "4");
+    EXPECT_EQ(designer.selection(), QList<TabStrip *>{strip(0)});
+    EXPECT_EQ(designer.page->tabCountEdit->text(), "4");
     EXPECT_FALSE(designer.isModified());
-    EXPECT_FALSE(designer.cmdSave->isEnabled());
+    EXPECT_FALSE(designer.saveButton->isEnabled());
 }
 
 TEST_F(DesignerWindow, ClicksOnStripsSelectThemInOrder)
 {
     // A click on a strip selects it (a designer picks no tab); Ctrl adds and
     // removes, and the first selected stays the one the page shows.
-    QTest::mouseClick(strip(1)->TabStrip(), Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseClick(strip(1)->TabRow(), Qt::LeftButton, {}, QPoint(100, 8));
     EXPECT_EQ(strip(1)->ActiveTab(), 1);
-    EXPECT_EQ(designer.selection(), QList<LightTab *>{strip(1)});
+    EXPECT_EQ(designer.selection(), QList<TabStrip *>{strip(1)});
     QTest::mouseClick(strip(2), Qt::LeftButton, Qt::ControlModifier, QPoint(20, 40));
     QTest::mouseClick(strip(0)->HighlightTab(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
-    EXPECT_EQ(designer.selection(), (QList<LightTab *>{strip(1), strip(2), strip(0)}));
-    EXPECT_EQ(designer.page->txtCaption->text(), " General ");
-    EXPECT_EQ(designer.page->txtNumberOfTabs->text(), "3");
+    EXPECT_EQ(designer.selection(), (QList<TabStrip *>{strip(1), strip(2), strip(0)}));
+    EXPECT_EQ(designer.page->captionEdit->text(), " General ");
+    EXPECT_EQ(designer.page->tabCountEdit->text(), "3");
     EXPECT_TRUE(designer.lstControls->item(0)->isSelected());
 
     QTest::mouseClick(strip(1), Qt::LeftButton, Qt::ControlModifier, QPoint(20, 40));
-    EXPECT_EQ(designer.selection(), (QList<LightTab *>{strip(2), strip(0)}));
-    EXPECT_EQ(designer.page->txtNumberOfTabs->text(), "6");
+    EXPECT_EQ(designer.selection(), (QList<TabStrip *>{strip(2), strip(0)}));
+    EXPECT_EQ(designer.page->tabCountEdit->text(), "6");
 }
 
 TEST_F(DesignerWindow, ACaptionEditedAppliedAndSavedIsThereWhenReopened)
 {
     designer.select({strip(1)});
-    designer.page->HScroll1->setValue(1);
-    QLineEdit *caption = designer.page->txtCaption;
+    designer.page->indexScroll->setValue(1);
+    QLineEdit *caption = designer.page->captionEdit;
     caption->selectAll();
     QTest::keyClicks(caption, " Music and sound ");
     const int16_t keysLeft = strip(1)->TabLeft(2);
-    ASSERT_TRUE(designer.cmdApply->isEnabled());
-    QTest::mouseClick(designer.cmdApply, Qt::LeftButton);
+    ASSERT_TRUE(designer.applyButton->isEnabled());
+    QTest::mouseClick(designer.applyButton, Qt::LeftButton);
 
     EXPECT_EQ(strip(1)->Caption(1), " Music and sound ");
     EXPECT_GT(strip(1)->TabLeft(2), keysLeft); // laid out again on the strip
-    EXPECT_FALSE(designer.cmdApply->isEnabled());
+    EXPECT_FALSE(designer.applyButton->isEnabled());
     EXPECT_TRUE(designer.isModified());
     EXPECT_TRUE(designer.windowTitle().endsWith(" *"));
 
     const QJsonArray before = ControlsIn(path);
-    QTest::mouseClick(designer.cmdSave, Qt::LeftButton);
-    EXPECT_FALSE(designer.isModified()) << designer.lblStatus->text().toStdString();
+    QTest::mouseClick(designer.saveButton, Qt::LeftButton);
+    EXPECT_FALSE(designer.isModified()) << designer.statusLabel->text().toStdString();
 
     const QJsonArray after = ControlsIn(path);
     ASSERT_EQ(after.size(), 4);
@@ -124,14 +124,14 @@ TEST_F(DesignerWindow, ACaptionEditedAppliedAndSavedIsThereWhenReopened)
 
 TEST_F(DesignerWindow, AnInvalidPageOrAFailedSaveIsReportedAndKeepsTheWork)
 {
-    designer.page->txtNumberOfTabs->setText("many");
-    QTest::mouseClick(designer.cmdApply, Qt::LeftButton);
-    EXPECT_TRUE(designer.lblStatus->text().contains("not a whole number"));
+    designer.page->tabCountEdit->setText("many");
+    QTest::mouseClick(designer.applyButton, Qt::LeftButton);
+    EXPECT_TRUE(designer.statusLabel->text().contains("not a whole number"));
     EXPECT_EQ(strip(0)->NumberOfTabs(), 4);
     EXPECT_FALSE(designer.isModified());
 
-    designer.page->txtNumberOfTabs->setText("2");
-    QTest::mouseClick(designer.cmdApply, Qt::LeftButton);
+    designer.page->tabCountEdit->setText("2");
+    QTest::mouseClick(designer.applyButton, Qt::LeftButton);
     EXPECT_EQ(strip(0)->NumberOfTabs(), 2);
 
     // The file's place is taken by a folder: the save fails and says so, and

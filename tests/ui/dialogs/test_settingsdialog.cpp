@@ -1,8 +1,8 @@
 // The settings dialog through its widgets: loading, the target checks, the
 // page that OK and Apply store, and what they change.
 #include "controls/button/buttonex.h"
-#include "controls/gauge/bkcprog.h"
-#include "controls/tabstrip/lighttab.h"
+#include "controls/gauge/clockgauge.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/settingsdialog.h"
 

@@ -1,5 +1,5 @@
-#include "controls/tabstrip/lighttab.h"
-#include "controls/tabstrip/propertypage1.h"
+#include "controls/tabstrip/tabstrip.h"
+#include "controls/tabstrip/tabstrippropertypage.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -18,9 +18,9 @@ namespace {
 struct Designer : testing::Test
 {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-    LightTab *a = new LightTab(form.get());
-    LightTab *b = new LightTab(form.get());
-    PropertyPage1 page;
+    TabStrip *a = new TabStrip(form.get());
+    TabStrip *b = new TabStrip(form.get());
+    TabStripPropertyPage page;
     QStringList log; // what the strips told their host, in order
 
     void SetUp() override
@@ -33,9 +33,9 @@ struct Designer : testing::Test
         form->show();
         for (auto [tab, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
             const QString who = QString::fromLatin1(name);
-            QObject::connect(tab, &LightTab::propertyChanged,
+            QObject::connect(tab, &TabStrip::propertyChanged,
                              [this, who](const QString &p) { log << who + "." + p; });
-            QObject::connect(tab, &LightTab::AfterTabChange, [this, who](int16_t k) {
+            QObject::connect(tab, &TabStrip::AfterTabChange, [this, who](int16_t k) {
                 log << QStringLiteral("%1.AfterTabChange(%2)").arg(who).arg(k);
             });
         }
@@ -52,17 +52,17 @@ struct Designer : testing::Test
 
 TEST_F(Designer, SelectionFillsThePageFromTheFirstControlAndMarksItChanged)
 {
-    EXPECT_EQ(page.lblIndex->text(), "Index");
-    EXPECT_EQ(page.lblCaption->text(), "Caption:");
-    EXPECT_EQ(page.lblNumberOfTabs->text(), "Tabs:");
-    EXPECT_EQ(page.lblActiveTab->text(), "ActiveTab:");
+    EXPECT_EQ(page.indexLabel->text(), "Index");
+    EXPECT_EQ(page.captionLabel->text(), "Caption:");
+    EXPECT_EQ(page.tabCountLabel->text(), "Tabs:");
+    EXPECT_EQ(page.activeTabLabel->text(), "ActiveTab:");
     EXPECT_EQ(page.size(), QSize(395, 233));
-    EXPECT_EQ(page.HScroll1->maximum(), 9);
+    EXPECT_EQ(page.indexScroll->maximum(), 9);
 
     page.SelectionChanged({a, b});
-    EXPECT_EQ(page.txtActiveTab->text(), "1");
-    EXPECT_EQ(page.txtNumberOfTabs->text(), "2");
-    EXPECT_EQ(page.txtCaption->text(), "Zero");
+    EXPECT_EQ(page.activeTabEdit->text(), "1");
+    EXPECT_EQ(page.tabCountEdit->text(), "2");
+    EXPECT_EQ(page.captionEdit->text(), "Zero");
     EXPECT_TRUE(page.Changed());
 
     // Selecting again with the boxes already holding those texts marks it too.
@@ -71,9 +71,9 @@ TEST_F(Designer, SelectionFillsThePageFromTheFirstControlAndMarksItChanged)
     EXPECT_TRUE(page.Changed());
 
     page.SelectionChanged({b, a});
-    EXPECT_EQ(page.txtActiveTab->text(), "0");
-    EXPECT_EQ(page.txtNumberOfTabs->text(), "4");
-    EXPECT_EQ(page.txtCaption->text(), "Tab0");
+    EXPECT_EQ(page.activeTabEdit->text(), "0");
+    EXPECT_EQ(page.tabCountEdit->text(), "4");
+    EXPECT_EQ(page.captionEdit->text(), "Tab0");
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -81,13 +81,13 @@ TEST_F(Designer, ScrollingShowsAnotherCaptionWithoutTouchingTheControl)
 {
     page.SelectionChanged({a, b});
     page.setChanged(false);
-    page.HScroll1->setValue(2);
-    EXPECT_EQ(page.txtIndex->text(), "2");
-    EXPECT_EQ(page.txtCaption->text(), "Two");
+    page.indexScroll->setValue(2);
+    EXPECT_EQ(page.indexEdit->text(), "2");
+    EXPECT_EQ(page.captionEdit->text(), "Two");
     EXPECT_TRUE(page.Changed());
-    page.HScroll1->setValue(7); // beyond the captions a holds
-    EXPECT_EQ(page.txtIndex->text(), "7");
-    EXPECT_EQ(page.txtCaption->text(), "");
+    page.indexScroll->setValue(7); // beyond the captions a holds
+    EXPECT_EQ(page.indexEdit->text(), "7");
+    EXPECT_EQ(page.captionEdit->text(), "");
     EXPECT_EQ(a->CaptionText(), "Zero|One|Two|");
     EXPECT_TRUE(log.isEmpty());
 }
@@ -95,10 +95,10 @@ TEST_F(Designer, ScrollingShowsAnotherCaptionWithoutTouchingTheControl)
 TEST_F(Designer, ApplyWritesTheFirstControlThroughItsSettersInOrder)
 {
     page.SelectionChanged({a, b});
-    page.HScroll1->setValue(1);
-    Type(page.txtActiveTab, "3");
-    Type(page.txtNumberOfTabs, "4");
-    Type(page.txtCaption, " Uno ");
+    page.indexScroll->setValue(1);
+    Type(page.activeTabEdit, "3");
+    Type(page.tabCountEdit, "4");
+    Type(page.captionEdit, " Uno ");
     QString error;
     ASSERT_TRUE(page.ApplyChanges(&error)) << error.toStdString();
     // ActiveTab 3 goes in while only two tabs are shown; four tabs keep it.
@@ -137,10 +137,10 @@ TEST_F(Designer, ApplyRefusesAnInvalidFieldAndAppliesNothing)
     page.SelectionChanged({a});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.reason);
-        page.txtActiveTab->setText(c.activeTab);
-        page.txtNumberOfTabs->setText(c.tabs);
-        page.HScroll1->setValue(c.index);
-        page.txtCaption->setText(c.caption);
+        page.activeTabEdit->setText(c.activeTab);
+        page.tabCountEdit->setText(c.tabs);
+        page.indexScroll->setValue(c.index);
+        page.captionEdit->setText(c.caption);
         QString error;
         EXPECT_FALSE(page.ApplyChanges(&error));
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
@@ -150,15 +150,15 @@ TEST_F(Designer, ApplyRefusesAnInvalidFieldAndAppliesNothing)
 
     // The edge values of the 16-bit range are numbers; the control keeps them
     // within its tabs.
-    page.txtActiveTab->setText(" -32768 ");
-    page.txtNumberOfTabs->setText("32767");
-    page.HScroll1->setValue(0);
-    page.txtCaption->setText("Zero");
+    page.activeTabEdit->setText(" -32768 ");
+    page.tabCountEdit->setText("32767");
+    page.indexScroll->setValue(0);
+    page.captionEdit->setText("Zero");
     EXPECT_TRUE(page.ApplyChanges());
     EXPECT_EQ(a->ActiveTab(), 0);
     EXPECT_EQ(a->NumberOfTabs(), 10);
 
-    PropertyPage1 empty;
+    TabStripPropertyPage empty;
     QString error;
     EXPECT_FALSE(empty.ApplyChanges(&error));
     EXPECT_FALSE(error.isEmpty());

@@ -1,7 +1,7 @@
 #pragma once
 
-// PropertyPage1, the design-time page of LightTab: ActiveTab, NumberOfTabs
-// and one caption at a time, the caption's index chosen with HScroll1. The
+// TabStripPropertyPage, the design-time page of TabStrip: ActiveTab, NumberOfTabs
+// and one caption at a time, the caption chosen by its index. The
 // designer that hosts the page supplies the selection, shows the changed
 // mark (it enables the designer's apply command) and applies the page. The
 // page reads and writes the first selected control through its public
@@ -12,24 +12,24 @@
 #include <QString>
 #include <QWidget>
 
-class LightTab;
+class TabStrip;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 
-class PropertyPage1 : public QWidget
+class TabStripPropertyPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PropertyPage1(QWidget *parent = nullptr);
+    explicit TabStripPropertyPage(QWidget *parent = nullptr);
 
     // -- Designer side
 
     // The designer selected other controls; the first one is the one edited.
-    void SelectionChanged(const QList<LightTab *> &selected);
+    void SelectionChanged(const QList<TabStrip *> &selected);
     // Applies the page to the first selected control: ActiveTab, then
-    // NumberOfTabs, then caption HScroll1 of it, each through its setter.
+    // NumberOfTabs, then the caption at the scroll bar's index, each through its setter.
     // Every field is checked first; when one is not valid nothing is applied
     // and the reason comes back in *error.
     bool ApplyChanges(QString *error = nullptr);
@@ -38,24 +38,24 @@ public:
 
     // -- The page's controls
 
-    QLabel *lblIndex;
-    QLineEdit *txtIndex;
-    QScrollBar *HScroll1;
-    QLabel *lblCaption;
-    QLineEdit *txtCaption;
-    QLabel *lblNumberOfTabs;
-    QLineEdit *txtNumberOfTabs;
-    QLabel *lblActiveTab;
-    QLineEdit *txtActiveTab;
+    QLabel *indexLabel;
+    QLineEdit *indexEdit;
+    QScrollBar *indexScroll;
+    QLabel *captionLabel;
+    QLineEdit *captionEdit;
+    QLabel *tabCountLabel;
+    QLineEdit *tabCountEdit;
+    QLabel *activeTabLabel;
+    QLineEdit *activeTabEdit;
 
 signals:
     // The changed mark was set or cleared.
     void ChangedMarkSet(bool changed);
 
 private:
-    LightTab *firstSelected() const;
-    void HScroll1_Change(int value);
+    TabStrip *firstSelected() const;
+    void showCaptionAt(int value);
 
-    QList<QPointer<LightTab>> selected_;
+    QList<QPointer<TabStrip>> selected_;
     bool changed_ = false;
 };

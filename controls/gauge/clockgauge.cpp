@@ -1,4 +1,4 @@
-#include "controls/gauge/bkcprog.h"
+#include "controls/gauge/clockgauge.h"
 
 #include "controls/gauge/gaugemath.h"
 #include "controls/windowmask.h"
@@ -31,35 +31,35 @@ int32_t Saturated(int64_t v)
 
 } // namespace
 
-bkCProg::bkCProg(QWidget *parent) : QWidget(parent)
+ClockGauge::ClockGauge(QWidget *parent) : QWidget(parent)
 {
-    picBack_.setAutoSize(true);
-    picMask_.setAutoSize(true);
+    backPicture_.setAutoSize(true);
+    maskPicture_.setAutoSize(true);
     create();
 }
 
-platform::FontDesc bkCProg::ambientFont() const
+platform::FontDesc ClockGauge::ambientFont() const
 {
     const QFont font = parentWidget() ? parentWidget()->font() : QApplication::font();
     return platform::FontDesc::fromQFont(font, platform::TwipsPerPixelY());
 }
 
-QSize bkCProg::innerSize() const
+QSize ClockGauge::innerSize() const
 {
     return size() - QSize(2 * borderPixels(), 2 * borderPixels());
 }
 
 // ---------------------------------------------------------------- host entry points
 
-const bkCProg::Table &bkCProg::properties()
+const ClockGauge::Table &ClockGauge::properties()
 {
     using T = Table;
-    using G = bkCProg;
+    using G = ClockGauge;
     using F = Fields;
     using controls::Unit;
     // In the order a window definition stores them.
     // clang-format off
-    static const Table table(&bkCProg::m_, {&bkCProg::Repaint, &bkCProg::refit, &bkCProg::propertyChanged}, {
+    static const Table table(&ClockGauge::m_, {&ClockGauge::Repaint, &ClockGauge::refit, &ClockGauge::propertyChanged}, {
         // store name          getter                  kept in                 default            on change                     unit
         {"Min",                &G::Min,                &F::Min,                0,                 T::Redraw},
         {"Max",                &G::Max,                &F::Max,                100,               T::Redraw},
@@ -114,12 +114,12 @@ const bkCProg::Table &bkCProg::properties()
     return table;
 }
 
-template <class R, class V> void bkCProg::change(Table::Getter<R> property, const V &value)
+template <class R, class V> void ClockGauge::change(Table::Getter<R> property, const V &value)
 {
     properties().change(*this, property, value);
 }
 
-void bkCProg::create()
+void ClockGauge::create()
 {
     properties().reset(*this);
     // AutoSize, on by default, places the gauge at the first resize.
@@ -129,7 +129,7 @@ void bkCProg::create()
     ApplyPictures();
 }
 
-void bkCProg::load(const platform::PropertyBag &bag)
+void ClockGauge::load(const platform::PropertyBag &bag)
 {
     properties().load(*this, bag);
     ApplyPictures();
@@ -139,7 +139,7 @@ void bkCProg::load(const platform::PropertyBag &bag)
     setAutoMask(m_.AutoMask);
 }
 
-void bkCProg::save(platform::PropertyBag &bag) const
+void ClockGauge::save(platform::PropertyBag &bag) const
 {
     properties().save(*this, bag);
 }
@@ -147,7 +147,7 @@ void bkCProg::save(platform::PropertyBag &bag) const
 // ---------------------------------------------------------------- drawing
 
 // What the layers of one drawing share.
-struct bkCProg::Layout
+struct ClockGauge::Layout
 {
     gauge::GaugeFrame frame;
     gauge::ColorRamp ramp;
@@ -176,7 +176,7 @@ QRect CircleBox(int32_t xCenter, int32_t yCenter, int32_t radius)
 
 } // namespace
 
-bkCProg::Layout bkCProg::layout() const
+ClockGauge::Layout ClockGauge::layout() const
 {
     const float f = gauge::ValueFraction(m_.Value, m_.Min, m_.Max, m_.Span);
     return Layout{
@@ -189,7 +189,7 @@ bkCProg::Layout bkCProg::layout() const
     };
 }
 
-void bkCProg::Repaint()
+void ClockGauge::Repaint()
 {
     const Layout l = layout();
     drawBackground();
@@ -204,7 +204,7 @@ void bkCProg::Repaint()
     updateWindowMask();
 }
 
-void bkCProg::drawBackground()
+void ClockGauge::drawBackground()
 {
     if (m_.AutoMask)
         surface_.setPicture({}); // last time's drawing, installed again by applyAutoMask()
@@ -213,7 +213,7 @@ void bkCProg::drawBackground()
 
 // The face: the area above the value. A line and its twin a full turn
 // further cover the same pixels, so at most one turn of lines is drawn.
-void bkCProg::drawFace(const Layout &l)
+void ClockGauge::drawFace(const Layout &l)
 {
     platform::Surface &s = surface_;
     // The full circle's outline is drawn in this pen.
@@ -236,7 +236,7 @@ void bkCProg::drawFace(const Layout &l)
 }
 
 // The value sector, one line per degree; the later of two twins wins.
-void bkCProg::drawSector(const Layout &l)
+void ClockGauge::drawSector(const Layout &l)
 {
     if (!m_.ShowArc || (m_.Value <= m_.Min && !m_.ShowZeroLine))
         return;
@@ -251,7 +251,7 @@ void bkCProg::drawSector(const Layout &l)
     }
 }
 
-void bkCProg::drawBorder(const Layout &l)
+void ClockGauge::drawBorder(const Layout &l)
 {
     if (!m_.ShowBorder)
         return;
@@ -271,7 +271,7 @@ void bkCProg::drawBorder(const Layout &l)
     s.arc(box.left(), box.top(), box.right(), box.bottom(), a.x(), a.y(), b.x(), b.y());
 }
 
-void bkCProg::drawTicks(const Layout &l)
+void ClockGauge::drawTicks(const Layout &l)
 {
     if (m_.TickStyle == 0)
         return;
@@ -309,7 +309,7 @@ void bkCProg::drawTicks(const Layout &l)
     }
 }
 
-void bkCProg::drawNeedle(const Layout &l)
+void ClockGauge::drawNeedle(const Layout &l)
 {
     if (!m_.ShowNeedle)
         return;
@@ -320,7 +320,7 @@ void bkCProg::drawNeedle(const Layout &l)
     Radial(surface_, l.frame, l.innerRadius, l.valueAngle);
 }
 
-void bkCProg::drawText()
+void ClockGauge::drawText()
 {
     if (!m_.ShowValue)
         return;
@@ -338,7 +338,7 @@ void bkCProg::drawText()
 }
 
 // Everything still in the background colour becomes see-through.
-void bkCProg::applyAutoMask()
+void ClockGauge::applyAutoMask()
 {
     if (!m_.AutoMask)
         return;
@@ -347,7 +347,7 @@ void bkCProg::applyAutoMask()
     surface_.setPicture(drawing);
 }
 
-void bkCProg::paintEvent(QPaintEvent *)
+void ClockGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (inset_) {
@@ -365,14 +365,14 @@ void bkCProg::paintEvent(QPaintEvent *)
     painter.drawImage(borderPixels(), borderPixels(), surface_.image());
 }
 
-void bkCProg::updateWindowMask()
+void ClockGauge::updateWindowMask()
 {
     controls::ApplyVisibleRegion(*this, surface_.visibleRegion(), QPoint(borderPixels(), borderPixels()));
 }
 
 // ---------------------------------------------------------------- sizing and pictures
 
-void bkCProg::CenterAndSize()
+void ClockGauge::CenterAndSize()
 {
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
@@ -394,12 +394,12 @@ void bkCProg::CenterAndSize()
     m_.Radius = p.Radius;
 }
 
-void bkCProg::resizeEvent(QResizeEvent *)
+void ClockGauge::resizeEvent(QResizeEvent *)
 {
     handleResize();
 }
 
-void bkCProg::handleResize()
+void ClockGauge::handleResize()
 {
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
@@ -414,40 +414,40 @@ void bkCProg::handleResize()
     }
     // A control too small for its border gives an empty scratch area; the
     // stretched pictures are then empty too.
-    picStretch_.resize(QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY)));
-    if (!picBack_.picture().isNull() || !picMask_.picture().isNull())
+    stretchScratch_.resize(QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY)));
+    if (!backPicture_.picture().isNull() || !maskPicture_.picture().isNull())
         ApplyPictures();
     Repaint();
 }
 
-void bkCProg::stretchInto(const platform::Surface &source)
+void ClockGauge::stretchInto(const platform::Surface &source)
 {
-    if (picStretch_.stretchMode() != platform::kStretchHalftone)
-        picStretch_.setStretchMode(platform::kStretchHalftone);
-    picStretch_.stretchBlt(0, 0, picStretch_.width(), picStretch_.height(), source, 0, 0, source.width(),
+    if (stretchScratch_.stretchMode() != platform::kStretchHalftone)
+        stretchScratch_.setStretchMode(platform::kStretchHalftone);
+    stretchScratch_.stretchBlt(0, 0, stretchScratch_.width(), stretchScratch_.height(), source, 0, 0, source.width(),
                            source.height(), platform::kRopSrcCopy);
 }
 
-void bkCProg::ApplyPictures()
+void ClockGauge::ApplyPictures()
 {
-    if (!picBack_.picture().isNull()) {
-        stretchInto(picBack_);
-        surface_.setPicture(platform::Picture(picStretch_.image()));
+    if (!backPicture_.picture().isNull()) {
+        stretchInto(backPicture_);
+        surface_.setPicture(platform::Picture(stretchScratch_.image()));
     }
-    if (!picMask_.picture().isNull()) {
-        stretchInto(picMask_);
-        surface_.setMaskPicture(platform::Picture(picStretch_.image()));
+    if (!maskPicture_.picture().isNull()) {
+        stretchInto(maskPicture_);
+        surface_.setMaskPicture(platform::Picture(stretchScratch_.image()));
     }
 }
 
-void bkCProg::AutoSizeToPicture()
+void ClockGauge::AutoSizeToPicture()
 {
-    if (picBack_.picture().isNull())
+    if (backPicture_.picture().isNull())
         return;
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
-    double h = RoundHalfEven(picBack_.height() * tppY);
-    double w = RoundHalfEven(picBack_.width() * tppX);
+    double h = RoundHalfEven(backPicture_.height() * tppY);
+    double w = RoundHalfEven(backPicture_.width() * tppX);
     if (inset_) {
         h = RoundHalfEven(2 * tppY + h);
         w = RoundHalfEven(2 * tppX + w);
@@ -458,49 +458,49 @@ void bkCProg::AutoSizeToPicture()
 
 // ---------------------------------------------------------------- methods and properties
 
-void bkCProg::RecheckColors()
+void ClockGauge::RecheckColors()
 {
     m_.StartRGB = platform::ResolveColor(m_.StartColor);
     m_.MidRGB = platform::ResolveColor(m_.MidColor);
     m_.EndRGB = platform::ResolveColor(m_.EndColor);
 }
 
-bkCProg &bkCProg::operator=(int32_t lValue)
+ClockGauge &ClockGauge::operator=(int32_t lValue)
 {
     setValue(lValue);
     return *this;
 }
 
-int32_t bkCProg::hwnd() const
+int32_t ClockGauge::hwnd() const
 {
     return static_cast<int32_t>(effectiveWinId());
 }
 
-void bkCProg::refit()
+void ClockGauge::refit()
 {
     if (m_.AutoSize)
         CenterAndSize();
 }
 
-void bkCProg::keepStartColor(ColorValue c)
+void ClockGauge::keepStartColor(ColorValue c)
 {
     m_.StartColor = c;
     m_.StartRGB = platform::ResolveColor(c);
 }
 
-void bkCProg::keepMidColor(ColorValue c)
+void ClockGauge::keepMidColor(ColorValue c)
 {
     m_.MidColor = c;
     m_.MidRGB = platform::ResolveColor(c);
 }
 
-void bkCProg::keepEndColor(ColorValue c)
+void ClockGauge::keepEndColor(ColorValue c)
 {
     m_.EndColor = c;
     m_.EndRGB = platform::ResolveColor(c);
 }
 
-void bkCProg::keepUseMask(bool on)
+void ClockGauge::keepUseMask(bool on)
 {
     surface_.setBackStyle(on ? BackStyle::Transparent : BackStyle::Opaque);
 }
@@ -508,7 +508,7 @@ void bkCProg::keepUseMask(bool on)
 // The setters whose rules are their own; the rest only keep, refit, redraw
 // and report as the property table says.
 
-void bkCProg::setAutoMask(bool blnAutoMask)
+void ClockGauge::setAutoMask(bool blnAutoMask)
 {
     m_.AutoMask = blnAutoMask;
     if (blnAutoMask) {
@@ -516,107 +516,107 @@ void bkCProg::setAutoMask(bool blnAutoMask)
         surface_.setBackStyle(BackStyle::Transparent);
     }
     Repaint();
-    properties().report(*this, &bkCProg::AutoMask);
+    properties().report(*this, &ClockGauge::AutoMask);
 }
 
-void bkCProg::setBackColor(ColorValue lBackColor)
+void ClockGauge::setBackColor(ColorValue lBackColor)
 {
     if (m_.AutoMask)
         surface_.setMaskColor(lBackColor);
-    change(&bkCProg::BackColor, lBackColor);
+    change(&ClockGauge::BackColor, lBackColor);
 }
 
-void bkCProg::setBorderWidth(int16_t iBorderWidth)
+void ClockGauge::setBorderWidth(int16_t iBorderWidth)
 {
     if (iBorderWidth < 1)
         iBorderWidth = 1;
     else if (iBorderWidth >= m_.Radius)
         iBorderWidth = static_cast<int16_t>(m_.Radius - 1); // 1 <= Radius <= iBorderWidth here
-    change(&bkCProg::BorderWidth, iBorderWidth);
+    change(&ClockGauge::BorderWidth, iBorderWidth);
 }
 
-void bkCProg::setInset(bool blnInset)
+void ClockGauge::setInset(bool blnInset)
 {
     if (inset_ != blnInset) {
         // The drawing area shrinks or grows: the same as a resize.
         inset_ = blnInset;
         handleResize();
     }
-    properties().report(*this, &bkCProg::Inset);
+    properties().report(*this, &ClockGauge::Inset);
 }
 
-void bkCProg::setMaskColor(ColorValue lMaskColor)
+void ClockGauge::setMaskColor(ColorValue lMaskColor)
 {
     keepMaskColor(lMaskColor);
     updateWindowMask();
-    properties().report(*this, &bkCProg::MaskColor);
+    properties().report(*this, &ClockGauge::MaskColor);
 }
 
-void bkCProg::setMaskPicture(const platform::Picture &picMaskPicture)
+void ClockGauge::setMaskPicture(const platform::Picture &picture)
 {
-    picMask_.setPicture(picMaskPicture);
-    if (!picMask_.picture().isNull())
+    maskPicture_.setPicture(picture);
+    if (!maskPicture_.picture().isNull())
         ApplyPictures();
     else
         surface_.setMaskPicture({});
     Repaint();
-    properties().report(*this, &bkCProg::MaskPicture);
+    properties().report(*this, &ClockGauge::MaskPicture);
 }
 
-void bkCProg::setMin(int32_t lMin)
+void ClockGauge::setMin(int32_t lMin)
 {
-    change(&bkCProg::Min, std::max(lMin, 0));
+    change(&ClockGauge::Min, std::max(lMin, 0));
 }
 
-void bkCProg::setOffsetAngle(int32_t lOffsetAngle)
+void ClockGauge::setOffsetAngle(int32_t lOffsetAngle)
 {
     lOffsetAngle %= 360;
     if (lOffsetAngle < 0)
         lOffsetAngle += 360;
-    change(&bkCProg::OffsetAngle, lOffsetAngle);
+    change(&ClockGauge::OffsetAngle, lOffsetAngle);
 }
 
-void bkCProg::setPicture(const platform::Picture &picPicture)
+void ClockGauge::setPicture(const platform::Picture &picture)
 {
-    picBack_.setPicture(picPicture);
-    if (!picBack_.picture().isNull())
+    backPicture_.setPicture(picture);
+    if (!backPicture_.picture().isNull())
         ApplyPictures();
     else
         surface_.setPicture({});
     Repaint();
-    properties().report(*this, &bkCProg::Picture);
+    properties().report(*this, &ClockGauge::Picture);
 }
 
 // The arc and the needle cannot both be off: switching one off switches the
 // other on.
-void bkCProg::setShowArc(bool blnShowArc)
+void ClockGauge::setShowArc(bool blnShowArc)
 {
     m_.ShowArc = blnShowArc;
     if (blnShowArc)
         Repaint();
     else
         setShowNeedle(true);
-    properties().report(*this, &bkCProg::ShowArc);
+    properties().report(*this, &ClockGauge::ShowArc);
 }
 
-void bkCProg::setShowNeedle(bool blnShowNeedle)
+void ClockGauge::setShowNeedle(bool blnShowNeedle)
 {
     m_.ShowNeedle = blnShowNeedle;
     if (blnShowNeedle)
         Repaint();
     else
         setShowArc(true);
-    properties().report(*this, &bkCProg::ShowNeedle);
+    properties().report(*this, &ClockGauge::ShowNeedle);
 }
 
-void bkCProg::setShowValueAsPercent(bool blnShowValueAsPercent)
+void ClockGauge::setShowValueAsPercent(bool blnShowValueAsPercent)
 {
     if (blnShowValueAsPercent)
         m_.ShowValue = true;
-    change(&bkCProg::ShowValueAsPercent, blnShowValueAsPercent);
+    change(&ClockGauge::ShowValueAsPercent, blnShowValueAsPercent);
 }
 
-void bkCProg::setSpan(int32_t lSpan)
+void ClockGauge::setSpan(int32_t lSpan)
 {
     if (lSpan < 0) {
         lSpan %= 360;
@@ -625,61 +625,61 @@ void bkCProg::setSpan(int32_t lSpan)
     } else if (lSpan > 360) {
         lSpan = (lSpan - 1) % 360 + 1;
     }
-    change(&bkCProg::Span, std::max(lSpan, 45));
+    change(&ClockGauge::Span, std::max(lSpan, 45));
 }
 
-void bkCProg::setTickWidth(int16_t iTickWidth)
+void ClockGauge::setTickWidth(int16_t iTickWidth)
 {
-    change(&bkCProg::TickWidth, std::max<int16_t>(iTickWidth, 1));
+    change(&ClockGauge::TickWidth, std::max<int16_t>(iTickWidth, 1));
 }
 
-void bkCProg::setUseMask(bool blnUseMask)
+void ClockGauge::setUseMask(bool blnUseMask)
 {
     keepUseMask(m_.AutoMask || blnUseMask);
     updateWindowMask();
-    properties().report(*this, &bkCProg::UseMask);
+    properties().report(*this, &ClockGauge::UseMask);
 }
 
-void bkCProg::setValue(int32_t lValue)
+void ClockGauge::setValue(int32_t lValue)
 {
     if (lValue < m_.Min)
         lValue = m_.Min;
     else if (lValue > m_.Max)
         lValue = m_.Max;
-    change(&bkCProg::Value, lValue);
+    change(&ClockGauge::Value, lValue);
 }
 
 // clang-format off
-void bkCProg::setAutoSize(bool on) { change(&bkCProg::AutoSize, on); }
-void bkCProg::setBorderColor(ColorValue c) { change(&bkCProg::BorderColor, c); }
-void bkCProg::setCircleColor(ColorValue c) { change(&bkCProg::CircleColor, c); }
-void bkCProg::setClockwise(bool on) { change(&bkCProg::Clockwise, on); }
-void bkCProg::setEndColor(ColorValue c) { change(&bkCProg::EndColor, c); }
-void bkCProg::setFade(bool on) { change(&bkCProg::Fade, on); }
-void bkCProg::setFont(const platform::FontDesc &f) { change(&bkCProg::Font, f); }
-void bkCProg::setGradient(bool on) { change(&bkCProg::Gradient, on); }
-void bkCProg::setMax(int32_t v) { change(&bkCProg::Max, v); }
-void bkCProg::setMidColor(ColorValue c) { change(&bkCProg::MidColor, c); }
-void bkCProg::setNeedleColor(ColorValue c) { change(&bkCProg::NeedleColor, c); }
-void bkCProg::setRadius(int32_t v) { change(&bkCProg::Radius, v); }
-void bkCProg::setShowBorder(bool on) { change(&bkCProg::ShowBorder, on); }
-void bkCProg::setShowCircle(bool on) { change(&bkCProg::ShowCircle, on); }
-void bkCProg::setShowValue(bool on) { change(&bkCProg::ShowValue, on); }
-void bkCProg::setShowZeroLine(bool on) { change(&bkCProg::ShowZeroLine, on); }
-void bkCProg::setStartColor(ColorValue c) { change(&bkCProg::StartColor, c); }
-void bkCProg::setTextColor(ColorValue c) { change(&bkCProg::TextColor, c); }
-void bkCProg::setTextOffsetX(int32_t v) { change(&bkCProg::TextOffsetX, v); }
-void bkCProg::setTextOffsetY(int32_t v) { change(&bkCProg::TextOffsetY, v); }
-void bkCProg::setTextShadow(bool on) { change(&bkCProg::TextShadow, on); }
-void bkCProg::setTextShadowColor(ColorValue c) { change(&bkCProg::TextShadowColor, c); }
-void bkCProg::setTextShadowXOffset(int16_t v) { change(&bkCProg::TextShadowXOffset, v); }
-void bkCProg::setTextShadowYOffset(int16_t v) { change(&bkCProg::TextShadowYOffset, v); }
-void bkCProg::setTickColor(ColorValue c) { change(&bkCProg::TickColor, c); }
-void bkCProg::setTickFrequency(float v) { change(&bkCProg::TickFrequency, v); }
-void bkCProg::setTickPosition(int32_t v) { change(&bkCProg::TickPosition, v); }
-void bkCProg::setTickSize(int16_t v) { change(&bkCProg::TickSize, v); }
-void bkCProg::setTickStyle(int32_t v) { change(&bkCProg::TickStyle, v); }
-void bkCProg::setTricolor(bool on) { change(&bkCProg::Tricolor, on); }
-void bkCProg::setXCenter(int32_t v) { change(&bkCProg::XCenter, v); }
-void bkCProg::setYCenter(int32_t v) { change(&bkCProg::YCenter, v); }
+void ClockGauge::setAutoSize(bool on) { change(&ClockGauge::AutoSize, on); }
+void ClockGauge::setBorderColor(ColorValue c) { change(&ClockGauge::BorderColor, c); }
+void ClockGauge::setCircleColor(ColorValue c) { change(&ClockGauge::CircleColor, c); }
+void ClockGauge::setClockwise(bool on) { change(&ClockGauge::Clockwise, on); }
+void ClockGauge::setEndColor(ColorValue c) { change(&ClockGauge::EndColor, c); }
+void ClockGauge::setFade(bool on) { change(&ClockGauge::Fade, on); }
+void ClockGauge::setFont(const platform::FontDesc &f) { change(&ClockGauge::Font, f); }
+void ClockGauge::setGradient(bool on) { change(&ClockGauge::Gradient, on); }
+void ClockGauge::setMax(int32_t v) { change(&ClockGauge::Max, v); }
+void ClockGauge::setMidColor(ColorValue c) { change(&ClockGauge::MidColor, c); }
+void ClockGauge::setNeedleColor(ColorValue c) { change(&ClockGauge::NeedleColor, c); }
+void ClockGauge::setRadius(int32_t v) { change(&ClockGauge::Radius, v); }
+void ClockGauge::setShowBorder(bool on) { change(&ClockGauge::ShowBorder, on); }
+void ClockGauge::setShowCircle(bool on) { change(&ClockGauge::ShowCircle, on); }
+void ClockGauge::setShowValue(bool on) { change(&ClockGauge::ShowValue, on); }
+void ClockGauge::setShowZeroLine(bool on) { change(&ClockGauge::ShowZeroLine, on); }
+void ClockGauge::setStartColor(ColorValue c) { change(&ClockGauge::StartColor, c); }
+void ClockGauge::setTextColor(ColorValue c) { change(&ClockGauge::TextColor, c); }
+void ClockGauge::setTextOffsetX(int32_t v) { change(&ClockGauge::TextOffsetX, v); }
+void ClockGauge::setTextOffsetY(int32_t v) { change(&ClockGauge::TextOffsetY, v); }
+void ClockGauge::setTextShadow(bool on) { change(&ClockGauge::TextShadow, on); }
+void ClockGauge::setTextShadowColor(ColorValue c) { change(&ClockGauge::TextShadowColor, c); }
+void ClockGauge::setTextShadowXOffset(int16_t v) { change(&ClockGauge::TextShadowXOffset, v); }
+void ClockGauge::setTextShadowYOffset(int16_t v) { change(&ClockGauge::TextShadowYOffset, v); }
+void ClockGauge::setTickColor(ColorValue c) { change(&ClockGauge::TickColor, c); }
+void ClockGauge::setTickFrequency(float v) { change(&ClockGauge::TickFrequency, v); }
+void ClockGauge::setTickPosition(int32_t v) { change(&ClockGauge::TickPosition, v); }
+void ClockGauge::setTickSize(int16_t v) { change(&ClockGauge::TickSize, v); }
+void ClockGauge::setTickStyle(int32_t v) { change(&ClockGauge::TickStyle, v); }
+void ClockGauge::setTricolor(bool on) { change(&ClockGauge::Tricolor, on); }
+void ClockGauge::setXCenter(int32_t v) { change(&ClockGauge::XCenter, v); }
+void ClockGauge::setYCenter(int32_t v) { change(&ClockGauge::YCenter, v); }
 // clang-format on

@@ -1,4 +1,4 @@
-#include "controls/tabstrip/lighttab.h"
+#include "controls/tabstrip/tabstrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,12 +21,12 @@ constexpr std::array<ColorValue, 4> kTabColors = {0x00FFFFFF, 0x00E0E0E0, 0x0000
 
 int16_t ClampNumberOfTabs(int v)
 {
-    return static_cast<int16_t>(std::clamp(v, 1, LightTab::kMaxTabs));
+    return static_cast<int16_t>(std::clamp(v, 1, TabStrip::kMaxTabs));
 }
 
 int16_t ClampActiveTab(int v)
 {
-    return static_cast<int16_t>(std::clamp(v, 0, LightTab::kMaxTabs - 1));
+    return static_cast<int16_t>(std::clamp(v, 0, TabStrip::kMaxTabs - 1));
 }
 
 // A child window that shows a surface; presses go to `onPress` (x in its own
@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-LightTab::LightTab(QWidget *parent) : QWidget(parent)
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent)
 {
     // The strip and the raised tab draw in the windows' usual font, fixed so
     // that the tabs measure the same on every desktop.
@@ -75,81 +75,81 @@ LightTab::LightTab(QWidget *parent) : QWidget(parent)
 
 // ---------------------------------------------------------------- properties
 
-const LightTab::Table &LightTab::properties()
+const TabStrip::Table &TabStrip::properties()
 {
     using F = Fields;
     const Fields d;
     // In the order a window definition stores them.
     // clang-format off
-    static const Table table(&LightTab::m_, {&LightTab::LayoutTabs, &LightTab::handleResize, &LightTab::propertyChanged}, {
+    static const Table table(&TabStrip::m_, {&TabStrip::LayoutTabs, &TabStrip::handleResize, &TabStrip::propertyChanged}, {
         // store name     getter                   kept in                      default
-        {"Caption",       &LightTab::CaptionText,  &F::Caption,                 d.Caption},
-        {"NumberOfTabs",  &LightTab::NumberOfTabs, &LightTab::keepNumberOfTabs, d.NumberOfTabs},
-        {"ActiveTab",     &LightTab::ActiveTab,    &LightTab::keepActiveTab,    d.ActiveTab},
+        {"Caption",       &TabStrip::CaptionText,  &F::Caption,                 d.Caption},
+        {"NumberOfTabs",  &TabStrip::NumberOfTabs, &TabStrip::keepNumberOfTabs, d.NumberOfTabs},
+        {"ActiveTab",     &TabStrip::ActiveTab,    &TabStrip::keepActiveTab,    d.ActiveTab},
     });
     // clang-format on
     return table;
 }
 
-void LightTab::keepNumberOfTabs(int16_t value)
+void TabStrip::keepNumberOfTabs(int16_t value)
 {
     m_.NumberOfTabs = ClampNumberOfTabs(value);
 }
 
-void LightTab::keepActiveTab(int16_t value)
+void TabStrip::keepActiveTab(int16_t value)
 {
     m_.ActiveTab = ClampActiveTab(value);
 }
 
-void LightTab::create()
+void TabStrip::create()
 {
     properties().reset(*this);
 }
 
-void LightTab::load(const platform::PropertyBag &bag)
+void TabStrip::load(const platform::PropertyBag &bag)
 {
     properties().load(*this, bag);
 }
 
-void LightTab::save(platform::PropertyBag &bag) const
+void TabStrip::save(platform::PropertyBag &bag) const
 {
     properties().save(*this, bag);
 }
 
-bool LightTab::setCaption(int index, const QString &value)
+bool TabStrip::setCaption(int index, const QString &value)
 {
     if (!SetTabCaption(index, value))
         return false;
     LayoutTabs();
-    properties().report(*this, &LightTab::CaptionText);
+    properties().report(*this, &TabStrip::CaptionText);
     return true;
 }
 
-void LightTab::setNumberOfTabs(int16_t value)
+void TabStrip::setNumberOfTabs(int16_t value)
 {
     value = ClampNumberOfTabs(value);
     if (value <= m_.ActiveTab)
         m_.ActiveTab = 0;
     m_.NumberOfTabs = value;
-    properties().report(*this, &LightTab::NumberOfTabs);
+    properties().report(*this, &TabStrip::NumberOfTabs);
     LayoutTabs();
 }
 
-void LightTab::setActiveTab(int16_t value)
+void TabStrip::setActiveTab(int16_t value)
 {
     keepActiveTab(value);
-    properties().report(*this, &LightTab::ActiveTab);
+    properties().report(*this, &TabStrip::ActiveTab);
     SelectTab(m_.ActiveTab, true);
 }
 
 // ---------------------------------------------------------------- drawing
 
-void LightTab::resizeEvent(QResizeEvent *)
+void TabStrip::resizeEvent(QResizeEvent *)
 {
     handleResize();
 }
 
-void LightTab::handleResize()
+void TabStrip::handleResize()
 {
     surface_.resize(size());
     layout_.TabLeft[0] = 2;
@@ -160,13 +160,13 @@ void LightTab::handleResize()
     LayoutTabs();
 }
 
-void LightTab::paintEvent(QPaintEvent *)
+void TabStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, surface_.image());
 }
 
-void LightTab::DrawPanelFrame()
+void TabStrip::DrawPanelFrame()
 {
     const int w = surface_.width();
     const int h = static_cast<int16_t>(surface_.height());
@@ -183,7 +183,7 @@ void LightTab::DrawPanelFrame()
     update();
 }
 
-void LightTab::LayoutTabs()
+void TabStrip::LayoutTabs()
 {
     strip_.clear();
     tabstrip::LayoutTabs(layout_, m_.NumberOfTabs,
@@ -196,7 +196,7 @@ void LightTab::LayoutTabs()
     SelectTab(m_.ActiveTab, false);
 }
 
-void LightTab::DrawTabOutline(Surface &target, bool raised, int k)
+void TabStrip::DrawTabOutline(Surface &target, bool raised, int k)
 {
     const int x0 = raised ? 0 : layout_.TabLeft[k];
     const int r = raised ? target.width() : layout_.TabLeft[k] + layout_.TabWidth[k];
@@ -219,7 +219,7 @@ void LightTab::DrawTabOutline(Surface &target, bool raised, int k)
     target.setPenColor(tabColors_[2]);
 }
 
-void LightTab::SelectTab(int k, bool raise)
+void TabStrip::SelectTab(int k, bool raise)
 {
     highlightView_->hide();
     highlight_.clear();
@@ -243,12 +243,12 @@ void LightTab::SelectTab(int k, bool raise)
 
 // ---------------------------------------------------------------- captions and mouse
 
-bool LightTab::SetTabCaption(int k, const QString &value)
+bool TabStrip::SetTabCaption(int k, const QString &value)
 {
     return tabstrip::ReplaceCaption(m_.Caption, k, value);
 }
 
-void LightTab::TabStripMouseDown(int x)
+void TabStrip::TabStripMouseDown(int x)
 {
     const int k = tabstrip::TabAtX(layout_, m_.NumberOfTabs, x);
     if (k < 0 || k == m_.ActiveTab)

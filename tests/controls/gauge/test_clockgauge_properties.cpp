@@ -15,7 +15,7 @@
 namespace {
 
 // The names a gauge reports while `change` runs.
-QStringList Reports(bkCProg &gauge, const std::function<void(bkCProg &)> &change)
+QStringList Reports(ClockGauge &gauge, const std::function<void(ClockGauge &)> &change)
 {
     ChangeLog log(gauge);
     change(gauge);
@@ -26,20 +26,20 @@ QStringList Reports(bkCProg &gauge, const std::function<void(bkCProg &)> &change
 // value and a single report under the property's name.
 template <typename T, typename R>
 void ExpectClamps(
-    const char *name, void (bkCProg::*set)(T), R (bkCProg::*get)() const,
+    const char *name, void (ClockGauge::*set)(T), R (ClockGauge::*get)() const,
     std::initializer_list<std::pair<int, int>> cases,
-    const std::function<void(bkCProg &)> &prepare = [](bkCProg &) {})
+    const std::function<void(ClockGauge &)> &prepare = [](ClockGauge &) {})
 {
     for (const auto &[input, expected] : cases) {
         const auto gauge = NewGauge(100, 100);
         prepare(*gauge);
-        const QStringList reports = Reports(*gauge, [&](bkCProg &g) { (g.*set)(static_cast<T>(input)); });
+        const QStringList reports = Reports(*gauge, [&](ClockGauge &g) { (g.*set)(static_cast<T>(input)); });
         EXPECT_EQ((*gauge.*get)(), expected) << name << " " << input;
         EXPECT_EQ(reports, QStringList{QString::fromLatin1(name)}) << name << " " << input;
     }
 }
 
-void Range0To60(bkCProg &g)
+void Range0To60(ClockGauge &g)
 {
     g.setMax(60);
     g.setValue(30);
@@ -47,66 +47,66 @@ void Range0To60(bkCProg &g)
 
 } // namespace
 
-TEST(BkCProgProperties, SettersClampWhatTheyStore)
+TEST(ClockGaugeProperties, SettersClampWhatTheyStore)
 {
-    ExpectClamps("Span", &bkCProg::setSpan, &bkCProg::Span,
+    ExpectClamps("Span", &ClockGauge::setSpan, &ClockGauge::Span,
                  {{30, 45}, {720, 360}, {725, 45}, {-90, 270}, {360, 360}});
-    ExpectClamps("OffsetAngle", &bkCProg::setOffsetAngle, &bkCProg::OffsetAngle,
+    ExpectClamps("OffsetAngle", &ClockGauge::setOffsetAngle, &ClockGauge::OffsetAngle,
                  {{360, 0}, {-30, 330}, {725, 5}});
-    ExpectClamps("Min", &bkCProg::setMin, &bkCProg::Min, {{-5, 0}, {7, 7}});
-    ExpectClamps("Max", &bkCProg::setMax, &bkCProg::Max, {{-10, -10}}); // below Min is accepted
-    ExpectClamps("Value", &bkCProg::setValue, &bkCProg::Value, {{70, 60}, {-3, 0}, {30, 30}}, Range0To60);
-    ExpectClamps("BorderWidth", &bkCProg::setBorderWidth, &bkCProg::BorderWidth,
-                 {{0, 1}, {50, 44}, {44, 44}, {45, 44}}, [](bkCProg &g) { g.setRadius(45); });
-    ExpectClamps("TickWidth", &bkCProg::setTickWidth, &bkCProg::TickWidth, {{-2, 1}, {0, 1}, {3, 3}});
+    ExpectClamps("Min", &ClockGauge::setMin, &ClockGauge::Min, {{-5, 0}, {7, 7}});
+    ExpectClamps("Max", &ClockGauge::setMax, &ClockGauge::Max, {{-10, -10}}); // below Min is accepted
+    ExpectClamps("Value", &ClockGauge::setValue, &ClockGauge::Value, {{70, 60}, {-3, 0}, {30, 30}}, Range0To60);
+    ExpectClamps("BorderWidth", &ClockGauge::setBorderWidth, &ClockGauge::BorderWidth,
+                 {{0, 1}, {50, 44}, {44, 44}, {45, 44}}, [](ClockGauge &g) { g.setRadius(45); });
+    ExpectClamps("TickWidth", &ClockGauge::setTickWidth, &ClockGauge::TickWidth, {{-2, 1}, {0, 1}, {3, 3}});
 }
 
-TEST(BkCProgProperties, ValueIsTheDefaultMemberAndIsNotReclamped)
+TEST(ClockGaugeProperties, ValueIsTheDefaultMemberAndIsNotReclamped)
 {
     const auto gauge = NewGauge(100, 100);
     Range0To60(*gauge);
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g = 45; }), QStringList{"Value"});
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g = 45; }), QStringList{"Value"});
     EXPECT_EQ(gauge->Value(), 45);
     gauge->setMax(20);
     EXPECT_EQ(gauge->Value(), 45);
 }
 
-TEST(BkCProgProperties, ArcAndNeedleCannotBothBeSwitchedOff)
+TEST(ClockGaugeProperties, ArcAndNeedleCannotBothBeSwitchedOff)
 {
     const auto gauge = NewGauge(100, 100);
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setShowArc(false); }),
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setShowArc(false); }),
               (QStringList{"ShowNeedle", "ShowArc"}));
     EXPECT_FALSE(gauge->ShowArc());
     EXPECT_TRUE(gauge->ShowNeedle());
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setShowNeedle(false); }),
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setShowNeedle(false); }),
               (QStringList{"ShowArc", "ShowNeedle"}));
     EXPECT_TRUE(gauge->ShowArc());
     EXPECT_FALSE(gauge->ShowNeedle());
 }
 
-TEST(BkCProgProperties, PercentSwitchesTheValueTextOnButNotOff)
+TEST(ClockGaugeProperties, PercentSwitchesTheValueTextOnButNotOff)
 {
     const auto gauge = NewGauge(100, 100);
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setShowValueAsPercent(true); }),
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setShowValueAsPercent(true); }),
               QStringList{"ShowValueAsPercent"});
     EXPECT_TRUE(gauge->ShowValue());
     gauge->setShowValueAsPercent(false);
     EXPECT_TRUE(gauge->ShowValue());
     // ShowBorder is stored, and so reported, as "Border".
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setShowBorder(false); }), QStringList{"Border"});
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setShowBorder(false); }), QStringList{"Border"});
 }
 
-TEST(BkCProgProperties, AutoMaskMakesTheBackColourTransparent)
+TEST(ClockGaugeProperties, AutoMaskMakesTheBackColourTransparent)
 {
     const auto gauge = NewGauge(100, 100);
     gauge->setBackColor(0x00123456);
     EXPECT_FALSE(gauge->UseMask());
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setAutoMask(true); }), QStringList{"AutoMask"});
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setAutoMask(true); }), QStringList{"AutoMask"});
     EXPECT_TRUE(gauge->UseMask());
     EXPECT_EQ(gauge->MaskColor(), 0x00123456u);
     gauge->setBackColor(0x00654321);
     EXPECT_EQ(gauge->MaskColor(), 0x00654321u);
-    EXPECT_EQ(Reports(*gauge, [](bkCProg &g) { g.setUseMask(false); }), QStringList{"UseMask"});
+    EXPECT_EQ(Reports(*gauge, [](ClockGauge &g) { g.setUseMask(false); }), QStringList{"UseMask"});
     EXPECT_TRUE(gauge->UseMask());
 
     const auto plain = NewGauge(100, 100);
@@ -116,7 +116,7 @@ TEST(BkCProgProperties, AutoMaskMakesTheBackColourTransparent)
     EXPECT_FALSE(plain->UseMask());
 }
 
-TEST(BkCProgProperties, BlendColoursAreResolvedBeforeMixing)
+TEST(ClockGaugeProperties, BlendColoursAreResolvedBeforeMixing)
 {
     // A system colour reference in the ramp is mixed as the colour it stands
     // for: EndColor button shadow (128, 128, 128), reached at the maximum.
@@ -133,7 +133,7 @@ TEST(BkCProgProperties, BlendColoursAreResolvedBeforeMixing)
     EXPECT_EQ(gauge->EndColor(), 0x80000010u);
 }
 
-TEST(BkCProgProperties, DefaultsStoreNothing)
+TEST(ClockGaugeProperties, DefaultsStoreNothing)
 {
     const auto gauge = NewGauge(50, 50);
     gauge->load(platform::PropertyBag());
@@ -142,7 +142,7 @@ TEST(BkCProgProperties, DefaultsStoreNothing)
     EXPECT_TRUE(saved.isEmpty()) << saved.names().join(", ").toStdString();
 }
 
-TEST(BkCProgProperties, TheProgramsGaugesSaveExactlyWhatTheirDefinitionsHold)
+TEST(ClockGaugeProperties, TheProgramsGaugesSaveExactlyWhatTheirDefinitionsHold)
 {
     struct Case
     {
@@ -157,7 +157,7 @@ TEST(BkCProgProperties, TheProgramsGaugesSaveExactlyWhatTheirDefinitionsHold)
     }
 }
 
-TEST(BkCProgProperties, CptestLoadsToItsPixelValues)
+TEST(ClockGaugeProperties, CptestLoadsToItsPixelValues)
 {
     const auto cptest = LoadCptest();
     EXPECT_EQ(cptest->XCenter(), 52);
@@ -183,7 +183,7 @@ TEST(BkCProgProperties, CptestLoadsToItsPixelValues)
     EXPECT_EQ(cptest->surface().pixel(52, 46 - 45), 0x00808080u); // border at the top
 }
 
-TEST(BkCProgProperties, PixelQuantitiesConvertWithTheirOwnAxis)
+TEST(ClockGaugeProperties, PixelQuantitiesConvertWithTheirOwnAxis)
 {
     const auto gauge = NewGauge(50, 50);
     platform::FixTwipsPerPixel(12, 15);
@@ -204,7 +204,7 @@ TEST(BkCProgProperties, PixelQuantitiesConvertWithTheirOwnAxis)
     platform::FixTwipsPerPixel(15, 15);
 }
 
-TEST(BkCProgProperties, LoadingBypassesTheSettersRules)
+TEST(ClockGaugeProperties, LoadingBypassesTheSettersRules)
 {
     const auto gauge = NewGauge(50, 50);
     const platform::PropertyBag bag = platform::PropertyBag::fromJson(QJsonObject{{"Span", 10},
@@ -224,7 +224,7 @@ TEST(BkCProgProperties, LoadingBypassesTheSettersRules)
     EXPECT_EQ(gauge->Radius(), -15);
 }
 
-TEST(BkCProgProperties, AutoMaskIsSavedWithUseMask)
+TEST(ClockGaugeProperties, AutoMaskIsSavedWithUseMask)
 {
     const auto gauge = NewGauge(50, 50);
     gauge->load(platform::PropertyBag());
@@ -237,7 +237,7 @@ TEST(BkCProgProperties, AutoMaskIsSavedWithUseMask)
     EXPECT_FALSE(saved.contains("MaskColor"));
 }
 
-TEST(BkCProgProperties, EveryPropertyRoundTripsInItsStoreOrder)
+TEST(ClockGaugeProperties, EveryPropertyRoundTripsInItsStoreOrder)
 {
     // Every property away from its default, in the order a gauge writes them.
     // AutoMask on makes UseMask on and MaskColor the back colour, so those

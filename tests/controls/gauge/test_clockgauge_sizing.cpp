@@ -28,7 +28,7 @@ HostedGauge EmptyGauge(int w, int h)
 
 } // namespace
 
-TEST(BkCProgSizing, AutoSizeCentresAndFitsTheGaugeOnResize)
+TEST(ClockGaugeSizing, AutoSizeCentresAndFitsTheGaugeOnResize)
 {
     const auto gauge = NewGauge(284, 276); // 4260 x 4140 twips
     gauge->setBorderWidth(3);
@@ -51,7 +51,7 @@ TEST(BkCProgSizing, AutoSizeCentresAndFitsTheGaugeOnResize)
     EXPECT_EQ(gauge->Radius(), 99 - 50);
 }
 
-TEST(BkCProgSizing, AutoSizeToPictureAddsTheBorder)
+TEST(ClockGaugeSizing, AutoSizeToPictureAddsTheBorder)
 {
     const auto gauge = NewGauge(60, 50);
     gauge->AutoSizeToPicture(); // no picture: nothing happens
@@ -65,7 +65,7 @@ TEST(BkCProgSizing, AutoSizeToPictureAddsTheBorder)
     EXPECT_EQ(gauge->surface().size(), QSize(100, 80));
 }
 
-TEST(BkCProgSizing, APictureIsStretchedOverTheDrawingArea)
+TEST(ClockGaugeSizing, APictureIsStretchedOverTheDrawingArea)
 {
     const auto gauge = EmptyGauge(40, 30);
     QImage image(2, 1, QImage::Format_RGB32);
@@ -85,7 +85,7 @@ TEST(BkCProgSizing, APictureIsStretchedOverTheDrawingArea)
     EXPECT_EQ(s.picture().size(), QSize(38, 28));
 }
 
-TEST(BkCProgSizing, BackgroundAndMaskPicturesKeepTheirOwnStretchedCopies)
+TEST(ClockGaugeSizing, BackgroundAndMaskPicturesKeepTheirOwnStretchedCopies)
 {
     const auto gauge = EmptyGauge(20, 20);
     gauge->setPicture(Solid(4, 4, 0xFF00FF00u));
@@ -102,7 +102,7 @@ TEST(BkCProgSizing, BackgroundAndMaskPicturesKeepTheirOwnStretchedCopies)
     EXPECT_EQ(gauge->surface().pixel(23, 23), 0x00C0C0C0u); // the back colour, button face
 }
 
-TEST(BkCProgSizing, AControlTooSmallForItsBorderStillResizes)
+TEST(ClockGaugeSizing, AControlTooSmallForItsBorderStillResizes)
 {
     const auto gauge = EmptyGauge(30, 30);
     gauge->setPicture(Solid(4, 4, 0xFF00FF00u));
@@ -114,7 +114,7 @@ TEST(BkCProgSizing, AControlTooSmallForItsBorderStillResizes)
     EXPECT_EQ(gauge->surface().picture().size(), QSize(8, 8));
 }
 
-TEST(BkCProgSizing, AMaskPictureCutsTheControlWhenUseMaskIsOn)
+TEST(ClockGaugeSizing, AMaskPictureCutsTheControlWhenUseMaskIsOn)
 {
     const auto gauge = EmptyGauge(20, 10);
     QImage mask(2, 1, QImage::Format_RGB32);
@@ -132,7 +132,7 @@ TEST(BkCProgSizing, AMaskPictureCutsTheControlWhenUseMaskIsOn)
     EXPECT_TRUE(gauge->mask().isEmpty());
 }
 
-TEST(BkCProgSizing, AutoMaskLeavesOnlyTheDrawnGauge)
+TEST(ClockGaugeSizing, AutoMaskLeavesOnlyTheDrawnGauge)
 {
     const auto cp1 = LoadCp1();
     cp1->setAutoMask(true);

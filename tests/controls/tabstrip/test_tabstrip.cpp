@@ -1,4 +1,4 @@
-#include "controls/tabstrip/lighttab.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "platform/formdefinition.h"
 #include "platform/twips.h"
 
@@ -23,7 +23,7 @@ constexpr ColorValue kFace = 0x00C0C0C0;     // button face
 struct Hosted
 {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    LightTab *tab = new LightTab(window.get());
+    TabStrip *tab = new TabStrip(window.get());
 
     explicit Hosted(const PropertyBag *bag = nullptr, QSize size = QSize(300, 120))
     {
@@ -34,7 +34,7 @@ struct Hosted
         window->resize(size + QSize(20, 20));
         window->show();
     }
-    LightTab *operator->() const { return tab; }
+    TabStrip *operator->() const { return tab; }
 };
 
 PropertyBag Bag(std::initializer_list<std::pair<const char *, QJsonValue>> values)
@@ -56,7 +56,7 @@ const platform::ControlDefinition &SettingsLightTab1()
 }
 
 // What the control shows, children included, at a point of the control.
-ColorValue Shown(LightTab &tab, int x, int y)
+ColorValue Shown(TabStrip &tab, int x, int y)
 {
     return platform::FromImagePixel(tab.grab().toImage().pixel(x, y));
 }
@@ -66,17 +66,17 @@ ColorValue Shown(LightTab &tab, int x, int y)
 struct Reports
 {
     QStringList log;
-    explicit Reports(LightTab *tab)
+    explicit Reports(TabStrip *tab)
     {
-        QObject::connect(tab, &LightTab::propertyChanged, [this](const QString &n) { log << n; });
-        QObject::connect(tab, &LightTab::AfterTabChange,
+        QObject::connect(tab, &TabStrip::propertyChanged, [this](const QString &n) { log << n; });
+        QObject::connect(tab, &TabStrip::AfterTabChange,
                          [this](int16_t k) { log << QStringLiteral("AfterTabChange(%1)").arg(k); });
     }
 };
 
 } // namespace
 
-TEST(LightTabLayout, DefaultTabsAreMeasuredInTheStripFont)
+TEST(TabStripLayout, DefaultTabsAreMeasuredInTheStripFont)
 {
     Hosted t;
     const int widths[] = {39, 39, 39, 39};
@@ -85,16 +85,16 @@ TEST(LightTabLayout, DefaultTabsAreMeasuredInTheStripFont)
         SCOPED_TRACE(k);
         const QString caption = QStringLiteral("Tab%1").arg(k);
         EXPECT_EQ(t->Caption(k), caption);
-        EXPECT_EQ(t->TabWidth(k), t->TabStripSurface().textSize(caption).width() + 15);
+        EXPECT_EQ(t->TabWidth(k), t->TabRowSurface().textSize(caption).width() + 15);
         EXPECT_EQ(t->TabWidth(k), widths[k]);
         EXPECT_EQ(t->TabLeft(k), left);
         left += t->TabWidth(k);
     }
     // The strip spans the control's width at (3, 2), 17 pixels high.
-    EXPECT_EQ(t->TabStrip()->geometry(), QRect(3, 2, 300, 17));
+    EXPECT_EQ(t->TabRow()->geometry(), QRect(3, 2, 300, 17));
 }
 
-TEST(LightTabLayout, SettingsWindowShowsTwoOfItsCaptions)
+TEST(TabStripLayout, SettingsWindowShowsTwoOfItsCaptions)
 {
     const platform::ControlDefinition &def = SettingsLightTab1();
     Hosted t(&def.properties, def.pixelGeometry(15, 15).size());
@@ -113,7 +113,7 @@ TEST(LightTabLayout, SettingsWindowShowsTwoOfItsCaptions)
     EXPECT_TRUE(t->HighlightTab()->isVisible());
 }
 
-TEST(LightTabMouse, PressOnTheStripPicksTheTabUnderIt)
+TEST(TabStripMouse, PressOnTheStripPicksTheTabUnderIt)
 {
     // Tabs 0..3 with tab 1 active; x in pixels of the strip.
     const PropertyBag bag = Bag({{"ActiveTab", 1}});
@@ -135,7 +135,7 @@ TEST(LightTabMouse, PressOnTheStripPicksTheTabUnderIt)
         SCOPED_TRACE(c.x);
         Hosted t(&bag);
         Reports reports(t.tab);
-        QTest::mouseClick(t->TabStrip(), Qt::RightButton, {}, QPoint(c.x, 8));
+        QTest::mouseClick(t->TabRow(), Qt::RightButton, {}, QPoint(c.x, 8));
         EXPECT_EQ(t->ActiveTab(), c.active);
         // The mouse sets the field: no property report, only the event.
         const QStringList expected =
@@ -151,7 +151,7 @@ TEST(LightTabMouse, PressOnTheStripPicksTheTabUnderIt)
     EXPECT_TRUE(reports.log.isEmpty());
 }
 
-TEST(LightTabProperties, ActiveTabReportsThenRaisesTheEventEvenWhenUnchanged)
+TEST(TabStripProperties, ActiveTabReportsThenRaisesTheEventEvenWhenUnchanged)
 {
     Hosted t;
     Reports reports(t.tab);
@@ -167,7 +167,7 @@ TEST(LightTabProperties, ActiveTabReportsThenRaisesTheEventEvenWhenUnchanged)
     EXPECT_EQ(t->ActiveTab(), 9);
 }
 
-TEST(LightTabProperties, NumberOfTabsStaysInRangeAndLowersActiveTab)
+TEST(TabStripProperties, NumberOfTabsStaysInRangeAndLowersActiveTab)
 {
     const struct
     {
@@ -193,7 +193,7 @@ TEST(LightTabProperties, NumberOfTabsStaysInRangeAndLowersActiveTab)
     }
 }
 
-TEST(LightTabProperties, AnActiveTabPastTheLastTabRaisesNothingUntilShown)
+TEST(TabStripProperties, AnActiveTabPastTheLastTabRaisesNothingUntilShown)
 {
     // The property page applies ActiveTab before NumberOfTabs: going from two
     // tabs to four with tab 3 active passes through "tab 3 of 2".
@@ -208,7 +208,7 @@ TEST(LightTabProperties, AnActiveTabPastTheLastTabRaisesNothingUntilShown)
     EXPECT_EQ(t->HighlightTab()->x(), t->TabLeft(3) - 1);
 }
 
-TEST(LightTabProperties, CaptionReplacesOneCaptionAndRelaysTheTabs)
+TEST(TabStripProperties, CaptionReplacesOneCaptionAndRelaysTheTabs)
 {
     const PropertyBag bag = Bag({{"Caption", "One|Two|Three|"}, {"NumberOfTabs", 3}, {"ActiveTab", 2}});
     Hosted t(&bag);
@@ -230,7 +230,7 @@ TEST(LightTabProperties, CaptionReplacesOneCaptionAndRelaysTheTabs)
     EXPECT_EQ(t->Caption(6), QString());
 }
 
-TEST(LightTabDrawing, PanelFrameAndRaisedTab)
+TEST(TabStripDrawing, PanelFrameAndRaisedTab)
 {
     const PropertyBag bag = Bag({{"ActiveTab", 1}});
     Hosted t(&bag, QSize(200, 80));
@@ -259,7 +259,7 @@ TEST(LightTabDrawing, PanelFrameAndRaisedTab)
     EXPECT_EQ(Shown(*t.tab, t->TabLeft(3) + 3 + 10, 19), kWhite);
 }
 
-TEST(LightTabDrawing, WithTheFirstTabActiveLeftOutlinesReachTheBottom)
+TEST(TabStripDrawing, WithTheFirstTabActiveLeftOutlinesReachTheBottom)
 {
     // The raised tab's left outline is lifted two pixels off its bottom edge,
     // except while tab 0 is active.
@@ -272,13 +272,13 @@ TEST(LightTabDrawing, WithTheFirstTabActiveLeftOutlinesReachTheBottom)
         EXPECT_EQ(raised.pixel(0, 20), active == 0 ? kWhite : kFace);
         EXPECT_EQ(raised.pixel(1, 20), active == 0 ? kLightGrey : kFace);
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(t->TabStripSurface().pixel(t->TabLeft(k), 16), kWhite) << k;
+            EXPECT_EQ(t->TabRowSurface().pixel(t->TabLeft(k), 16), kWhite) << k;
     }
 }
 
-TEST(LightTabStore, DefaultsStoreNothingAndValuesRoundTrip)
+TEST(TabStripStore, DefaultsStoreNothingAndValuesRoundTrip)
 {
-    LightTab fresh;
+    TabStrip fresh;
     PropertyBag empty;
     fresh.save(empty);
     EXPECT_TRUE(empty.isEmpty());
@@ -287,7 +287,7 @@ TEST(LightTabStore, DefaultsStoreNothingAndValuesRoundTrip)
     EXPECT_EQ(fresh.ActiveTab(), 0);
 
     const PropertyBag stored = SettingsLightTab1().properties;
-    LightTab loaded;
+    TabStrip loaded;
     loaded.load(stored);
     PropertyBag saved;
     loaded.save(saved);
@@ -295,20 +295,20 @@ TEST(LightTabStore, DefaultsStoreNothingAndValuesRoundTrip)
     EXPECT_EQ(saved.names(), (QStringList{"Caption", "NumberOfTabs"}));
 
     // A store written by hand cannot push the strip past its arrays.
-    LightTab wild;
+    TabStrip wild;
     wild.load(Bag({{"NumberOfTabs", 99}, {"ActiveTab", -4}}));
     EXPECT_EQ(wild.NumberOfTabs(), 10);
     EXPECT_EQ(wild.ActiveTab(), 0);
 }
 
-TEST(LightTabDrawing, TinySizesDrawWhatFits)
+TEST(TabStripDrawing, TinySizesDrawWhatFits)
 {
     for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(6, 6), QSize(40, 12)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         Hosted t(nullptr, size);
         t->setActiveTab(3);
         EXPECT_EQ(t->surface().size(), size);
-        EXPECT_EQ(t->TabStripSurface().size(), QSize(size.width(), 17));
+        EXPECT_EQ(t->TabRowSurface().size(), QSize(size.width(), 17));
         EXPECT_EQ(t->HighlightTab()->geometry(), QRect(t->TabLeft(3) - 1, 0, t->TabWidth(3) + 6, 21));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// bkCProg, the round clock gauge: a value sector from Min to Value with fixed,
+// ClockGauge, the round clock gauge: a value sector from Min to Value with fixed,
 // fading or blended colours, the face above it, a border, ticks, a needle and
 // the value as text, drawn on the control's own surface and shown from its
 // kept image. Known to window definitions as "Tarrowin.bkCProg".
@@ -10,7 +10,7 @@
 // the first resize fits and draws the gauge. Each property setter applies its
 // clamp, stores, redraws at once when the change shows, and reports the
 // change through propertyChanged() under the property's store name. The
-// property table (properties() in bkcprog.cpp) lists every persisted
+// property table (properties() in clockgauge.cpp) lists every persisted
 // property with its store name, default, unit and what a change does.
 //
 // Geometry is in pixels of the drawing area (inside the sunken border when
@@ -27,14 +27,14 @@
 
 #include <cstdint>
 
-class bkCProg : public QWidget
+class ClockGauge : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr const char *kIdentifier = "Tarrowin.bkCProg";
 
-    explicit bkCProg(QWidget *parent = nullptr);
+    explicit ClockGauge(QWidget *parent = nullptr);
 
     // -- Host entry points
 
@@ -85,11 +85,11 @@ public:
     // The native window of the window holding the control; 0 before it exists.
     int32_t hwnd() const;
     // The background picture at its own size.
-    QImage Image() const { return picBack_.image(); }
+    QImage Image() const { return backPicture_.image(); }
     platform::ColorValue MaskColor() const { return surface_.maskColor(); }
     void setMaskColor(platform::ColorValue lMaskColor);
-    const platform::Picture &MaskPicture() const { return picMask_.picture(); }
-    void setMaskPicture(const platform::Picture &picMaskPicture);
+    const platform::Picture &MaskPicture() const { return maskPicture_.picture(); }
+    void setMaskPicture(const platform::Picture &picture);
     int32_t Max() const { return m_.Max; }
     void setMax(int32_t lMax);
     platform::ColorValue MidColor() const { return m_.MidColor; }
@@ -100,8 +100,8 @@ public:
     void setNeedleColor(platform::ColorValue lNeedleColor);
     int32_t OffsetAngle() const { return m_.OffsetAngle; }
     void setOffsetAngle(int32_t lOffsetAngle);
-    const platform::Picture &Picture() const { return picBack_.picture(); }
-    void setPicture(const platform::Picture &picPicture);
+    const platform::Picture &Picture() const { return backPicture_.picture(); }
+    void setPicture(const platform::Picture &picture);
     int32_t Radius() const { return m_.Radius; }
     void setRadius(int32_t lRadius);
     bool ShowArc() const { return m_.ShowArc; }
@@ -161,7 +161,7 @@ public:
     void setYCenter(int32_t lYCenter);
 
     // Value is the default member: assigning a number to the gauge sets it.
-    bkCProg &operator=(int32_t lValue);
+    ClockGauge &operator=(int32_t lValue);
 
     // The drawing area with what was last drawn on it.
     const platform::Surface &surface() const { return surface_; }
@@ -225,7 +225,7 @@ private:
         int32_t TickPosition;
     };
 
-    using Table = controls::PropertyTable<bkCProg, Fields>;
+    using Table = controls::PropertyTable<ClockGauge, Fields>;
     static const Table &properties();
     // A plain setter: keep, refit, redraw and report as the table says.
     template <class R, class V> void change(Table::Getter<R> property, const V &value);
@@ -237,8 +237,8 @@ private:
     void keepMidColor(platform::ColorValue c);
     void keepEndColor(platform::ColorValue c);
     void keepFont(const platform::FontDesc &f) { surface_.setFont(f); }
-    void keepPicture(const platform::Picture &p) { picBack_.setPicture(p); }
-    void keepMaskPicture(const platform::Picture &p) { picMask_.setPicture(p); }
+    void keepPicture(const platform::Picture &p) { backPicture_.setPicture(p); }
+    void keepMaskPicture(const platform::Picture &p) { maskPicture_.setPicture(p); }
     void keepInset(bool on) { inset_ = on; }
     void keepUseMask(bool on);
 
@@ -276,7 +276,7 @@ private:
     Fields m_{};
     bool inset_ = false;
     platform::Surface surface_;
-    platform::Surface picBack_;    // the background Picture as set, at its own size
-    platform::Surface picMask_;    // the MaskPicture as set, at its own size
-    platform::Surface picStretch_; // scratch: a picture stretched to the drawing area
+    platform::Surface backPicture_;    // the background Picture as set, at its own size
+    platform::Surface maskPicture_;    // the MaskPicture as set, at its own size
+    platform::Surface stretchScratch_; // scratch: a picture stretched to the drawing area
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// LightTab, a row of tabs above a framed page area. It draws no page
+// TabStrip, a row of tabs above a framed page area. It draws no page
 // content: the host shows and hides its own controls when AfterTabChange
 // reports the tab the user picked. Known to window definitions as
 // "Tarrowin.LightTab".
@@ -31,7 +31,7 @@
 #include <array>
 #include <cstdint>
 
-class LightTab : public QWidget
+class TabStrip : public QWidget
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
     static constexpr const char *kIdentifier = "Tarrowin.LightTab";
     static constexpr int kMaxTabs = tabstrip::kMaxTabs;
 
-    explicit LightTab(QWidget *parent = nullptr);
+    explicit TabStrip(QWidget *parent = nullptr);
 
     // -- Host entry points
 
@@ -84,9 +84,9 @@ public:
     int16_t TabWidth(int k) const { return inRange(k) ? layout_.TabWidth[k] : int16_t{0}; }
     platform::ColorValue TabColors(int i) const { return i >= 0 && i < 4 ? tabColors_[i] : 0; }
     const platform::Surface &surface() const { return surface_; }
-    const platform::Surface &TabStripSurface() const { return strip_; }
+    const platform::Surface &TabRowSurface() const { return strip_; }
     const platform::Surface &HighlightTabSurface() const { return highlight_; }
-    QWidget *TabStrip() const { return stripView_; }
+    QWidget *TabRow() const { return stripView_; }
     QWidget *HighlightTab() const { return highlightView_; }
 
 signals:
@@ -108,7 +108,7 @@ private:
         int16_t NumberOfTabs = 4;
         int16_t ActiveTab = 0;
     };
-    using Table = controls::PropertyTable<LightTab, Fields>;
+    using Table = controls::PropertyTable<TabStrip, Fields>;
     static const Table &properties();
     // What load and reset store: a count or an index the arrays can hold.
     void keepNumberOfTabs(int16_t value);

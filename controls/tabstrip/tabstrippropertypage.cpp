@@ -1,6 +1,6 @@
-#include "controls/tabstrip/propertypage1.h"
+#include "controls/tabstrip/tabstrippropertypage.h"
 
-#include "controls/tabstrip/lighttab.h"
+#include "controls/tabstrip/tabstrip.h"
 #include "platform/fontdesc.h"
 #include "platform/twips.h"
 
@@ -43,7 +43,7 @@ std::optional<int16_t> ParseInt16(const QString &field, const QString &text, QSt
 
 } // namespace
 
-PropertyPage1::PropertyPage1(QWidget *parent) : QWidget(parent)
+TabStripPropertyPage::TabStripPropertyPage(QWidget *parent) : QWidget(parent)
 {
     const double tppX = platform::TwipsPerPixelX();
     const double tppY = platform::TwipsPerPixelY();
@@ -54,40 +54,40 @@ PropertyPage1::PropertyPage1(QWidget *parent) : QWidget(parent)
     font.setStyleStrategy(QFont::PreferDefault);
     setFont(font);
 
-    lblIndex = Place(new QLabel(QStringLiteral("Index"), this), 120, 600, 495, 255);
-    txtIndex = Place(new QLineEdit(QStringLiteral("0"), this), 960, 570, 495, 300);
+    indexLabel = Place(new QLabel(QStringLiteral("Index"), this), 120, 600, 495, 255);
+    indexEdit = Place(new QLineEdit(QStringLiteral("0"), this), 960, 570, 495, 300);
     // The index follows the scroll bar; typing into it would pick nothing.
-    txtIndex->setReadOnly(true);
-    HScroll1 = Place(new QScrollBar(Qt::Horizontal, this), 1560, 570, 495, 300);
-    HScroll1->setRange(0, LightTab::kMaxTabs - 1);
-    HScroll1->setPageStep(1);                  // a click on the track moves one tab, as the arrows do
-    HScroll1->setFocusPolicy(Qt::StrongFocus); // it is in the page's tab order
-    lblCaption = Place(new QLabel(QStringLiteral("Caption:"), this), 120, 990, 660, 240);
-    txtCaption = Place(new QLineEdit(this), 960, 960, 2700, 300);
-    lblNumberOfTabs = Place(new QLabel(QStringLiteral("Tabs:"), this), 120, 1440, 540, 240);
-    txtNumberOfTabs = Place(new QLineEdit(this), 960, 1340, 780, 300);
-    lblActiveTab = Place(new QLabel(QStringLiteral("ActiveTab:"), this), 120, 1800, 780, 240);
-    txtActiveTab = Place(new QLineEdit(this), 960, 1720, 780, 300);
+    indexEdit->setReadOnly(true);
+    indexScroll = Place(new QScrollBar(Qt::Horizontal, this), 1560, 570, 495, 300);
+    indexScroll->setRange(0, TabStrip::kMaxTabs - 1);
+    indexScroll->setPageStep(1);                  // a click on the track moves one tab, as the arrows do
+    indexScroll->setFocusPolicy(Qt::StrongFocus); // it is in the page's tab order
+    captionLabel = Place(new QLabel(QStringLiteral("Caption:"), this), 120, 990, 660, 240);
+    captionEdit = Place(new QLineEdit(this), 960, 960, 2700, 300);
+    tabCountLabel = Place(new QLabel(QStringLiteral("Tabs:"), this), 120, 1440, 540, 240);
+    tabCountEdit = Place(new QLineEdit(this), 960, 1340, 780, 300);
+    activeTabLabel = Place(new QLabel(QStringLiteral("ActiveTab:"), this), 120, 1800, 780, 240);
+    activeTabEdit = Place(new QLineEdit(this), 960, 1720, 780, 300);
 
-    lblCaption->setBuddy(txtCaption);
-    lblNumberOfTabs->setBuddy(txtNumberOfTabs);
-    lblActiveTab->setBuddy(txtActiveTab);
-    setTabOrder(txtCaption, txtNumberOfTabs);
-    setTabOrder(txtNumberOfTabs, txtActiveTab);
-    setTabOrder(txtActiveTab, txtIndex);
-    setTabOrder(txtIndex, HScroll1);
+    captionLabel->setBuddy(captionEdit);
+    tabCountLabel->setBuddy(tabCountEdit);
+    activeTabLabel->setBuddy(activeTabEdit);
+    setTabOrder(captionEdit, tabCountEdit);
+    setTabOrder(tabCountEdit, activeTabEdit);
+    setTabOrder(activeTabEdit, indexEdit);
+    setTabOrder(indexEdit, indexScroll);
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, &PropertyPage1::HScroll1_Change);
-    for (QLineEdit *box : {txtActiveTab, txtNumberOfTabs, txtCaption})
+    connect(indexScroll, &QScrollBar::valueChanged, this, &TabStripPropertyPage::showCaptionAt);
+    for (QLineEdit *box : {activeTabEdit, tabCountEdit, captionEdit})
         connect(box, &QLineEdit::textChanged, this, [this] { setChanged(true); });
 }
 
-LightTab *PropertyPage1::firstSelected() const
+TabStrip *TabStripPropertyPage::firstSelected() const
 {
     return selected_.isEmpty() ? nullptr : selected_.first().data();
 }
 
-void PropertyPage1::setChanged(bool changed)
+void TabStripPropertyPage::setChanged(bool changed)
 {
     if (changed_ == changed)
         return;
@@ -95,47 +95,47 @@ void PropertyPage1::setChanged(bool changed)
     emit ChangedMarkSet(changed);
 }
 
-void PropertyPage1::SelectionChanged(const QList<LightTab *> &selected)
+void TabStripPropertyPage::SelectionChanged(const QList<TabStrip *> &selected)
 {
     selected_.clear();
-    for (LightTab *c : selected)
+    for (TabStrip *c : selected)
         selected_.append(c);
-    LightTab *c = firstSelected();
+    TabStrip *c = firstSelected();
     if (!c)
         return;
-    txtActiveTab->setText(QString::number(c->ActiveTab()));
-    txtNumberOfTabs->setText(QString::number(c->NumberOfTabs()));
-    txtCaption->setText(c->Caption(HScroll1->value()));
+    activeTabEdit->setText(QString::number(c->ActiveTab()));
+    tabCountEdit->setText(QString::number(c->NumberOfTabs()));
+    captionEdit->setText(c->Caption(indexScroll->value()));
     // Filling the boxes counts as a change, even when a box already held the
     // same text.
     setChanged(true);
 }
 
-void PropertyPage1::HScroll1_Change(int value)
+void TabStripPropertyPage::showCaptionAt(int value)
 {
-    txtIndex->setText(QString::number(value));
-    if (LightTab *c = firstSelected())
-        txtCaption->setText(c->Caption(value));
+    indexEdit->setText(QString::number(value));
+    if (TabStrip *c = firstSelected())
+        captionEdit->setText(c->Caption(value));
 }
 
-bool PropertyPage1::ApplyChanges(QString *error)
+bool TabStripPropertyPage::ApplyChanges(QString *error)
 {
-    LightTab *c = firstSelected();
+    TabStrip *c = firstSelected();
     if (!c) {
         if (error)
             *error = QStringLiteral("No tab strip is selected.");
         return false;
     }
     const std::optional<int16_t> activeTab =
-        ParseInt16(QStringLiteral("ActiveTab"), txtActiveTab->text(), error);
+        ParseInt16(QStringLiteral("ActiveTab"), activeTabEdit->text(), error);
     if (!activeTab)
         return false;
     const std::optional<int16_t> numberOfTabs =
-        ParseInt16(QStringLiteral("Tabs"), txtNumberOfTabs->text(), error);
+        ParseInt16(QStringLiteral("Tabs"), tabCountEdit->text(), error);
     if (!numberOfTabs)
         return false;
-    const int index = HScroll1->value();
-    const QString caption = txtCaption->text();
+    const int index = indexScroll->value();
+    const QString caption = captionEdit->text();
     if (index >= c->CaptionCount()) {
         if (error)
             *error = QStringLiteral("Caption: the tab strip holds no caption %1.").arg(index);

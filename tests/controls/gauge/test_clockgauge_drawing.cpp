@@ -46,11 +46,11 @@ std::set<std::pair<int, int>> PixelsOf(const platform::Surface &s, ColorValue c)
 
 } // namespace
 
-TEST(BkCProgDrawing, Cp1AtThirtyOfSixty)
+TEST(ClockGaugeDrawing, Cp1AtThirtyOfSixty)
 {
     const auto cp1 = LoadCp1();
     cp1->setValue(30);
-    const bkCProg &g = *cp1;
+    const ClockGauge &g = *cp1;
     ASSERT_EQ(g.surface().size(), QSize(284, 276));
 
     // The value sector: 12 o'clock clockwise to 6 o'clock, yellow shading
@@ -93,7 +93,7 @@ TEST(BkCProgDrawing, Cp1AtThirtyOfSixty)
     EXPECT_EQ(g.surface().pixel(142, 269), kBorderGrey);
 }
 
-TEST(BkCProgDrawing, PartialSpanWithOffsetInBothDirections)
+TEST(ClockGaugeDrawing, PartialSpanWithOffsetInBothDirections)
 {
     // Span 270 from compass 225, Value halfway: the sector covers 135 degrees
     // of the gauge, the face the other 135, and a quarter is left open.
@@ -113,7 +113,7 @@ TEST(BkCProgDrawing, PartialSpanWithOffsetInBothDirections)
         cp1->setOffsetAngle(225);
         cp1->setClockwise(c.clockwise);
         cp1->setValue(30);
-        const bkCProg &g = *cp1;
+        const ClockGauge &g = *cp1;
         // Gauge degree 45 lies at compass 270 (clockwise) or 180 (counter-clockwise).
         ExpectSectorColour(PixelAt(g, Compass(kCx, kCy, 50, c.sectorAt)), 45, 270);
         EXPECT_EQ(PixelAt(g, Compass(kCx, kCy, 50, c.faceAt)), kWhite);
@@ -128,7 +128,7 @@ TEST(BkCProgDrawing, PartialSpanWithOffsetInBothDirections)
     }
 }
 
-TEST(BkCProgDrawing, FadeColoursTheSectorByTheShareOfTheRangeReached)
+TEST(ClockGaugeDrawing, FadeColoursTheSectorByTheShareOfTheRangeReached)
 {
     // Halfway through the range on a 270 degree span: the whole sector has
     // the colour of the middle of the ramp, not of 135/360 of it.
@@ -142,7 +142,7 @@ TEST(BkCProgDrawing, FadeColoursTheSectorByTheShareOfTheRangeReached)
         EXPECT_EQ(PixelAt(*cp1, Compass(kCx, kCy, 70, compass)), middle) << compass;
 }
 
-TEST(BkCProgDrawing, ExtremeGeometryDrawsWithoutFault)
+TEST(ClockGaugeDrawing, ExtremeGeometryDrawsWithoutFault)
 {
     // Loaded or set values far outside anything sensible still draw (mostly
     // off the surface) and return.
@@ -159,7 +159,7 @@ TEST(BkCProgDrawing, ExtremeGeometryDrawsWithoutFault)
     EXPECT_EQ(PixelAt(*cp1, QPoint(2, 2)), kBack) << "the background is drawn";
 }
 
-TEST(BkCProgDrawing, ZeroLineAtTheMinimumOnlyWhenAskedFor)
+TEST(ClockGaugeDrawing, ZeroLineAtTheMinimumOnlyWhenAskedFor)
 {
     const auto cp1 = LoadCp1();
     cp1->setShowNeedle(false); // the needle would lie on the zero line
@@ -172,7 +172,7 @@ TEST(BkCProgDrawing, ZeroLineAtTheMinimumOnlyWhenAskedFor)
     EXPECT_EQ(PixelAt(*cp1, beside), kWhite);
 }
 
-TEST(BkCProgDrawing, ValueTextIsCentredOnItsOffsetWithAShadow)
+TEST(ClockGaugeDrawing, ValueTextIsCentredOnItsOffsetWithAShadow)
 {
     const auto cp1 = LoadCp1();
     cp1->setValue(15);
@@ -208,7 +208,7 @@ TEST(BkCProgDrawing, ValueTextIsCentredOnItsOffsetWithAShadow)
     EXPECT_EQ(PixelsOf(cp1->surface(), kText), reference(QStringLiteral("15")));
 }
 
-TEST(BkCProgDrawing, AnEmptyRangeOrTickStepDrawsNoTicksAndReturns)
+TEST(ClockGaugeDrawing, AnEmptyRangeOrTickStepDrawsNoTicksAndReturns)
 {
     const auto cp1 = LoadCp1();
     const QPoint tick = Compass(kCx, kCy, 100, 30);

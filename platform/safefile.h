@@ -1,0 +1,101 @@
+#pragma once
+
+// Careful handling of the small per-user files the program keeps (the
+// settings file, the record of rounds): only a regular file of a bounded
+// size is read, symbolic links are followed to the file they finally name,
+// writers take a lock, and a rewrite replaces the file atomically.
+//
+// Plain C++ over POSIX calls; paths are absolute.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+// What a checked reading of a file found.
+struct FileContent
+{
+    enum class State { Read, Missing, Unusable };
+    State state = State::Missing;
+    std::string path;    // the file as the caller names it
+    std::string target;  // the file that path finally names
+    std::string text;    // Read
+    mode_t mode = 0600;  // Read: the file's permissions, which a rewrite keeps
+    std::string problem; // Unusable: one line saying what and why
+};
+
+// The folder part of a path ("/" for a file at the root, "." without one).
+std::string FolderOf(const std::string &path);
+
+// The file a path finally names, following symbolic links (relative ones
+// from the folder of the link), which need not exist. False with a reason
+// when the links go round in circles or cannot be read.
+bool FollowLinks(const std::string &path, std::string &target, std::string &reason);
+
+// Reads the file at path: only a regular file of at most cap bytes. The open
+// does not block, so a pipe or a device in its place is turned away at once.
+// what names the file in the problem line ("settings file").
+FileContent ReadRegularFile(const std::string &path, std::size_t cap, std::string_view what);
+
+// content marked unusable for reason, with its problem line.
+FileContent Unusable(FileContent content, std::string_view what, const std::string &reason);
+
+// A line for a person: control characters become '?'.
+std::string Printable(std::string s);
+
+// "a folder", "a named pipe", "a device", ... for a file's mode.
+std::string KindOfFile(mode_t mode);
+
+// Writes all of data, retrying short writes and interruptions.
+bool WriteAll(int fd, std::string_view data);
+
+// Creates folder and its missing parents (mode 0700); true when it is a
+// folder afterwards.
+bool MakeFolders(const std::string &folder);
+
+// fsync of a folder, so that a new or renamed entry in it lasts.
+void SyncFolder(const std::string &folder);
+
+// A store's write lock, held from the read to the write of a
+// read-modify-write, so each writer sees the previous one's changes.
+//
+// Two locks are taken. The folder's own lock cannot be lost to a removed or
+// replaced file; some file systems refuse locks on folders, so the lock file
+// (lockName in the folder) serialises writers there. The lock file is checked
+// after locking: a file that was removed or replaced while this process
+// waited guards nothing, so the lock is taken again on the file now at the
+// path.
+//
+// The lock file also records the temporary file of the rewrite in progress.
+// A writer that dies before its rename leaves that file behind; the next lock
+// holder removes it, and no other file: nothing but the record proves a file
+// to be the store's own.
+class WriteLock
+{
+public:
+    WriteLock(const std::string &folder, std::string_view lockName);
+    ~WriteLock();
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+    bool held() const { return fd_ >= 0; }
+
+    // Removes the temporary file a writer that died left behind, if any.
+    void RemoveLeftover();
+
+    // Replaces target's content so that a reader or a crash sees either the
+    // old or the new content, never a mix (temporary file beside it, fsync,
+    // rename, fsync of the folder). target is absolute and not a link.
+    bool Replace(const std::string &target, std::string_view content, mode_t mode);
+
+private:
+    bool Record(const std::string &temp);
+
+    std::string path_;
+    int folderFd_ = -1;
+    int fd_ = -1;
+};
+
+} // namespace platform

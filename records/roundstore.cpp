@@ -1,0 +1,207 @@
+#include "records/roundstore.h"
+
+#include "platform/safefile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace records {
+namespace {
+
+constexpr std::string_view kWhat = "rounds file";
+
+std::string BaseName(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string LockName(const std::string &path)
+{
+    return BaseName(path) + ".lock";
+}
+
+// Says once per process and file that its last line was cut short.
+void ReportTornLine(const std::string &path)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(path).second)
+        return;
+    std::fprintf(stderr,
+                 "tarrowin: %s: the last line is unfinished (a game ended while writing it); it is skipped\n",
+                 platform::Printable(path).c_str());
+}
+
+// text with whole lines dropped from the front until at most room bytes
+// are left.
+std::string_view DropOldest(std::string_view text, std::size_t room)
+{
+    while (text.size() > room) {
+        const std::size_t feed = text.find('\n');
+        if (feed == std::string_view::npos)
+            return {};
+        text.remove_prefix(feed + 1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string RoundsFilePath(const std::string &dataFolder)
+{
+    return dataFolder + "/rounds.jsonl";
+}
+
+RoundsReading ReadRounds(const std::string &path, std::size_t cap)
+{
+    RoundsReading reading;
+    platform::FileContent content = platform::ReadRegularFile(path, cap, kWhat);
+    if (content.state == platform::FileContent::State::Unusable) {
+        reading.state = RoundsReading::State::Unusable;
+        reading.problem = content.problem;
+        return reading;
+    }
+    if (content.state == platform::FileContent::State::Missing)
+        return reading;
+    reading.state = RoundsReading::State::Read;
+    std::string_view text = content.text;
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        const bool last = feed == std::string_view::npos;
+        const std::string_view line = text.substr(0, last ? text.size() : feed);
+        text.remove_prefix(last ? text.size() : feed + 1);
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+            continue;
+        if (std::optional<RoundRecord> record = ParseRecordLine(line)) {
+            reading.rounds.push_back(std::move(*record));
+        } else if (last) {
+            reading.tornLastLine = true;
+            ReportTornLine(path);
+        } else {
+            ++reading.skippedLines;
+        }
+    }
+    return reading;
+}
+
+std::string AppendRound(const std::string &path, const RoundRecord &record, std::size_t cap)
+{
+    const std::string folder = platform::FolderOf(path);
+    if (!platform::MakeFolders(folder))
+        return "cannot create the folder " + platform::Printable(folder) + ": " + std::strerror(errno);
+    platform::WriteLock lock(folder, LockName(path));
+    if (!lock.held())
+        return platform::Printable(std::string(kWhat) + " " + path + " not written: its lock " + folder +
+                                   "/" + LockName(path) + " cannot be taken");
+    lock.RemoveLeftover();
+    platform::FileContent file = platform::ReadRegularFile(path, cap, kWhat);
+    if (file.state == platform::FileContent::State::Unusable)
+        return file.problem;
+
+    std::string line = FormatRecordLine(record) + '\n';
+    // A line left unfinished by a killed writer keeps its bytes, on a line of
+    // its own.
+    if (!file.text.empty() && file.text.back() != '\n')
+        line.insert(0, 1, '\n');
+    const std::string failed = platform::Printable(std::string(kWhat) + " " + path + " not written: ");
+    if (line.size() > cap / 2)
+        return failed + "the round's line is too long";
+
+    if (file.text.size() + line.size() > cap) {
+        std::string text(DropOldest(file.text, cap - cap / 4 - line.size()));
+        text += line;
+        if (!lock.Replace(file.target, text, file.mode))
+            return failed + std::strerror(errno);
+        return {};
+    }
+
+    const int fd =
+        open(file.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failed + std::strerror(errno);
+    struct stat st
+    {
+    };
+    std::string why;
+    if (fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
+    } else if (!platform::WriteAll(fd, line) || fsync(fd) != 0) {
+        why = std::strerror(errno);
+        // Leave no part of the line behind (a full disk, say).
+        if (ftruncate(fd, st.st_size) != 0)
+            why += "; a part of the line may be left at its end";
+    }
+    close(fd);
+    if (!why.empty())
+        return failed + why;
+    if (file.state == platform::FileContent::State::Missing)
+        platform::SyncFolder(platform::FolderOf(file.target));
+    return {};
+}
+
+std::optional<std::string> MoveRoundsAside(const std::string &path, std::string &problem)
+{
+    const std::string folder = platform::FolderOf(path);
+    platform::WriteLock lock(folder, LockName(path));
+    if (!lock.held()) {
+        problem = std::string(kWhat) + " " + path + " not moved: its lock cannot be taken";
+        return std::nullopt;
+    }
+    struct stat st
+    {
+    };
+    if (lstat(path.c_str(), &st) != 0) {
+        problem = std::string(kWhat) + " " + path + " not moved: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        problem = std::string(kWhat) + " " + path + " not moved: it is " + platform::KindOfFile(st.st_mode) +
+                  ", not a regular file";
+        return std::nullopt;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+    const std::string stem = path + ".backup-" + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const std::string backup = n == 1 ? stem : stem + "-" + std::to_string(n);
+        // Never over an existing backup. A link is moved as itself.
+        int moved = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without a no-replace rename: a hard link, then
+            // the old name goes.
+            moved = link(path.c_str(), backup.c_str());
+            if (moved == 0 && unlink(path.c_str()) != 0) {
+                const int error = errno;
+                unlink(backup.c_str());
+                errno = error;
+                moved = -1;
+            }
+        }
+        if (moved == 0) {
+            platform::SyncFolder(folder);
+            return backup;
+        }
+        if (errno != EEXIST) {
+            problem =
+                platform::Printable(std::string(kWhat) + " " + path + " not moved: " + std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    problem = std::string(kWhat) + " " + path + " not moved: too many backups of this second";
+    return std::nullopt;
+}
+
+} // namespace records

@@ -1,0 +1,478 @@
+#include "solver/answercheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace solver {
+
+namespace {
+
+constexpr int64_t kLargestDealt = std::numeric_limits<int32_t>::max();
+// A number typed with more digits than this is shown by its first ones.
+constexpr std::size_t kShownDigits = 12;
+
+enum class Kind { Number, Operator, Open, Close, Unknown };
+
+struct Token
+{
+    Kind kind;
+    std::string_view text; // as typed
+    std::size_t first;     // in characters
+    std::size_t count;     // in characters
+    int64_t value = 0;     // a number, held at kLargestDealt + 1 when larger
+    char op = 0;           // an operator: '+', '-', 'x' or '/'
+};
+
+// The length in bytes of the character at text[k]: a well-formed UTF-8
+// sequence, or 1 for a byte that does not start one.
+std::size_t CharacterLength(std::string_view text, std::size_t k)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(k);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
+    } else {
+        return 1;
+    }
+    if (length > text.size() - k) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char b = byte(k + i);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+std::size_t CountCharacters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < text.size(); k += CharacterLength(text, k)) {
+        ++count;
+    }
+    return count;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The operator a character stands for, or 0.
+char OperatorOf(std::string_view character)
+{
+    if (character == "+") {
+        return '+';
+    }
+    if (character == "-") {
+        return '-';
+    }
+    if (character == "x" || character == "*" || character == "\u00d7") {
+        return 'x';
+    }
+    if (character == "/" || character == "\u00f7") {
+        return '/';
+    }
+    return 0;
+}
+
+// Splits the text into numbers, operators, brackets and characters that are
+// none of these; blanks separate and are dropped.
+std::vector<Token> Read(std::string_view text)
+{
+    std::vector<Token> tokens;
+    std::size_t at = 0; // characters so far
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const char c = text[k];
+        if (c == ' ' || c == '\t') {
+            ++k;
+            ++at;
+            continue;
+        }
+        if (IsDigit(c)) {
+            std::size_t end = k;
+            int64_t value = 0;
+            while (end < text.size() && IsDigit(text[end])) {
+                value = std::min(value * 10 + (text[end] - '0'), kLargestDealt + 1);
+                ++end;
+            }
+            tokens.push_back({Kind::Number, text.substr(k, end - k), at, end - k, value});
+            at += end - k;
+            k = end;
+            continue;
+        }
+        const std::size_t length = CharacterLength(text, k);
+        const std::string_view character = text.substr(k, length);
+        Token token{Kind::Unknown, character, at, 1};
+        if (c == '(') {
+            token.kind = Kind::Open;
+        } else if (c == ')') {
+            token.kind = Kind::Close;
+        } else if (const char op = OperatorOf(character); op != 0) {
+            token.kind = Kind::Operator;
+            token.op = op;
+        }
+        tokens.push_back(token);
+        ++at;
+        k += length;
+    }
+    return tokens;
+}
+
+// How a message names a token: as typed, a long number by its first digits.
+std::string Named(const Token &token)
+{
+    if (token.kind == Kind::Number && token.text.size() > kShownDigits) {
+        return std::string(token.text.substr(0, kShownDigits)) + "...";
+    }
+    return std::string(token.text);
+}
+
+AnswerPlace PlaceOf(const Token &token)
+{
+    return {token.first, token.count};
+}
+
+// From the start of one token to the end of another.
+AnswerPlace Span(const Token &from, const Token &to)
+{
+    return {from.first, to.first + to.count - from.first};
+}
+
+struct Fault
+{
+    AnswerFault fault;
+    std::string message;
+    AnswerPlace place;
+};
+
+Fault MissingNumberAfter(const Token &token)
+{
+    return {AnswerFault::MissingNumber, "a number is missing after " + Named(token), PlaceOf(token)};
+}
+
+// The first fault in reading the tokens, from the left, if any.
+std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
+{
+    std::vector<std::size_t> open; // the opening brackets not yet closed
+    const Token *previous = nullptr;
+    bool wantNumber = true; // a number or an opening bracket comes next
+    for (const Token &token : tokens) {
+        switch (token.kind) {
+        case Kind::Unknown: {
+            const unsigned char c = static_cast<unsigned char>(token.text.front());
+            const bool printable = token.text.size() == 1 && c > 0x20 && c < 0x7F;
+            return Fault{AnswerFault::UnknownCharacter,
+                         (printable ? "'" + std::string(token.text) + "'" : std::string("this character")) +
+                             " is not a number, an operator or a bracket",
+                         PlaceOf(token)};
+        }
+        case Kind::Number:
+        case Kind::Open:
+            if (!wantNumber) {
+                return Fault{AnswerFault::MissingOperator,
+                             "an operator is missing between " + Named(*previous) + " and " + Named(token),
+                             Span(*previous, token)};
+            }
+            if (token.kind == Kind::Open) {
+                open.push_back(token.first);
+            } else if (token.value > kLargestDealt) {
+                return Fault{AnswerFault::NumberTooLarge,
+                             Named(token) + " is too large to be one of the numbers", PlaceOf(token)};
+            } else {
+                wantNumber = false;
+            }
+            break;
+        case Kind::Operator:
+            if (wantNumber) {
+                if (previous == nullptr) {
+                    return Fault{AnswerFault::MissingNumber, "a number is missing before " + Named(token),
+                                 PlaceOf(token)};
+                }
+                return MissingNumberAfter(*previous);
+            }
+            wantNumber = true;
+            break;
+        case Kind::Close:
+            if (wantNumber && previous != nullptr) {
+                return MissingNumberAfter(*previous);
+            }
+            if (open.empty()) {
+                return Fault{AnswerFault::TooManyClosing, "too many closing brackets", PlaceOf(token)};
+            }
+            open.pop_back();
+            break;
+        }
+        previous = &token;
+    }
+    if (previous == nullptr) {
+        return Fault{AnswerFault::Empty, "the answer is empty", {}};
+    }
+    if (wantNumber) {
+        return MissingNumberAfter(*previous);
+    }
+    if (!open.empty()) {
+        const std::string message = open.size() == 1
+                                        ? "a bracket is not closed"
+                                        : std::to_string(open.size()) + " brackets are not closed";
+        return Fault{AnswerFault::Unclosed, message, {open.front(), 1}};
+    }
+    return std::nullopt;
+}
+
+// Gives each number of the text the first free dealt number of its value;
+// the first number, from the left, that finds none is the fault.
+std::optional<Fault> TakeNumbers(const std::vector<Token> &tokens, const std::array<int32_t, 6> &numbers,
+                                 std::array<bool, 6> &used)
+{
+    std::optional<Fault> fault;
+    for (const Token &token : tokens) {
+        if (token.kind != Kind::Number) {
+            continue;
+        }
+        std::size_t slot = 0;
+        while (slot < numbers.size() && (used[slot] || numbers[slot] != token.value)) {
+            ++slot;
+        }
+        if (slot < numbers.size()) {
+            used[slot] = true;
+            continue;
+        }
+        if (fault || token.value > kLargestDealt) {
+            continue;
+        }
+        if (std::find(numbers.begin(), numbers.end(), token.value) == numbers.end()) {
+            fault = Fault{AnswerFault::NotDealt, Named(token) + " is not one of the numbers", PlaceOf(token)};
+        } else {
+            fault = Fault{AnswerFault::UsedTooOften, Named(token) + " is used more times than it is dealt",
+                          PlaceOf(token)};
+        }
+    }
+    return fault;
+}
+
+// A node of the answer's tree: a number, or an operation on two nodes made
+// before it. Nodes are made children first, so working them out in order
+// works every step after the steps it needs.
+struct Node
+{
+    const Token *op = nullptr; // nothing for a number
+    std::size_t left = 0;
+    std::size_t right = 0;
+    int64_t value = 0;
+    AnswerPlace place;
+};
+
+int Rank(char op)
+{
+    return op == '+' || op == '-' ? 1 : 2;
+}
+
+// The tree of tokens that read without a fault, x and / before + and -, left
+// to right within a rank: operators wait on a stack until one of no higher
+// rank, a closing bracket or the end comes.
+std::vector<Node> Tree(const std::vector<Token> &tokens)
+{
+    std::vector<Node> nodes;
+    std::vector<std::size_t> operands;
+    std::vector<const Token *> waiting; // operators and opening brackets
+    const auto reduce = [&] {
+        const Token *op = waiting.back();
+        waiting.pop_back();
+        const std::size_t right = operands.back();
+        operands.pop_back();
+        const std::size_t left = operands.back();
+        const AnswerPlace a = nodes[left].place;
+        const AnswerPlace b = nodes[right].place;
+        nodes.push_back({op, left, right, 0, {a.first, b.first + b.count - a.first}});
+        operands.back() = nodes.size() - 1;
+    };
+    for (const Token &token : tokens) {
+        switch (token.kind) {
+        case Kind::Number:
+            nodes.push_back({nullptr, 0, 0, token.value, PlaceOf(token)});
+            operands.push_back(nodes.size() - 1);
+            break;
+        case Kind::Operator:
+            while (!waiting.empty() && waiting.back()->kind == Kind::Operator &&
+                   Rank(waiting.back()->op) >= Rank(token.op)) {
+                reduce();
+            }
+            waiting.push_back(&token);
+            break;
+        case Kind::Open:
+            waiting.push_back(&token);
+            break;
+        case Kind::Close: {
+            while (waiting.back()->kind == Kind::Operator) {
+                reduce();
+            }
+            // The brackets belong to what they hold.
+            nodes[operands.back()].place = Span(*waiting.back(), token);
+            waiting.pop_back();
+            break;
+        }
+        case Kind::Unknown:
+            break;
+        }
+    }
+    while (!waiting.empty()) {
+        reduce();
+    }
+    return nodes;
+}
+
+// Works out every step; the first that breaks a rule is the fault.
+std::optional<Fault> WorkOut(std::vector<Node> &nodes)
+{
+    for (Node &node : nodes) {
+        if (node.op == nullptr) {
+            continue;
+        }
+        const int64_t a = nodes[node.left].value;
+        const int64_t b = nodes[node.right].value;
+        const std::string step =
+            std::to_string(a) + " " + std::string(node.op->text) + " " + std::to_string(b);
+        std::optional<int64_t> value;
+        switch (node.op->op) {
+        case '+':
+            value = a + b;
+            break;
+        case '-':
+            if (a - b < 1) {
+                return Fault{AnswerFault::BelowOne, step + " goes below 1", node.place};
+            }
+            value = a - b;
+            break;
+        case 'x':
+            if (a <= kLargestAnswerValue / b) {
+                value = a * b;
+            }
+            break;
+        default:
+            if (a % b != 0) {
+                return Fault{AnswerFault::NotWhole, step + " is not a whole number", node.place};
+            }
+            value = a / b;
+            break;
+        }
+        if (!value || *value > kLargestAnswerValue) {
+            return Fault{AnswerFault::TooLarge, step + " goes above " + std::to_string(kLargestAnswerValue),
+                         node.place};
+        }
+        node.value = *value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target)
+{
+    if (std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }) || target < 1) {
+        throw std::invalid_argument("CheckAnswer needs six numbers and a target of at least 1");
+    }
+    AnswerCheck check;
+    const auto fail = [&](Fault fault) {
+        check.fault = fault.fault;
+        check.message = std::move(fault.message);
+        check.place = fault.place;
+        return check;
+    };
+    if (const std::size_t length = CountCharacters(text); length > kLongestAnswer) {
+        return fail({AnswerFault::TooLong,
+                     "the answer is longer than " + std::to_string(kLongestAnswer) + " characters",
+                     {kLongestAnswer, length - kLongestAnswer}});
+    }
+    const std::vector<Token> tokens = Read(text);
+    const std::optional<Fault> numbersFault = TakeNumbers(tokens, numbers, check.used);
+    if (std::optional<Fault> fault = ReadingFault(tokens)) {
+        return fail(std::move(*fault));
+    }
+    if (numbersFault) {
+        return fail(*numbersFault);
+    }
+    std::vector<Node> nodes = Tree(tokens);
+    if (std::optional<Fault> fault = WorkOut(nodes)) {
+        return fail(std::move(*fault));
+    }
+    check.score = ScoreFor(nodes.back().value, target);
+    return check;
+}
+
+int PointsFor(int64_t distance)
+{
+    if (distance == 0) {
+        return 10;
+    }
+    if (distance <= 5) {
+        return 7;
+    }
+    if (distance <= 10) {
+        return 5;
+    }
+    return 0;
+}
+
+Score ScoreFor(int64_t value, int64_t target)
+{
+    const int64_t distance = value >= target ? value - target : target - value;
+    return {value, distance, PointsFor(distance)};
+}
+
+std::string ResultLine(const Score &score)
+{
+    const std::string points = std::to_string(score.points) + (score.points == 1 ? " point" : " points");
+    if (score.distance == 0) {
+        return "You reached " + std::to_string(score.value) + " exactly: " + points;
+    }
+    return "You reached " + std::to_string(score.value) + ", " + std::to_string(score.distance) +
+           " away: " + points;
+}
+
+std::string BestPossibleLine(const CompleteResult &result, int64_t target)
+{
+    if (!result.answers.empty()) {
+        return "The target can be reached exactly: " + result.answers.front();
+    }
+    std::string line = "Nothing reaches " + std::to_string(target);
+    if (result.nearest.empty()) {
+        return line;
+    }
+    std::string values;
+    std::string texts;
+    for (const NearestValue &v : result.nearest) {
+        values += (values.empty() ? "" : " and ") + std::to_string(v.value);
+        texts += (texts.empty() ? "" : " and ") + v.text;
+    }
+    const int64_t away = std::abs(result.nearest.front().value - target);
+    line += result.nearest.size() == 1 ? "; the nearest is " : "; the nearest are ";
+    return line + values + " (" + std::to_string(away) + " away): " + texts;
+}
+
+std::string BestPossible(std::span<const int32_t> numbers, int64_t target)
+{
+    return BestPossibleLine(SolveComplete(numbers, target), target);
+}
+
+} // namespace solver

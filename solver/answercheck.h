@@ -1,0 +1,122 @@
+#pragma once
+
+// The player's own answer: the text is read as an expression over the six
+// dealt numbers and checked against the game's rules; a valid answer gets
+// its value, its distance from the target and its points.
+//
+// What a text may hold: whole numbers, + and -, x (also written * or ×),
+// / (also written ÷), brackets and blanks (spaces, tabs); × and ÷ are read as
+// UTF-8. x and / are worked before + and -; operations of the same rank go
+// left to right, so 100-10-3 is 87 and 100/10/2 is 5.
+//
+// The rules: each dealt number is used at most once, and a number dealt
+// twice may be used twice; every step's result is a whole number of at least
+// 1, so a subtraction stays above 0 and every division is exact.
+//
+// When a text breaks several rules, the one reported is, in this order:
+//   1. a text that is empty or longer than kLongestAnswer characters;
+//   2. the first fault in reading it, from the left (a character that has no
+//      place in an answer, a missing number or operator, a bracket too many
+//      or one not closed, a number too large to be dealt);
+//   3. the first number, from the left, that is not dealt or is used more
+//      often than dealt;
+//   4. the first step that breaks a rule, in the order the steps are worked
+//      out: the innermost first, left to right.
+// A text over kLongestAnswer characters is refused before it is read, no
+// step is worked past kLargestAnswerValue, and neither the reading nor the
+// working out recurses, so any text is safe to check.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "solver/complete.h"
+
+namespace solver {
+
+// The longest answer, in characters (code points; an invalid byte counts as
+// one). The answer entry takes no more.
+inline constexpr std::size_t kLongestAnswer = 200;
+
+// No step of an answer may go above this; a larger result is refused, so no
+// arithmetic overflows. The products of every real board are far below it.
+inline constexpr int64_t kLargestAnswerValue = 1'000'000'000'000'000;
+
+enum class AnswerFault {
+    None,
+    Empty,            // nothing but blanks
+    TooLong,          // more than kLongestAnswer characters
+    UnknownCharacter, // not a digit, operator, bracket or blank
+    NumberTooLarge,   // larger than any number that can be dealt
+    MissingNumber,    // before or after an operator, or after an opening bracket
+    MissingOperator,  // between two numbers, brackets or a number and a bracket
+    TooManyClosing,   // a closing bracket without its opening one
+    Unclosed,         // an opening bracket never closed
+    NotDealt,         // a number that is not one of the six
+    UsedTooOften,     // a number used more times than it is dealt
+    NotWhole,         // a division with a remainder
+    BelowOne,         // a subtraction that reaches 0 or below
+    TooLarge,         // a step's result above kLargestAnswerValue
+};
+
+// A stretch of the text, in characters from 0: where a fault is.
+struct AnswerPlace
+{
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool operator==(const AnswerPlace &) const = default;
+};
+
+struct Score
+{
+    int64_t value = 0;
+    int64_t distance = 0; // from the target
+    int points = 0;
+    bool operator==(const Score &) const = default;
+};
+
+struct AnswerCheck
+{
+    AnswerFault fault = AnswerFault::None;
+    std::string message; // the broken rule and its place; empty when valid
+    AnswerPlace place;   // where the fault is: a number, an operation, a character
+    Score score;         // of a valid answer
+    // The dealt numbers (in the order given) that the text's numbers take,
+    // left to right, each the first free one of its value: what an entry
+    // shows as used. Filled as far as the text reads, even when it breaks a
+    // rule, so that an answer being built shows its numbers.
+    std::array<bool, 6> used{};
+
+    bool Valid() const { return fault == AnswerFault::None; }
+};
+
+// Checks an answer to a game. numbers: the six dealt numbers, each from 1 to
+// 2147483647, in any order; target at least 1. Anything else throws
+// std::invalid_argument; every text is accepted.
+AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target);
+
+// Points by distance from the target: 10 for the target itself, 7 for 1 to 5
+// away, 5 for 6 to 10 away, 0 beyond.
+int PointsFor(int64_t distance);
+
+Score ScoreFor(int64_t value, int64_t target);
+
+// "You reached 223 exactly: 10 points", "You reached 225, 2 away: 7 points".
+std::string ResultLine(const Score &score);
+
+// What the complete search can do for a game, in one line:
+// "The target can be reached exactly: (25+2)x8" with one answer of the
+// fewest numbers, or, when nothing reaches it, "Nothing reaches 968; the
+// nearest is 81 (887 away): (((2+1)x(2+1))x3)x3", or with two values equally
+// near, "Nothing reaches 68; the nearest are 64 and 72 (4 away): A and B".
+std::string BestPossibleLine(const CompleteResult &result, int64_t target);
+
+// Runs the complete search and describes its result. It touches nothing
+// shared, so it may run on any thread. The arguments are those of
+// SolveComplete, which throws std::invalid_argument for others.
+std::string BestPossible(std::span<const int32_t> numbers, int64_t target);
+
+} // namespace solver

@@ -1,0 +1,148 @@
+// A round's line in the rounds file: what is written reads back the same,
+// lines from a later version read, and nothing that is not a whole record
+// passes for one.
+#include "records/roundrecord.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using records::ParseRecordLine;
+using records::RoundRecord;
+
+RoundRecord Answered()
+{
+    RoundRecord r;
+    r.time = "2025-06-01T14:22:05Z";
+    r.numbers = {100, 75, 10, 10, 3, 1};
+    r.target = 523;
+    r.manual = true;
+    r.timeAllowed = 45;
+    r.secondsUsed = 38;
+    r.answer = records::PlayerAnswer{"(100 × 5) + \"23\"\\\t\x01", 525, 2};
+    r.points = 7;
+    r.reachable = true;
+    r.nearest = {523};
+    return r;
+}
+
+RoundRecord Unanswered()
+{
+    RoundRecord r = Answered();
+    r.manual = false;
+    r.answer.reset();
+    r.points = 0;
+    r.reachable = false;
+    r.target = 968;
+    r.nearest = {966, 970};
+    return r;
+}
+
+TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
+{
+    for (const RoundRecord &r : {Answered(), Unanswered()}) {
+        const std::string line = records::FormatRecordLine(r);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        const std::optional<RoundRecord> back = ParseRecordLine(line);
+        ASSERT_TRUE(back) << line;
+        EXPECT_EQ(*back, r) << line;
+    }
+    EXPECT_EQ(
+        records::FormatRecordLine(Unanswered()).find("\"answer\":null,\"value\":null,\"distance\":null"),
+        records::FormatRecordLine(Unanswered()).find("\"answer\""));
+}
+
+TEST(RoundRecord, TimesAreUtcToTheSecond)
+{
+    using namespace std::chrono;
+    const system_clock::time_point when = sys_days{2025y / June / 1} + 14h + 22min + 5s + 700ms;
+    EXPECT_EQ(records::UtcIsoTime(when), "2025-06-01T14:22:05Z");
+}
+
+const std::string kGood = R"({"v":1,"time":"T","numbers":[100,75,6,5,3,1],"target":523,"manual":false,)"
+                          R"("timeAllowed":45,"secondsUsed":38,"answer":"100x5+25","value":525,"distance":2,)"
+                          R"("points":7,"reachable":true,"nearest":[523]})";
+
+// kGood with text replaced.
+std::string With(const std::string &from, const std::string &to)
+{
+    std::string s = kGood;
+    const size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+TEST(RoundRecord, LinesOfALaterVersionReadWithWhatTheyAdd)
+{
+    const std::string lines[] = {
+        kGood,
+        With(R"("v":1)", R"("v":7)"),
+        With(R"("v":1,)", ""),
+        With(R"("v":1)", R"("v":2,"hints":{"used":[1,{"a":null}],"s":"\u00d7\ud83d\ude00"},"rating":-1.5e3)"),
+        With(R"("nearest":[523]})", R"("nearest":[523], "note" : "x" } )"),
+        " \t" + kGood + "\r",
+    };
+    for (const std::string &line : lines) {
+        const std::optional<RoundRecord> r = ParseRecordLine(line);
+        ASSERT_TRUE(r) << line;
+        EXPECT_EQ(r->target, 523);
+        ASSERT_TRUE(r->answer);
+        EXPECT_EQ(r->answer->expression, "100x5+25");
+        EXPECT_EQ(r->answer->distance, 2);
+        EXPECT_EQ(r->points, 7);
+    }
+    const std::optional<RoundRecord> escaped = ParseRecordLine(With("100x5+25", R"(100\u00d75\/\"\\)"));
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->answer->expression, "100\xc3\x97"
+                                           "5/\"\\");
+}
+
+TEST(RoundRecord, LinesThatAreNoWholeRecordDoNotRead)
+{
+    const std::string lines[] = {
+        "",
+        "not json",
+        "[1,2,3]",
+        kGood.substr(0, kGood.size() - 1), // cut short
+        kGood.substr(0, kGood.size() / 2),
+        kGood + "x",
+        kGood + "{}",
+        With(R"("target":523,)", ""),
+        With(R"("target":523)", R"("target":"523")"),
+        With(R"("target":523)", R"("target":523.5)"),
+        With(R"("target":523)", R"("target":0)"),
+        With(R"("target":523)", R"("target":99999999999999999999)"),
+        With("[100,75,6,5,3,1]", "[100,75,6,5,3]"),
+        With("[100,75,6,5,3,1]", "[100,75,6,5,3,1,2]"),
+        With("[100,75,6,5,3,1]", "[100,75,6,5,3,-1]"),
+        With("\"manual\":false", "\"manual\":0"),
+        With("\"points\":7", "\"points\":-7"),
+        With("\"distance\":2", "\"distance\":-2"),
+        With("\"distance\":2", "\"distance\":null"),
+        With("\"answer\":\"100x5+25\"", "\"answer\":null"), // value and distance without an answer
+        With("\"answer\":\"100x5+25\"", "\"answer\":5"),
+        With("\"nearest\":[523]", "\"nearest\":[]"),
+        With("\"nearest\":[523]", "\"nearest\":[1,2,3]"),
+        With("\"nearest\":[523]", "\"nearest\":523"),
+        With(R"("v":1)", R"("v":1,"target":524)"), // a name given twice
+        With("100x5+25", "100x5\n+25"),            // a raw control character
+        With("100x5+25", R"(100x5\q)"),
+        With("100x5+25", R"(\ud83d)"), // half a surrogate pair
+        With(R"("v":1)", R"("v":)" + std::string(40, '[') + std::string(40, ']')),
+        With(R"("v":1)", R"("v":01)"),
+        With(R"("v":1)", R"("v":1.)"),
+    };
+    for (const std::string &line : lines)
+        EXPECT_FALSE(ParseRecordLine(line)) << line;
+
+    // A round without an answer has no points.
+    const std::string unanswered = With(R"("answer":"100x5+25","value":525,"distance":2)",
+                                        R"("answer":null,"value":null,"distance":null)");
+    EXPECT_FALSE(ParseRecordLine(unanswered));
+    EXPECT_TRUE(ParseRecordLine(With(R"("answer":"100x5+25","value":525,"distance":2,"points":7)",
+                                     R"("answer":null,"value":null,"distance":null,"points":0)")));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// tarrowin-solve --stats: the figures of a rounds file on standard output,
+// and a clear refusal of what is no rounds file.
+
+#include "tests/support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Result
+{
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Result RunSolve(std::vector<std::string> args)
+{
+    TempDir dir;
+    const auto outPath = dir.path() / "out";
+    const auto errPath = dir.path() / "err";
+    std::string program = TARROWIN_SOLVE_PATH;
+    std::vector<char *> argv{program.data()};
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Result r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.status = WEXITSTATUS(status);
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+}
+
+TEST(StatsCommand, PrintsTheFiguresOfARoundsFile)
+{
+    const Result r = RunSolve({"--stats", ROUNDS_FIXTURE});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Rounds played: 13\n"
+              "Exact answers: 8\n"
+              "Total points: 92\n"
+              "Average points: 7.08\n"
+              "Average distance: 2.82\n"
+              "Best streak of exact answers: 3\n"
+              "Current streak of exact answers: 2\n"
+              "Points in the last 13 rounds: 10 10 7 0 10 10 10 0 5 10 0 10 10\n"
+              "Moving average over 10 rounds: 10.00 10.00 9.00 6.75 7.40 7.83 8.14 7.13 6.89 7.20 6.20 "
+              "6.20 6.50\n");
+    EXPECT_EQ(r.err,
+              std::string("tarrowin-solve: ") + ROUNDS_FIXTURE + ": 1 line holds no round record; skipped\n");
+}
+
+TEST(StatsCommand, TurnsDownWhatIsNoRoundsFile)
+{
+    TempDir dir;
+    const std::filesystem::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop", dir.path() / "loop");
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"--stats"}, 2, "--stats takes one rounds file"},
+        {{"--stats", "a", "b"}, 2, "--stats takes one rounds file"},
+        {{"--stats", (dir.path() / "none").string()}, 1, "No such file or directory"},
+        {{"--stats", dir.path().string()}, 1, "it is a folder, not a regular file"},
+        {{"--stats", pipe.string()}, 1, "it is a named pipe, not a regular file"},
+        {{"--stats", (dir.path() / "loop").string()}, 1, "its symbolic links go round in circles"},
+        {{"--stats", "/dev/null"}, 1, "it is a device"},
+    };
+    for (const Case &c : cases) {
+        const Result r = RunSolve(c.args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+    }
+}
+
+} // namespace
