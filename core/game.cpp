@@ -54,7 +54,7 @@ void Game::deal()
 {
     dropSearch();
     BoardTags tags;
-    ScrambleNos(tags, random_);
+    DealBoard(tags, random_);
     for (int i = 0; i < kTileCount; ++i)
         tiles_[i] = std::stoi(tags[i]);
     onBoard_.fill(true);
@@ -90,7 +90,7 @@ bool Game::pickTile(int tile)
     }
     if (chosen_.size() - 1 == kSlotCount) {
         onBoard_.fill(false);
-        BubbleSort(chosen_);
+        SortLargestFirst(chosen_);
         std::copy_n(chosen_.begin(), kSlotCount, slots_.begin());
         if (listener_) {
             listener_->boardCleared();
@@ -237,7 +237,7 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
         return false;
     chosen_.assign(numbers.begin(), numbers.end());
     chosen_.push_back(0);
-    BubbleSort(chosen_);
+    SortLargestFirst(chosen_);
     std::copy_n(chosen_.begin(), kSlotCount, slots_.begin());
     onBoard_.fill(false);
     resumable_ = false;
