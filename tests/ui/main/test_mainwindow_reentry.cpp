@@ -166,18 +166,19 @@ TEST_F(WindowTest, ClosingDuringASearchStopsIt)
                   w().close();
                   ASSERT_TRUE(window);
                   closed = true;
+                  countAfter = list->count();
                   searchingAfter = w().searching();
                   combinations = w().game().combinationCount();
               });
     Click(w().answerButton_);
     // The list is looked at until the window goes.
     ASSERT_TRUE(WaitUntil([&] {
-        if (window)
+        if (window && closed)
             countAfter = list->count();
         return closed;
     }));
     QCoreApplication::processEvents();
-    if (window)
+    if (window && closed)
         countAfter = list->count();
     EXPECT_FALSE(searchingAfter);
     EXPECT_LT(combinations, 1000000);
