@@ -1,6 +1,5 @@
 #include "core/board.h"
 
-#include "core/gamestate.h"
 #include "core/random.h"
 
 #include <cmath>
@@ -14,7 +13,8 @@ namespace {
 void DealRow(BoardTags &tags, int first, int count, std::string digits, int scale, RandomGenerator &random)
 {
     for (int i = first; i < first + count - 1; ++i) {
-        const auto p = static_cast<std::size_t>(std::floor(random.Next() * static_cast<double>(digits.size())));
+        const auto p =
+            static_cast<std::size_t>(std::floor(random.Next() * static_cast<double>(digits.size())));
         tags[i] = std::to_string((digits[p] - '0') * scale);
         digits.erase(p, 1);
     }
@@ -23,9 +23,8 @@ void DealRow(BoardTags &tags, int first, int count, std::string digits, int scal
 
 } // namespace
 
-void ScrambleNos(BoardTags &tags, RandomGenerator &random)
+void DealBoard(BoardTags &tags, RandomGenerator &random)
 {
-    GameState.ChosenNumbers.assign(1, 0);
     random.Randomize();
     DealRow(tags, 0, 10, "1234567890", 1, random);
     random.Randomize();
@@ -50,7 +49,7 @@ std::optional<int> SlotForPick(int tile, const std::array<bool, kSlotCount> &slo
     return std::nullopt;
 }
 
-void BubbleSort(std::vector<int32_t> &list)
+void SortLargestFirst(std::vector<int32_t> &list)
 {
     for (std::size_t i = 0; i + 1 < list.size(); ++i)
         for (std::size_t j = i + 1; j < list.size(); ++j)

@@ -19,10 +19,10 @@ inline constexpr int kSlotCount = 6;
 
 using BoardTags = std::array<std::string, kTileCount>;
 
-// Deals a new board into tags and empties GameState.ChosenNumbers to {0}.
+// Deals a new board into tags.
 // Each row is a uniform permutation; the generator is re-seeded before each
 // small row. Showing the tiles and clearing the slots is the caller's job.
-void ScrambleNos(BoardTags &tags, RandomGenerator &random);
+void DealBoard(BoardTags &tags, RandomGenerator &random);
 
 // The slot a pick of tile `tile` fills, given which slots are free: small
 // tiles take the rightmost free slot, large tiles the leftmost. None when no
@@ -30,7 +30,7 @@ void ScrambleNos(BoardTags &tags, RandomGenerator &random);
 std::optional<int> SlotForPick(int tile, const std::array<bool, kSlotCount> &slotFree);
 
 // Sorts largest first in place; equal elements are never exchanged.
-void BubbleSort(std::vector<int32_t> &list);
+void SortLargestFirst(std::vector<int32_t> &list);
 
 // One value of the target roll from r in [0, 1). The span (highest - lowest
 // + 1) is taken as a 16-bit integer, so highest below lowest gives the

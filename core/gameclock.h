@@ -4,9 +4,12 @@
 // clock timer and carries out what it says: start the music, show the new
 // count on the clock face, end the game.
 
-#include "core/gamestate.h"
-
 #include <cstdint>
+
+// Flags are 16-bit values: true is -1, false is 0.
+using Flag = int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
 
 struct TickOutcome
 {

@@ -49,54 +49,54 @@ Layout PositionControls(const LayoutInput &in)
     L.captionHeightTwips = Round(in.captionHeightPx * in.twipsPerPixelY);
     L.menuHeightTwips = Round(in.menuHeightPx * in.twipsPerPixelY);
 
-    L.picture4 = Rect(0.01 * H, 0.01 * W, W - 0.02 * W, 0.3 * W);
-    const TwipsRect &p4 = L.picture4;
+    L.numbersPanel = Rect(0.01 * H, 0.01 * W, W - 0.02 * W, 0.3 * W);
+    const TwipsRect &p4 = L.numbersPanel;
 
     const double p3Height = AtLeastOne(0.7 * p4.height);
-    const double p3Width = AtLeastOne(d.picture3Width);
-    L.picture3 = Rect((p4.width - p3Width) / 2, p4.top / 2, p3Width, p3Height);
+    const double p3Width = AtLeastOne(d.targetPanelWidth);
+    L.targetPanel = Rect((p4.width - p3Width) / 2, p4.top / 2, p3Width, p3Height);
 
-    L.picture2 = Rect(150, 150, L.picture3.width - 300, L.picture3.height - 300);
-    L.lbTarget = Rect(30, 30, L.picture2.width - 60, L.picture2.height - 60);
-    L.targetFontPoints = FitFontPoints(d.targetFontPoints, L.lbTarget.height, "999", in.targetTextHeight);
+    L.targetScreen = Rect(150, 150, L.targetPanel.width - 300, L.targetPanel.height - 300);
+    L.targetDisplay = Rect(30, 30, L.targetScreen.width - 60, L.targetScreen.height - 60);
+    L.targetFontPoints = FitFontPoints(d.targetFontPoints, L.targetDisplay.height, "999", in.targetTextHeight);
 
-    const double slotHeight = AtLeastOne(p4.height - L.picture3.height - 30);
+    const double slotHeight = AtLeastOne(p4.height - L.targetPanel.height - 30);
     const double slotWidth = AtLeastOne((p4.width - 230) / 6);
-    L.label2[0] = Rect(30, p4.height - slotHeight - 60, slotWidth, slotHeight);
+    L.numberSlots[0] = Rect(30, p4.height - slotHeight - 60, slotWidth, slotHeight);
     L.slotFontPoints = FitFontPoints(d.slotFontPoints, slotHeight, "100", in.slotTextHeight);
     for (int i = 1; i < 6; ++i)
-        L.label2[i] = Rect(L.label2[i - 1].left + slotWidth + 30, L.label2[0].top, slotWidth, slotHeight);
+        L.numberSlots[i] = Rect(L.numberSlots[i - 1].left + slotWidth + 30, L.numberSlots[0].top, slotWidth, slotHeight);
 
-    L.lbinst = Rect(p4.left, p4.bottom() + 60, 0.67 * W, d.lbinstHeight);
-    L.cmdAnswer = Rect(L.lbinst.left, L.lbinst.top, d.cmdAnswerWidth, d.cmdAnswerHeight);
-    L.lba = Rect(L.cmdAnswer.right() + 60, L.cmdAnswer.top + (L.cmdAnswer.height - AtLeastOne(d.lbaHeight)) / 2,
-                 d.lbaWidth, d.lbaHeight);
+    L.instructions = Rect(p4.left, p4.bottom() + 60, 0.67 * W, d.instructionsHeight);
+    L.answerButton = Rect(L.instructions.left, L.instructions.top, d.answerButtonWidth, d.answerButtonHeight);
+    L.statusLabel = Rect(L.answerButton.right() + 60, L.answerButton.top + (L.answerButton.height - AtLeastOne(d.statusHeight)) / 2,
+                 d.statusWidth, d.statusHeight);
 
-    const double tileTop = L.lbinst.bottom();
+    const double tileTop = L.instructions.bottom();
     const double tileHeight = AtLeastOne((H - tileTop - L.captionHeightTwips - L.menuHeightTwips - 120) / 3);
     const double tileWidth = AtLeastOne((0.67 * W + 30) / 10);
-    L.btnPick[0] = Rect(p4.left, tileTop, tileWidth, tileHeight);
+    L.tiles[0] = Rect(p4.left, tileTop, tileWidth, tileHeight);
     for (int i = 1; i < 24; ++i) {
-        TwipsRect &t = L.btnPick[i];
+        TwipsRect &t = L.tiles[i];
         if (i < 10)
-            t = Rect(L.btnPick[i - 1].right() + 30, tileTop, tileWidth, tileHeight);
+            t = Rect(L.tiles[i - 1].right() + 30, tileTop, tileWidth, tileHeight);
         else if (i < 20)
-            t = Rect(L.btnPick[i - 10].left, tileTop + tileHeight + 30, tileWidth, tileHeight);
+            t = Rect(L.tiles[i - 10].left, tileTop + tileHeight + 30, tileWidth, tileHeight);
         else
-            t = Rect(L.btnPick[i - 10].left, L.btnPick[i - 10].top + tileHeight + 30, tileWidth, tileHeight);
+            t = Rect(L.tiles[i - 10].left, L.tiles[i - 10].top + tileHeight + 30, tileWidth, tileHeight);
     }
 
-    const TwipsRect &last = L.btnPick[23];
+    const TwipsRect &last = L.tiles[23];
     const double commandLeft = last.right() + 30;
-    L.command1 = Rect(commandLeft, last.top, L.btnPick[19].right() - commandLeft, last.height);
+    L.startButton = Rect(commandLeft, last.top, L.tiles[19].right() - commandLeft, last.height);
 
     const double cpTop = p4.bottom();
-    L.cp1 = Rect(0, cpTop, p4.right() - L.command1.right(), L.command1.bottom() - cpTop);
-    const double smaller = std::min(Round(L.cp1.width / in.twipsPerPixelX), Round(L.cp1.height / in.twipsPerPixelY));
-    L.cp1Radius = std::max(Round((smaller - 20) / 2), 1);
-    L.cp1.left = p4.right() - L.cp1.width;
+    L.clockFace = Rect(0, cpTop, p4.right() - L.startButton.right(), L.startButton.bottom() - cpTop);
+    const double smaller = std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
+    L.clockFaceRadius = std::max(Round((smaller - 20) / 2), 1);
+    L.clockFace.left = p4.right() - L.clockFace.width;
 
-    const double listTop = L.cmdAnswer.bottom() + 100;
-    L.list1 = Rect(L.cmdAnswer.left, listTop, L.cp1.left - L.cmdAnswer.left - 200, L.command1.top - listTop - 50);
+    const double listTop = L.answerButton.bottom() + 100;
+    L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200, L.startButton.top - listTop - 50);
     return L;
 }

@@ -3,8 +3,9 @@
 // The main window's proportional layout, worked out from the screen's size
 // alone: every control gets a rectangle in twips, the same proportions on any
 // screen. A control inside a panel is placed relative to that panel:
-// Picture3 and the slots inside Picture4, Picture2 inside Picture3, lbTarget
-// inside Picture2; the rest relative to the window's client area.
+// the target panel and the slots inside the numbers panel, the target screen
+// inside the target panel, the target display inside the screen; the rest
+// relative to the window's client area.
 //
 // Every width and height is at least 1 twip: on a screen much wider than high
 // the proportions would otherwise give negative sizes.
@@ -34,12 +35,12 @@ PixelRect ToPixels(const TwipsRect &r, double twipsPerPixelX, double twipsPerPix
 // The sizes the layout keeps as designed.
 struct DesignSizes
 {
-    double picture3Width = 4500;
-    double lbinstHeight = 600;
-    double cmdAnswerWidth = 2295;
-    double cmdAnswerHeight = 495;
-    double lbaWidth = 4800;
-    double lbaHeight = 615; // two lines of the report
+    double targetPanelWidth = 4500;
+    double instructionsHeight = 600;
+    double answerButtonWidth = 2295;
+    double answerButtonHeight = 495;
+    double statusWidth = 4800;
+    double statusHeight = 615; // two lines of the report
     int targetFontPoints = 96;
     int slotFontPoints = 48;
 };
@@ -61,14 +62,14 @@ struct Layout
 {
     int32_t screenWidthTwips = 0, screenHeightTwips = 0;
     int32_t captionHeightTwips = 0, menuHeightTwips = 0;
-    TwipsRect picture4, picture3, picture2, lbTarget;
-    std::array<TwipsRect, 6> label2;
-    TwipsRect lbinst, cmdAnswer, lba;
-    std::array<TwipsRect, 24> btnPick;
-    TwipsRect command1, cp1, list1;
-    int targetFontPoints = 0; // lbTarget's fitted size
+    TwipsRect numbersPanel, targetPanel, targetScreen, targetDisplay;
+    std::array<TwipsRect, 6> numberSlots;
+    TwipsRect instructions, answerButton, statusLabel;
+    std::array<TwipsRect, 24> tiles;
+    TwipsRect startButton, clockFace, answerList;
+    int targetFontPoints = 0; // the target display's fitted size
     int slotFontPoints = 0;   // the slots' fitted size
-    int32_t cp1Radius = 0;    // pixels
+    int32_t clockFaceRadius = 0;    // pixels
 };
 
 Layout PositionControls(const LayoutInput &input);

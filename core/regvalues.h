@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's own operations on the settings store. Every operation opens
+// The store layer under core/settings.h: nothing but Settings and the
+// store's own tests uses it. Every operation opens
 // and closes the key itself; no handle stays open between calls.
 //
 // Statuses: 0 success; -1 when the key does not exist, the key is bad or the

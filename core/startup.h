@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings.h"
+
 #include <functional>
 
 // The windows start-up needs; the program's entry supplies them.
@@ -8,17 +10,15 @@ struct StartupWindows
     // Shows the licence agreement modally. Returns only when it was accepted:
     // declining ends the process there.
     std::function<void()> showAgreement;
-    // Creates the main window if needed and shows it without making it modal.
-    std::function<void()> showMainWindow;
+    // Creates the main window with these settings in force if needed and
+    // shows it without making it modal.
+    std::function<void(const GameSettings &)> showMainWindow;
 };
 
 // Start-up: a first run (no settings key yet) shows the agreement, creates
-// the key and uses the built-in settings; a later run reads the stored ones
-// into GameState. Then the main window is shown. Start-up reads the settings
-// file once; a file it cannot use (see platform/settingsstore.h) is named on
+// the key and uses the built-in settings; a later run reads the stored ones.
+// Then the main window is shown with them. Start-up reads the settings file
+// once; a file it cannot use (see platform/settingsstore.h) is named on
 // standard error with the reason, and start-up goes on as on a first run.
-void Main(const StartupWindows &windows);
-
-// The settings part of start-up alone, for the two cases above.
-void ApplyFirstRunSettings();
-void ReadStoredSettings();
+// Returns the settings the main window was given.
+GameSettings Main(const StartupWindows &windows);

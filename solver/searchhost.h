@@ -8,10 +8,10 @@
 
 namespace solver {
 
-// What the search needs from the program around it. The game window shows
-// the progress on its status label, yields by letting pending window events
-// run, and keeps the answers in its list box; the command-line tool and the
-// tests do without a window.
+// What the search needs from the program around it. The game's worker
+// (core/searchrun.h) queues the progress and the answers for the window and
+// turns the game's stop request into Solver::Stop() when the search yields;
+// the command-line tool and the tests do without a window.
 //
 // The search calls the host only at its check points and when it finds an
 // answer, never once per combination.
@@ -23,8 +23,8 @@ public:
     // The running count, to be shown as ProgressText(combinationCount).
     virtual void ShowProgress(int32_t combinationCount) = 0;
 
-    // Lets pending events run. A handler run from here may call
-    // Solver::Stop(); the search notices it as soon as Yield returns.
+    // A check point. The host may call Solver::Stop() from here; the search
+    // notices it as soon as Yield returns.
     virtual void Yield() = 0;
 
     // The answer list: exact, case-sensitive lookup; append at the end.

@@ -30,11 +30,9 @@ SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t targe
 
     const std::string answers = std::to_string(host.AnswerCount()) + " answers found.";
     if (searchRunning_ != 0) {
-        return {true, "Searched " + std::to_string(combinationCount_) + " combinations: \n" + answers,
-                kCaptionSearchFinished};
+        return {true, "Searched " + std::to_string(combinationCount_) + " combinations: \n" + answers};
     }
-    return {false, "Search Stopped at combination " + std::to_string(combinationCount_) + "\n" + answers,
-            kCaptionShowAnswers};
+    return {false, "Search Stopped at combination " + std::to_string(combinationCount_) + "\n" + answers};
 }
 
 } // namespace solver

@@ -8,15 +8,9 @@
 // the last two numbers. It runs on the caller's thread and gives way to the
 // host at fixed check points, which is where a stop request takes effect.
 //
-// A game window drives it like this:
-//
-//   solver.ResetCombinationCount();            // before every search
-//   answerButton = kCaptionStopSearch;
-//   SearchReport r = solver.SolveTarget(GameState.ChosenNumbers, target, host);
-//   statusLabel = r.status; answerButton = r.answerCaption;
-//
-// and its "Stop Search" click, which arrives inside host.Yield(), calls
-// solver.Stop().
+// The game runs it on a worker thread (core/searchrun.h): a fresh Solver per
+// search, and a host whose Yield() calls Stop() on that thread once the game
+// has asked for a stop.
 
 #include <cstdint>
 #include <span>
@@ -26,18 +20,13 @@
 
 namespace solver {
 
-inline constexpr const char *kCaptionShowAnswers = "Show Answer(s)";
-inline constexpr const char *kCaptionStopSearch = "Stop Search";
-inline constexpr const char *kCaptionSearchFinished = "Search Finished";
-
 // "Searching... " and the count: the status text while a search runs.
 std::string ProgressText(int32_t combinationCount);
 
 struct SearchReport
 {
-    bool finished;             // false: a stop request ended the search
-    std::string status;        // two lines for the status label
-    std::string answerCaption; // what the answer button reads afterwards
+    bool finished;      // false: a stop request ended the search
+    std::string status; // two lines for the status label
 };
 
 class Solver
@@ -54,7 +43,8 @@ public:
     // 1, throw std::invalid_argument before anything is searched.
     SearchReport SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host);
 
-    // The stop request: ends a running search at its next check point.
+    // The stop request: ends a running search at its next check point. Call
+    // it on the search's own thread (from the host).
     void Stop() { searchRunning_ = 0; }
 
     // -1 while a search runs and after one ran to the end, 0 after a stop

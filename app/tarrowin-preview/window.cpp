@@ -1,11 +1,11 @@
 #include "app/tarrowin-preview/previews.h"
 
 #include "platform/twips.h"
-#include "ui/dialogs/aboutfrm.h"
-#include "ui/dialogs/eulafrm.h"
-#include "ui/dialogs/manualfrm.h"
-#include "ui/dialogs/settingfrm.h"
-#include "ui/main/twfrm.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/manualsetupdialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/main/mainwindow.h"
 
 #include <QLayout>
 #include <QRegularExpression>
@@ -37,10 +37,10 @@ Rendered RenderMain(const QStringList &args)
         return Rendered::usage(); // no screen is that large
 
     platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
-    TWfrm w(std::make_unique<Silent>());
+    MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
     w.setGeometry(QRect(QPoint(0, 0), screen));
     w.QWidget::layout()->activate();
-    w.PositionControls(screen);
+    w.positionControls(screen);
     return Rendered::picture(w.grab().toImage());
 }
 
@@ -75,10 +75,10 @@ struct WindowKind
 
 constexpr WindowKind kWindows[] = {
     {"main", RenderMain},
-    {"settings", RenderDialog<SettingFrm>},
-    {"manual", RenderDialog<ManualFrm>},
-    {"about", RenderDialog<AboutFrm>},
-    {"agreement", RenderDialog<EULAfrm>},
+    {"settings", RenderDialog<SettingsDialog>},
+    {"manual", RenderDialog<ManualSetupDialog>},
+    {"about", RenderDialog<AboutDialog>},
+    {"agreement", RenderDialog<AgreementDialog>},
 };
 
 } // namespace

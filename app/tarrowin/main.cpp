@@ -1,14 +1,15 @@
 // The game.
-#include "ui/dialogs/aboutfrm.h"
-#include "ui/dialogs/eulafrm.h"
-#include "ui/dialogs/manualfrm.h"
-#include "ui/dialogs/settingfrm.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/manualsetupdialog.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "core/startup.h"
-#include "ui/main/twfrm.h"
+#include "ui/main/mainwindow.h"
 #include "app/commandline/commandline.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,24 +48,26 @@ int main(int argc, char **argv)
             return *refused;
         SetIdentity();
 
+        // The window deletes itself once closed.
+        QPointer<MainWindow> window;
         Main(StartupWindows{
             .showAgreement = ShowAgreement,
             .showMainWindow =
-                [] {
-                    TWfrm &main = MainForm();
-                    main.SetDialogs(TWfrmDialogs{
-                        .showSettings = [] { ShowSettingFrm(ExistingMainForm()); },
-                        .showManualSetup = [] { ShowManualFrm(ExistingMainForm()); },
-                        .showAbout = [] { ShowAboutFrm(ExistingMainForm()); },
+                [&window](const GameSettings &settings) {
+                    window = new MainWindow(settings);
+                    MainWindow *main = window;
+                    main->setDialogs(MainWindowDialogs{
+                        .showSettings = [main] { ShowSettingsDialog(*main); },
+                        .showManualSetup = [main] { return ShowManualSetupDialog(main); },
+                        .showAbout = [main] { ShowAboutDialog(main); },
                     });
-                    main.show();
+                    main->show();
                 },
         });
         status = QApplication::exec();
-        // The closed main window is deleted once nothing that yields is left
-        // on its stack; that deletion is still queued here.
+        // A close deletes the window later; that deletion may still be queued.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete ExistingMainForm();
+        delete window.data();
     }
     // The audio library has been seen to abort in its own teardown during
     // static destruction; everything of ours is closed and saved by now.

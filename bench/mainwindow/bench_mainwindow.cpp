@@ -8,10 +8,9 @@
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
 #include "controls/gauge/clockgauge.h"
-#include "core/gamestate.h"
 #include "platform/wave.h"
 #include "solver/solver.h"
-#include "ui/main/twfrm.h"
+#include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,14 +78,39 @@ struct WindowSearch
     int answers;
 };
 
-WindowSearch SearchThroughWindow(TWfrm &w)
+// Lets events run until `done` holds.
+template <typename Done> void RunUntil(Done done)
 {
-    GameState.ChosenNumbers = kHeavy;
-    w.lbTarget->setText(QString::number(kHeavyTarget));
-    w.List1->clear();
-    w.cmdAnswer->setEnabled(true);
-    w.cmdAnswer->setText(QStringLiteral("Show Answer(s)"));
-    w.cmdAnswer->show();
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A new game of `numbers` picked off the board with the clock running.
+void StartGame(MainWindow &w, const std::vector<int32_t> &numbers)
+{
+    if (w.game().phase() != GamePhase::Picking)
+        QTest::mouseClick(w.startButton_, Qt::LeftButton); // PLAY AGAIN
+    for (int32_t n : numbers) {
+        for (int i = 0; i < kTileCount; ++i) {
+            if (w.game().tileOnBoard(i) && w.game().tileNumber(i) == n) {
+                QTest::mouseClick(w.tiles_[i], Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    QTest::mouseClick(w.startButton_, Qt::LeftButton);
+    RunUntil([&] { return !w.rolling(); });
+}
+
+WindowSearch SearchThroughWindow(MainWindow &w)
+{
+    // The target range narrowed to the target, a game of the heavy numbers
+    // to STOP.
+    GameSettings s = w.game().settings();
+    s.lowestTarget = s.highestTarget = kHeavyTarget;
+    w.applySettings(s);
+    StartGame(w, std::vector<int32_t>(kHeavy.begin(), kHeavy.begin() + 6));
+    QTest::mouseClick(w.startButton_, Qt::LeftButton); // STOP
 
     // A zero-interval timer fires on every turn of the event loop.
     QElapsedTimer clock;
@@ -100,10 +124,11 @@ WindowSearch SearchThroughWindow(TWfrm &w)
     });
     turn.start();
     clock.start();
-    QTest::mouseClick(w.cmdAnswer, Qt::LeftButton);
+    QTest::mouseClick(w.answerButton_, Qt::LeftButton);
+    RunUntil([&] { return !w.searching(); });
     const double ms = Ms(clock);
     largestGap = std::max(largestGap, ms - last);
-    return {ms, largestGap, w.List1->count()};
+    return {ms, largestGap, w.answerList_->count()};
 }
 
 } // namespace
@@ -129,7 +154,7 @@ int main(int argc, char **argv)
             std::puts("music did not decode");
     }
 
-    TWfrm w(std::make_unique<Silent>());
+    MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::puts("the window was not exposed");
@@ -146,17 +171,18 @@ int main(int argc, char **argv)
     const long rssKb = ResidentKb();
 
     std::vector<double> ticks;
-    GameState.TimeAllowed = 90;
-    GameState.NoSounds = kTrue;
-    w.cp1->setShowValue(true);
-    w.ClockTicks = 0;
+    GameSettings timing = w.game().settings();
+    timing.timeAllowed = 60;
+    timing.noSounds = true;
+    timing.showSeconds = true;
+    w.applySettings(timing);
     for (int i = 0; i < 200; ++i) {
-        if (w.ClockTicks >= 59)
-            w.ClockTicks = 0; // keep the face moving
+        if (w.game().phase() != GamePhase::Running)
+            StartGame(w, {1, 2, 3, 4, 5, 6}); // keep the face moving
         QElapsedTimer t;
         t.start();
-        w.pollPointer();
-        w.cp1->repaint();
+        w.clockTicked();
+        w.clockFace_->repaint();
         ticks.push_back(Ms(t));
     }
 

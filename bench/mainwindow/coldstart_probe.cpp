@@ -1,6 +1,6 @@
 // Starts the main window as the game does and ends the process as soon as
 // the window has been painted once; coldstart.sh times whole runs of it.
-#include "ui/main/twfrm.h"
+#include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,7 +35,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TWfrm &w = MainForm();
+    MainWindow w;
     FirstPaint probe;
     w.centralWidget()->installEventFilter(&probe);
     w.show();

@@ -1,6 +1,5 @@
 // The deal, the pick rule, the sort and the target roll's values.
 #include "core/board.h"
-#include "core/gamestate.h"
 #include "core/random.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,7 @@ TEST(RandomGenerator, QuickReseedsFromTheClockNeverRepeat)
     EXPECT_EQ(firsts.size(), 2000u);
 }
 
-TEST(ScrambleNos, EveryDealHoldsEachNumberOncePerRow)
+TEST(DealBoard, EveryDealHoldsEachNumberOncePerRow)
 {
     uint64_t seed = 1;
     RandomGenerator random([&seed] { return seed++; });
@@ -49,9 +48,7 @@ TEST(ScrambleNos, EveryDealHoldsEachNumberOncePerRow)
     constexpr int kDeals = 20000;
     BoardTags tags;
     for (int deal = 0; deal < kDeals; ++deal) {
-        GameState.ChosenNumbers = {5, 4, 3};
-        ScrambleNos(tags, random);
-        ASSERT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
+        DealBoard(tags, random);
         ASSERT_EQ(RowValues(tags, 0, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 10, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 20, 4), larges) << "deal " << deal;
@@ -65,13 +62,13 @@ TEST(ScrambleNos, EveryDealHoldsEachNumberOncePerRow)
     EXPECT_EQ(seen.size(), 20u * 10 + 4 * 4);
 }
 
-TEST(ScrambleNos, ReseedsBeforeEachSmallRow)
+TEST(DealBoard, ReseedsBeforeEachSmallRow)
 {
     // With a seed source that always gives the same seed, re-seeding before
     // the second row makes it repeat the first.
     RandomGenerator random([] { return uint64_t{42}; });
     BoardTags tags;
-    ScrambleNos(tags, random);
+    DealBoard(tags, random);
     EXPECT_TRUE(std::equal(tags.begin(), tags.begin() + 10, tags.begin() + 10));
 }
 
@@ -122,7 +119,7 @@ TEST_P(PickRule, FillsSmallsFromTheRightAndLargesFromTheLeft)
         chosen.push_back(value);
     }
     EXPECT_EQ(slots, c.slotsBeforeSort);
-    BubbleSort(chosen);
+    SortLargestFirst(chosen);
     EXPECT_EQ(chosen, c.sorted);
 }
 
@@ -141,13 +138,13 @@ TEST(PickRule, NoSlotWhenAllAreTaken)
     EXPECT_FALSE(SlotForPick(21, free));
 }
 
-TEST(BubbleSort, SortsSignedValuesLargestFirst)
+TEST(SortLargestFirst, SortsSignedValuesLargestFirst)
 {
     std::vector<int32_t> list{3, -7, 0, 2147483647, -2147483647 - 1, 3};
-    BubbleSort(list);
+    SortLargestFirst(list);
     EXPECT_EQ(list, (std::vector<int32_t>{2147483647, 3, 3, 0, -7, -2147483647 - 1}));
     std::vector<int32_t> empty;
-    BubbleSort(empty);
+    SortLargestFirst(empty);
     EXPECT_TRUE(empty.empty());
 }
 

@@ -38,52 +38,52 @@ TEST(PositionControls, At800x600)
     const Layout L = PositionControls(Screen(800, 600));
     EXPECT_EQ(L.screenWidthTwips, 12000);
     EXPECT_EQ(L.screenHeightTwips, 9000);
-    ExpectRect(L.picture4, 90, 120, 11760, 3600, "Picture4");
-    ExpectRect(L.picture3, 3630, 60, 4500, 2520, "Picture3");
-    ExpectRect(L.picture2, 150, 150, 4200, 2220, "Picture2");
-    ExpectRect(L.lbTarget, 30, 30, 4140, 2160, "lbTarget");
+    ExpectRect(L.numbersPanel, 90, 120, 11760, 3600, "Picture4");
+    ExpectRect(L.targetPanel, 3630, 60, 4500, 2520, "Picture3");
+    ExpectRect(L.targetScreen, 150, 150, 4200, 2220, "Picture2");
+    ExpectRect(L.targetDisplay, 30, 30, 4140, 2160, "lbTarget");
     const double slotWidth = 11530.0 / 6;
-    ExpectRect(L.label2[0], 30, 2490, slotWidth, 1050, "Label2(0)");
-    ExpectRect(L.label2[5], 30 + 5 * (slotWidth + 30), 2490, slotWidth, 1050, "Label2(5)");
-    ExpectRect(L.lbinst, 90, 3780, 8040, 600, "lbinst");
-    ExpectRect(L.cmdAnswer, 90, 3780, 2295, 495, "cmdAnswer");
-    ExpectRect(L.lba, 2445, 3720, 4800, 615, "LBa");
-    ExpectRect(L.btnPick[0], 90, 4380, 807, 1310, "btnPick(0)");
-    ExpectRect(L.btnPick[9], 7623, 4380, 807, 1310, "btnPick(9)");
-    ExpectRect(L.btnPick[10], 90, 5720, 807, 1310, "btnPick(10)");
-    ExpectRect(L.btnPick[19], 7623, 5720, 807, 1310, "btnPick(19)");
-    ExpectRect(L.btnPick[20], 90, 7060, 807, 1310, "btnPick(20)");
-    ExpectRect(L.btnPick[23], 2601, 7060, 807, 1310, "btnPick(23)");
-    ExpectRect(L.command1, 3438, 7060, 4992, 1310, "Command1");
-    ExpectRect(L.cp1, 8430, 3720, 3420, 4650, "cp1");
-    EXPECT_EQ(L.cp1Radius, 104);
-    ExpectRect(L.list1, 90, 4375, 8140, 2635, "List1");
+    ExpectRect(L.numberSlots[0], 30, 2490, slotWidth, 1050, "Label2(0)");
+    ExpectRect(L.numberSlots[5], 30 + 5 * (slotWidth + 30), 2490, slotWidth, 1050, "Label2(5)");
+    ExpectRect(L.instructions, 90, 3780, 8040, 600, "instructions");
+    ExpectRect(L.answerButton, 90, 3780, 2295, 495, "answerButton");
+    ExpectRect(L.statusLabel, 2445, 3720, 4800, 615, "LBa");
+    ExpectRect(L.tiles[0], 90, 4380, 807, 1310, "tiles(0)");
+    ExpectRect(L.tiles[9], 7623, 4380, 807, 1310, "tiles(9)");
+    ExpectRect(L.tiles[10], 90, 5720, 807, 1310, "tiles(10)");
+    ExpectRect(L.tiles[19], 7623, 5720, 807, 1310, "tiles(19)");
+    ExpectRect(L.tiles[20], 90, 7060, 807, 1310, "tiles(20)");
+    ExpectRect(L.tiles[23], 2601, 7060, 807, 1310, "tiles(23)");
+    ExpectRect(L.startButton, 3438, 7060, 4992, 1310, "Command1");
+    ExpectRect(L.clockFace, 8430, 3720, 3420, 4650, "clockFace");
+    EXPECT_EQ(L.clockFaceRadius, 104);
+    ExpectRect(L.answerList, 90, 4375, 8140, 2635, "List1");
     // 96 pt is 2208 twips high, over lbTarget's 2160: 93 pt is the first to fit.
     EXPECT_EQ(L.targetFontPoints, 93);
     EXPECT_EQ(L.slotFontPoints, 45);
 
     // In pixels: nearest, not truncated (807 / 15 = 53.8).
-    EXPECT_EQ(ToPixels(L.btnPick[0], 15, 15), (PixelRect{6, 292, 54, 87}));
-    EXPECT_EQ(ToPixels(L.label2[0], 15, 15), (PixelRect{2, 166, 128, 70}));
+    EXPECT_EQ(ToPixels(L.tiles[0], 15, 15), (PixelRect{6, 292, 54, 87}));
+    EXPECT_EQ(ToPixels(L.numberSlots[0], 15, 15), (PixelRect{2, 166, 128, 70}));
 }
 
 TEST(PositionControls, SameProportionsOnAnyScreen)
 {
     const Layout small = PositionControls(Screen(800, 600));
     const Layout large = PositionControls(Screen(1600, 1200));
-    EXPECT_DOUBLE_EQ(large.picture4.width, 2 * small.picture4.width);
-    EXPECT_DOUBLE_EQ(large.btnPick[0].width, (0.67 * 24000 + 30) / 10);
+    EXPECT_DOUBLE_EQ(large.numbersPanel.width, 2 * small.numbersPanel.width);
+    EXPECT_DOUBLE_EQ(large.tiles[0].width, (0.67 * 24000 + 30) / 10);
 }
 
 TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
 {
     for (auto [w, h] : {std::pair{3840, 1080}, std::pair{7680, 1080}, std::pair{120, 40}, std::pair{1, 1}}) {
         const Layout L = PositionControls(Screen(w, h));
-        std::vector<const TwipsRect *> all{&L.picture4, &L.picture3, &L.picture2, &L.lbTarget, &L.lbinst,
-                                           &L.cmdAnswer, &L.lba,     &L.command1, &L.cp1,      &L.list1};
-        for (const TwipsRect &r : L.label2)
+        std::vector<const TwipsRect *> all{&L.numbersPanel, &L.targetPanel, &L.targetScreen, &L.targetDisplay, &L.instructions,
+                                           &L.answerButton, &L.statusLabel,     &L.startButton, &L.clockFace,      &L.answerList};
+        for (const TwipsRect &r : L.numberSlots)
             all.push_back(&r);
-        for (const TwipsRect &r : L.btnPick)
+        for (const TwipsRect &r : L.tiles)
             all.push_back(&r);
         for (const TwipsRect *r : all) {
             EXPECT_GE(r->width, 1) << w << "x" << h;
@@ -92,7 +92,7 @@ TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
             EXPECT_GE(p.width, 1);
             EXPECT_GE(p.height, 1);
         }
-        EXPECT_GE(L.cp1Radius, 1);
+        EXPECT_GE(L.clockFaceRadius, 1);
         EXPECT_GE(L.targetFontPoints, 1);
         EXPECT_GE(L.slotFontPoints, 1);
     }

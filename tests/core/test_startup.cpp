@@ -1,7 +1,6 @@
 // Start-up against a private settings folder: the first run, the stored
 // settings with their fallbacks.
-#include "core/gamestate.h"
-#include "core/regvalues.h"
+#include "core/gameclock.h"
 #include "core/startup.h"
 #include "platform/settingsstore.h"
 #include "tests/core/privatesettings.h"
@@ -21,60 +20,69 @@ class StartupTest : public ::testing::Test
 protected:
     PrivateSettings settings;
 
-    void SetUp() override { GameState = GameStateRecord{}; }
-
     // A settings file holding the key and the given value lines.
-    void Store(const std::string &values) const { settings.write("[Software\\Velmaro\\Tarrowin]\n" + values); }
+    void Store(const std::string &values) const
+    {
+        settings.write("[Software\\Velmaro\\Tarrowin]\n" + values);
+    }
     std::string StoredText() const { return settings.read(); }
 };
 
-struct Settings
+struct Expected
 {
     int16_t timeAllowed, noSounds, lowest, highest, interval;
 };
 
-void ExpectSettings(const Settings &want, const std::string &context)
+// The settings the main window was given.
+void ExpectSettings(const GameSettings &got, const Expected &want, const std::string &context)
 {
-    EXPECT_EQ(GameState.TimeAllowed, want.timeAllowed) << context;
-    EXPECT_EQ(GameState.NoSounds, want.noSounds) << context;
-    EXPECT_EQ(GameState.LowestTarget, want.lowest) << context;
-    EXPECT_EQ(GameState.HighestTarget, want.highest) << context;
-    EXPECT_EQ(GameState.TimerInterval, want.interval) << context;
+    EXPECT_EQ(got.timeAllowed, want.timeAllowed) << context;
+    EXPECT_EQ(got.noSounds ? kTrue : kFalse, want.noSounds) << context;
+    EXPECT_EQ(got.lowestTarget, want.lowest) << context;
+    EXPECT_EQ(got.highestTarget, want.highest) << context;
+    EXPECT_EQ(got.timerInterval, want.interval) << context;
 }
 
 TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
 {
     std::vector<std::string> steps;
-    GameState.TimerInterval = 1;  // proves the first-run values are set, not left over
+    GameSettings given;
+    given.timerInterval = 1; // proves the first-run values are handed over, not left over
     Main(StartupWindows{
         .showAgreement =
             [&] {
                 steps.push_back("agreement");
-                EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), -1) << "key made before acceptance";
+                EXPECT_FALSE(Settings().keyExists()) << "key made before acceptance";
             },
-        .showMainWindow = [&] { steps.push_back("main window"); },
+        .showMainWindow =
+            [&](const GameSettings &s) {
+                steps.push_back("main window");
+                given = s;
+            },
     });
     EXPECT_EQ(steps, (std::vector<std::string>{"agreement", "main window"}));
-    ExpectSettings({30, kFalse, 101, 999, 1000}, "first run");
+    ExpectSettings(given, {30, kFalse, 101, 999, 1000}, "first run");
 
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), 2) << "the key exists now";
+    EXPECT_TRUE(Settings().keyExists()) << "the key exists now";
     const std::string text = StoredText();
     EXPECT_NE(text.find("[Software\\Velmaro\\Tarrowin]"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("[Software\\Velmaro\\Tarrowin]\n")) << "no value is stored on a first run:\n" << text;
+    EXPECT_TRUE(text.ends_with("[Software\\Velmaro\\Tarrowin]\n")) << "no value is stored on a first run:\n"
+                                                                   << text;
 
     // The second start is a later run: no agreement, and an empty key gives
     // the later-run fallbacks (950 ms, not 1000).
     steps.clear();
-    Main(StartupWindows{.showAgreement = [&] { steps.push_back("agreement"); },
-                        .showMainWindow = [&] { steps.push_back("main window"); }});
+    const GameSettings later =
+        Main(StartupWindows{.showAgreement = [&] { steps.push_back("agreement"); },
+                            .showMainWindow = [&](const GameSettings &) { steps.push_back("main window"); }});
     EXPECT_EQ(steps, (std::vector<std::string>{"main window"}));
-    ExpectSettings({30, kFalse, 101, 999, 950}, "empty key");
+    ExpectSettings(later, {30, kFalse, 101, 999, 950}, "empty key");
 }
 
 struct LaterRunCase
 {
     const char *stored;
-    Settings want;
+    Expected want;
 };
 
 TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
@@ -102,19 +110,23 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         // Numbers beyond the 16-bit fields fall back to the field's default.
         {"\"TimerInterval\" = number:40000\n\"LowestTarget\" = number:70000\n", {30, kFalse, 101, 999, 950}},
         {"\"NoSounds\" = number:65536\n\"HighestTarget\" = number:-40000\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:7000\n", {30, kFalse, 101, 999, 950}},  // 35030 s does not fit
+        {"\"TimeAllowed\" = number:7000\n", {30, kFalse, 101, 999, 950}}, // 35030 s does not fit
         {"\"TimeAllowed\" = number:-2\n", {20, kFalse, 101, 999, 950}},
     };
     for (const LaterRunCase &c : cases) {
         Store(c.stored);
-        GameState = GameStateRecord{};
         int shown = 0;
         const uint64_t readsBefore = platform::SettingsFileReads();
+        GameSettings given;
         Main(StartupWindows{.showAgreement = [] { ADD_FAILURE() << "agreement on a later run"; },
-                            .showMainWindow = [&] { ++shown; }});
+                            .showMainWindow =
+                                [&](const GameSettings &s) {
+                                    ++shown;
+                                    given = s;
+                                }});
         EXPECT_EQ(platform::SettingsFileReads() - readsBefore, 1u) << "start-up reads the file once";
         EXPECT_EQ(shown, 1);
-        ExpectSettings(c.want, c.stored);
+        ExpectSettings(given, c.want, c.stored);
     }
 }
 
@@ -126,15 +138,16 @@ TEST_F(StartupTest, AnUnusableSettingsFileIsNamedOnStandardErrorAndLeftAlone)
     ASSERT_EQ(mkfifo(settings.file().c_str(), 0600), 0);
     int agreements = 0;
     ::testing::internal::CaptureStderr();
-    Main(StartupWindows{.showAgreement = [&] { ++agreements; }, .showMainWindow = [] {}});
+    const GameSettings given = Main(StartupWindows{.showAgreement = [&] { ++agreements; },
+                                                   .showMainWindow = [](const GameSettings &) {}});
     const std::string errors = ::testing::internal::GetCapturedStderr();
     alarm(0);
 
     EXPECT_EQ(errors, "tarrowin: settings file " + settings.file().string() +
                           " not used: it is a named pipe, not a regular file; the built-in settings apply\n");
     EXPECT_EQ(agreements, 1) << "the key cannot be seen, so this counts as a first run";
-    ExpectSettings({30, kFalse, 101, 999, 1000}, "unusable file");
+    ExpectSettings(given, {30, kFalse, 101, 999, 1000}, "unusable file");
     EXPECT_EQ(std::filesystem::symlink_status(settings.file()).type(), std::filesystem::file_type::fifo);
 }
 
-}  // namespace
+} // namespace

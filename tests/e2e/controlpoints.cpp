@@ -7,10 +7,10 @@
 #include "controls/button/buttonex.h"
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
-#include "ui/dialogs/aboutfrm.h"
-#include "ui/dialogs/manualfrm.h"
-#include "ui/dialogs/settingfrm.h"
-#include "ui/main/twfrm.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/manualsetupdialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,28 +48,28 @@ int main(int argc, char **argv)
     };
 
     {
-        TWfrm w(std::make_unique<Silent>());
+        MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
         // Places the client area below the menu bar, as showing the window would.
         w.QWidget::layout()->activate();
         for (int i = 0; i < kTileCount; ++i)
-            place(QStringLiteral("btnPick%1").arg(i), w.btnPick[i]);
+            place(QStringLiteral("btnPick%1").arg(i), w.tiles_[i]);
         for (int i = 0; i < kSlotCount; ++i)
-            place(QStringLiteral("Label2_%1").arg(i), w.Label2[i]);
-        place(QStringLiteral("lbTarget"), w.lbTarget);
-        place(QStringLiteral("Command1"), w.Command1);
-        place(QStringLiteral("cmdAnswer"), w.cmdAnswer);
-        place(QStringLiteral("LBa"), w.LBa);
-        place(QStringLiteral("List1"), w.List1);
-        place(QStringLiteral("cp1"), w.cp1);
+            place(QStringLiteral("Label2_%1").arg(i), w.slots_[i]);
+        place(QStringLiteral("lbTarget"), w.targetDisplay_);
+        place(QStringLiteral("Command1"), w.startButton_);
+        place(QStringLiteral("cmdAnswer"), w.answerButton_);
+        place(QStringLiteral("LBa"), w.statusLabel_);
+        place(QStringLiteral("List1"), w.answerList_);
+        place(QStringLiteral("cp1"), w.clockFace_);
 
         const QMenuBar *bar = w.menuBar();
         const QPoint at = bar->mapTo(&w, QPoint(0, 0));
-        print(QStringLiteral("mnuSettings"), bar->actionGeometry(w.mnuSettings).translated(at));
-        print(QStringLiteral("mnuSetup"), bar->actionGeometry(w.mnuSetup).translated(at));
-        print(QStringLiteral("mnuAbout"), bar->actionGeometry(w.mnuAbout).translated(at));
+        print(QStringLiteral("mnuSettings"), bar->actionGeometry(w.settingsAction_).translated(at));
+        print(QStringLiteral("mnuSetup"), bar->actionGeometry(w.manualSetupAction_).translated(at));
+        print(QStringLiteral("mnuAbout"), bar->actionGeometry(w.aboutAction_).translated(at));
     }
     {
-        SettingFrm s;
+        SettingsDialog s;
         const QWidget *strip = s.LightTab1->TabRow();
         const QPoint at = strip->mapTo(&s, QPoint(0, 0));
         print(QStringLiteral("settings.Timing"),
@@ -78,14 +78,14 @@ int main(int argc, char **argv)
         place(QStringLiteral("settings.OK"), s.ButtonEx1[1]);
     }
     {
-        ManualFrm m;
-        for (int i = 0; i < ManualFrm::kLabels; ++i)
+        ManualSetupDialog m;
+        for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
             place(QStringLiteral("manual.l1_%1").arg(i), m.l1[i]);
         place(QStringLiteral("manual.Text1"), m.Text1);
         place(QStringLiteral("manual.Command1"), m.Command1);
     }
     {
-        AboutFrm a;
+        AboutDialog a;
         place(QStringLiteral("about.Label4"), a.Label4);
         place(QStringLiteral("about.Label6"), a.Label6);
         place(QStringLiteral("about.OK"), a.ButtonEx1);

@@ -22,7 +22,7 @@ struct DealtGame
     int32_t target;
 };
 
-// Boards dealt by the game's own deal (ScrambleNos), six different tiles
+// Boards dealt by the game's own deal (DealBoard), six different tiles
 // picked at random from each, and a target rolled from 101 to 999 as the
 // game rolls it. The generator's re-seeds draw from a counter that starts at
 // `seed`, so the games are the same on every run.
@@ -33,7 +33,7 @@ inline std::vector<DealtGame> DealGames(int count, uint64_t seed = 20240611)
     games.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int g = 0; g < count; ++g) {
         BoardTags tags;
-        ScrambleNos(tags, random);
+        DealBoard(tags, random);
         std::array<int, kTileCount> tiles{};
         std::iota(tiles.begin(), tiles.end(), 0);
         DealtGame game{};

@@ -64,7 +64,6 @@ TEST(Search, WorkedExampleGivesItsThreeAnswersInOrder)
     EXPECT_EQ(solver.CombinationCount(), 77559);
     EXPECT_TRUE(report.finished);
     EXPECT_EQ(report.status, "Searched 77559 combinations: \n3 answers found.");
-    EXPECT_EQ(report.answerCaption, "Search Finished");
     EXPECT_EQ(solver.SearchRunning(), -1);
     ASSERT_FALSE(host.progress.empty());
     EXPECT_EQ(host.progress.back(), 77559);
@@ -183,7 +182,6 @@ TEST(Search, StopTakesEffectAtTheNextCheckPoint)
         EXPECT_FALSE(report.finished);
         EXPECT_EQ(report.status,
                   "Search Stopped at combination " + std::to_string(c.count) + "\n1 answers found.");
-        EXPECT_EQ(report.answerCaption, "Show Answer(s)");
         EXPECT_EQ(solver.SearchRunning(), 0);
         EXPECT_THAT(host.Answers().Entries(), ElementsAreArray(c.answers)) << c.target;
         EXPECT_THAT(host.progress, ElementsAreArray(c.progress)) << c.target;

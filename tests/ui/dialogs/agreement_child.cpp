@@ -6,7 +6,7 @@
 // tests run it as a child process because declining ends the process.
 #include "controls/button/buttonex.h"
 #include "core/startup.h"
-#include "ui/dialogs/eulafrm.h"
+#include "ui/dialogs/agreementdialog.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -20,7 +20,7 @@ namespace {
 
 void Answer(const QString &how)
 {
-    auto *dialog = qobject_cast<EULAfrm *>(QApplication::activeModalWidget());
+    auto *dialog = qobject_cast<AgreementDialog *>(QApplication::activeModalWidget());
     if (!dialog) {
         QTimer::singleShot(10, [how] { Answer(how); });
         return;
@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(0, [how] { Answer(how); });
     Main(StartupWindows{
         .showAgreement = ShowAgreement,
-        .showMainWindow = [] { std::puts("main window"); },
+        .showMainWindow = [](const GameSettings &) { std::puts("main window"); },
     });
     return 0;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 // A dialog test's surroundings: a private settings store holding the key,
-// GameState at its defaults, and message boxes and links recorded instead of
+// and message boxes and links recorded instead of
 // shown or opened.
 
-#include "core/gamestate.h"
 #include "tests/core/privatesettings.h"
 #include "ui/dialogs/dialogservices.h"
 
@@ -42,7 +41,6 @@ protected:
     void SetUp() override
     {
         settings.write(kKeyLine);
-        GameState = GameStateRecord{};
         SetInformationBox([this](QWidget *, const QString &text, const QString &title) {
             messages.push_back({text, title});
         });

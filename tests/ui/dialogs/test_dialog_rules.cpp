@@ -1,7 +1,7 @@
 // The dialogs' rules without their windows: what the settings dialog reads
 // and writes, the manual setup's hand-over and target, the agreement text's
 // structure and the links.
-#include "core/gamestate.h"
+#include "core/settings.h"
 #include "tests/core/privatesettings.h"
 #include "ui/dialogs/agreementtext.h"
 #include "ui/dialogs/contact.h"
@@ -55,27 +55,22 @@ TEST(SettingsValues, AcquireReadsTheStoreWithFallbacksTheControlsCanShow)
     };
     for (const AcquireCase &c : cases) {
         settings.write(kKeyLine + c.stored);
-        GameState = GameStateRecord{};
-        const AcquiredSettings s = AcquireStoredSettings();
+        const DialogSettings s = Settings().loadForDialog();
         EXPECT_EQ(s.showSeconds, c.showSeconds) << c.stored;
         EXPECT_EQ(s.timeIndex, c.timeIndex) << c.stored;
         EXPECT_EQ(s.noSounds, c.noSounds) << c.stored;
         EXPECT_EQ(s.timerInterval, c.interval) << c.stored;
-        EXPECT_EQ(s.lowest, c.lowest) << c.stored;
-        EXPECT_EQ(s.highest, c.highest) << c.stored;
-        // Loading the dialog also sets these two fields.
-        EXPECT_EQ(GameState.TimeAllowed, SecondsOfTimeIndex(c.timeIndex)) << c.stored;
-        EXPECT_EQ(GameState.TimerInterval, c.interval) << c.stored;
+        EXPECT_EQ(std::to_string(s.lowestTarget), c.lowest) << c.stored;
+        EXPECT_EQ(std::to_string(s.highestTarget), c.highest) << c.stored;
     }
 }
 
-TEST(SettingsValues, StoringWritesThirtyTwoBitNumbersAndGameState)
+TEST(SettingsValues, StoringWritesThirtyTwoBitNumbers)
 {
     PrivateSettings settings;
     settings.write(kKeyLine);
-    GameState = GameStateRecord{};
-    StoreTiming({.showSeconds = true, .timeIndex = 3, .noSounds = true, .timerInterval = 1250});
-    StoreDifficulty(250, 750);
+    Settings().storeTiming(true, 3, true, 1250);
+    Settings().storeDifficulty(250, 750);
     EXPECT_EQ(settings.read(), kKeyLine +
                                    "\"ShowSeconds\" = number:1\n"
                                    "\"TimeAllowed\" = number:3\n"
@@ -83,11 +78,6 @@ TEST(SettingsValues, StoringWritesThirtyTwoBitNumbersAndGameState)
                                    "\"TimerInterval\" = number:1250\n"
                                    "\"LowestTarget\" = number:250\n"
                                    "\"HighestTarget\" = number:750\n");
-    EXPECT_EQ(GameState.TimeAllowed, 45);
-    EXPECT_EQ(GameState.NoSounds, kTrue);
-    EXPECT_EQ(GameState.LowestTarget, 250);
-    EXPECT_EQ(GameState.HighestTarget, 750);
-    EXPECT_EQ(GameState.TimerInterval, 1000) << "the running clock is the caller's business";
 }
 
 TEST(SettingsValues, EmptyOrZeroTargetBoxesAreRefilled)

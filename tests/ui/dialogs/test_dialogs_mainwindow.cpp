@@ -4,12 +4,13 @@
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "tests/ui/dialogs/dialogfixture.h"
-#include "ui/dialogs/manualfrm.h"
-#include "ui/dialogs/settingfrm.h"
-#include "ui/main/twfrm.h"
+#include "ui/dialogs/manualsetupdialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/main/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,21 +26,48 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        GameState.NoSounds = kTrue;
-        MainForm().show();
+        GameSettings silent = Settings::builtIn();
+        silent.noSounds = true;
+        window = new MainWindow(silent);
+        window->show();
     }
     void TearDown() override
     {
-        delete ExistingMainForm();
+        delete window;
         DialogTest::TearDown();
     }
-    static TWfrm &main() { return *ExistingMainForm(); }
+    MainWindow &main() { return *window; }
+
+    // Waits for the game's search to end.
+    bool SearchEnds()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (main().searching() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !main().searching();
+    }
+
+    // Plays to the running clock.
+    void StartClock()
+    {
+        for (int i = 0; main().game().phase() == GamePhase::Picking; ++i)
+            QTest::mouseClick(main().tiles_[i], Qt::LeftButton);
+        QTest::mouseClick(main().startButton_, Qt::LeftButton);
+        QElapsedTimer timer;
+        timer.start();
+        while (main().rolling() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    MainWindow *window = nullptr;
 };
 
 TEST_F(WithMainWindow, TimingOkMovesTheClockAndItsSecondsDisplay)
 {
-    ASSERT_FALSE(main().cp1->ShowValue());
-    SettingFrm dialog(&main());
+    ASSERT_FALSE(main().clockFace_->ShowValue());
+    SettingsDialog dialog(&main(), main().game().settings());
+    QObject::connect(&dialog, &SettingsDialog::applied, &main(), &MainWindow::applySettings);
     Show(dialog);
     dialog.LightTab1->setActiveTab(1);
     dialog.Check1->setChecked(true);
@@ -48,58 +76,63 @@ TEST_F(WithMainWindow, TimingOkMovesTheClockAndItsSecondsDisplay)
     dialog.HS1->setValue(1200);
     QTest::mouseClick(dialog.ButtonEx1[1], Qt::LeftButton);
 
-    EXPECT_TRUE(main().cp1->ShowValue());
-    EXPECT_EQ(main().Timer1->interval(), 1200);
-    ASSERT_EQ(GameState.TimeAllowed, 45);
+    EXPECT_TRUE(main().clockFace_->ShowValue());
+    EXPECT_EQ(main().clockTimer_->interval(), 1200);
+    ASSERT_EQ(main().game().settings().timeAllowed, 45);
 
     // A game now lasts 45 ticks.
+    StartClock();
     for (int tick = 1; tick < 45; ++tick)
-        main().Timer1_Timer();
-    EXPECT_NE(main().Command1->text(), "PLAY AGAIN");
-    main().Timer1_Timer();
-    EXPECT_EQ(main().Command1->text(), "PLAY AGAIN");
+        main().clockTicked();
+    EXPECT_NE(main().startButton_->text(), "PLAY AGAIN");
+    main().clockTicked();
+    EXPECT_EQ(main().startButton_->text(), "PLAY AGAIN");
 }
 
 TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
 {
+    // What the dialog hands over, before the window sorts it.
     std::vector<QString> slotsAtHandOver;
-    main().SetDialogs(TWfrmDialogs{.showSettings = {}, .showManualSetup = [&] {
-        ManualFrm dialog(&main());
+    main().setDialogs(MainWindowDialogs{.showSettings = {}, .showManualSetup = [&] {
+        ManualSetupDialog dialog(&main());
         for (int i : {23, 0, 9, 19, 20, 5})
             dialog.l1_Click(i);
         dialog.Text1->setText("1500");
         dialog.Command1_Click();
-        for (QLabel *slot : main().Label2)
-            slotsAtHandOver.push_back(slot->text());
-        EXPECT_EQ(main().lbTarget->text(), "1500");
+        for (int32_t n : dialog.chosen()->numbers)
+            slotsAtHandOver.push_back(QString::number(n));
+        EXPECT_EQ(dialog.chosen()->target, 1500);
+        return dialog.chosen();
     }, .showAbout = {}});
-    main().mnuSetup->trigger();
+    main().manualSetupAction_->trigger();
+    EXPECT_EQ(main().targetDisplay_->text(), "1500");
+    ASSERT_TRUE(SearchEnds());
 
     EXPECT_EQ(slotsAtHandOver, (std::vector<QString>{"1", "6", "10", "10", "25", "100"}));
     std::vector<QString> sorted;
-    for (QLabel *slot : main().Label2)
+    for (QLabel *slot : main().slots_)
         sorted.push_back(slot->text());
     EXPECT_EQ(sorted, (std::vector<QString>{"100", "25", "10", "10", "6", "1"})) << "sorted before the search";
-    EXPECT_EQ(GameState.ChosenNumbers, (std::vector<int32_t>{100, 25, 10, 10, 6, 1, 0}));
-    EXPECT_EQ(GameState.ManualReady, kFalse);
-    EXPECT_GT(main().List1->count(), 0) << "100 x (10 + 6 - 1) reaches 1500";
-    EXPECT_FALSE(main().cmdAnswer->isEnabled());
+    EXPECT_EQ(main().game().chosenNumbers(), (std::vector<int32_t>{100, 25, 10, 10, 6, 1, 0}));
+    EXPECT_GT(main().answerList_->count(), 0) << "100 x (10 + 6 - 1) reaches 1500";
+    EXPECT_FALSE(main().answerButton_->isEnabled());
 }
 
 TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
 {
-    const QString target = main().lbTarget->text();
-    main().SetDialogs(TWfrmDialogs{.showSettings = {}, .showManualSetup = [&] {
-        ManualFrm dialog(&main());
+    const QString target = main().targetDisplay_->text();
+    main().setDialogs(MainWindowDialogs{.showSettings = {}, .showManualSetup = [&] {
+        ManualSetupDialog dialog(&main());
         for (int i : {0, 1, 2, 3, 4, 5})
             dialog.l1_Click(i);
         Show(dialog);
         dialog.close();
+        return dialog.chosen();
     }, .showAbout = {}});
-    main().mnuSetup->trigger();
-    EXPECT_EQ(main().lbTarget->text(), target);
-    EXPECT_EQ(main().List1->count(), 0);
-    EXPECT_EQ(GameState.ManualReady, kFalse);
+    main().manualSetupAction_->trigger();
+    EXPECT_EQ(main().targetDisplay_->text(), target);
+    EXPECT_EQ(main().answerList_->count(), 0);
+    EXPECT_FALSE(main().searching());
 }
 
 } // namespace

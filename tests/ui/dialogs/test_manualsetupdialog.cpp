@@ -1,7 +1,7 @@
 // The manual setup through its widgets: picking, the target checks and what
 // Find Answers hands over.
 #include "tests/ui/dialogs/dialogfixture.h"
-#include "ui/dialogs/manualfrm.h"
+#include "ui/dialogs/manualsetupdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,34 +9,34 @@
 
 namespace {
 
-using ManualFrmTest = DialogTest;
+using ManualSetupDialogTest = DialogTest;
 
 const Message kTargetMessage{"The target must be more than 101", "Invalid Target."};
 const Message kCountMessage{"You must choose 6 numbers to use.", "More numbers required"};
 
-void Click(ManualFrm &dialog, std::initializer_list<int> labels)
+void Click(ManualSetupDialog &dialog, std::initializer_list<int> labels)
 {
     for (int i : labels)
         QTest::mouseClick(dialog.l1[i], Qt::LeftButton);
 }
 
-TEST_F(ManualFrmTest, StartsEmptyWithTheBoardCopy)
+TEST_F(ManualSetupDialogTest, StartsEmptyWithTheBoardCopy)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Manual Overide");
     EXPECT_EQ(dialog.SelectedCount, 0);
     EXPECT_EQ(dialog.Text1->text(), "101");
     EXPECT_EQ(dialog.l1[0]->text(), "1");
     EXPECT_EQ(dialog.l1[19]->text(), "10");
     EXPECT_EQ(dialog.l1[23]->text(), "100");
-    for (int i = 0; i < ManualFrm::kLabels; ++i)
+    for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
         EXPECT_FALSE(dialog.IsSelected(i)) << i;
     EXPECT_EQ(dialog.l1[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
-TEST_F(ManualFrmTest, AtMostSixLabelsAreSelected)
+TEST_F(ManualSetupDialogTest, AtMostSixLabelsAreSelected)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Click(dialog, {9, 19, 0, 1, 2, 3}); // both 10s are labels of their own
     EXPECT_EQ(dialog.SelectedCount, 6);
     EXPECT_EQ(dialog.l1[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -52,22 +52,22 @@ TEST_F(ManualFrmTest, AtMostSixLabelsAreSelected)
     EXPECT_EQ(dialog.SelectedCount, 6);
 }
 
-TEST_F(ManualFrmTest, FindAnswersHandsOverInLabelOrder)
+TEST_F(ManualSetupDialogTest, FindAnswersHandsOverInLabelOrder)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {23, 0, 9, 19, 20, 5});
     dialog.Text1->setText("1500");
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GameState.ChosenNumbers, (std::vector<int32_t>{1, 6, 10, 10, 25, 100, 0}));
-    EXPECT_EQ(GameState.ManualReady, kTrue);
+    ASSERT_TRUE(dialog.chosen());
+    EXPECT_EQ(dialog.chosen()->numbers, (std::array<int32_t, 6>{1, 6, 10, 10, 25, 100}));
 }
 
-TEST_F(ManualFrmTest, FindAnswersNeedsSixNumbers)
+TEST_F(ManualSetupDialogTest, FindAnswersNeedsSixNumbers)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {1, 2, 3, 4, 5});
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
@@ -75,13 +75,12 @@ TEST_F(ManualFrmTest, FindAnswersNeedsSixNumbers)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.SelectedCount, 5);
     EXPECT_TRUE(dialog.IsSelected(5)) << "the selection is kept";
-    EXPECT_EQ(GameState.ManualReady, kFalse);
-    EXPECT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
+    EXPECT_FALSE(dialog.chosen()) << "nothing is handed over";
 }
 
-TEST_F(ManualFrmTest, TargetChecks)
+TEST_F(ManualSetupDialogTest, TargetChecks)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Show(dialog);
     struct
     {
@@ -110,9 +109,9 @@ TEST_F(ManualFrmTest, TargetChecks)
     EXPECT_EQ(dialog.Text1->text(), "123456789");
 }
 
-TEST_F(ManualFrmTest, FindAnswersChecksTheTargetAgain)
+TEST_F(ManualSetupDialogTest, FindAnswersChecksTheTargetAgain)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {0, 1, 2, 3, 4, 5});
     dialog.Text1->setFocus();
@@ -122,18 +121,17 @@ TEST_F(ManualFrmTest, FindAnswersChecksTheTargetAgain)
     EXPECT_EQ(messages, std::vector<Message>{kTargetMessage});
     EXPECT_EQ(dialog.Text1->text(), "101");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(GameState.ManualReady, kFalse);
+    EXPECT_FALSE(dialog.chosen());
 }
 
-TEST_F(ManualFrmTest, ClosingHandsNothingOver)
+TEST_F(ManualSetupDialogTest, ClosingHandsNothingOver)
 {
-    ManualFrm dialog;
+    ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {0, 1, 2, 3, 4, 5});
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(GameState.ManualReady, kFalse);
-    EXPECT_EQ(GameState.ChosenNumbers, std::vector<int32_t>{0});
+    EXPECT_FALSE(dialog.chosen()) << "nothing is handed over";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "tests/ui/dialogs/dialogfixture.h"
-#include "ui/dialogs/settingfrm.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +15,13 @@
 
 namespace {
 
-using SettingFrmTest = DialogTest;
+using SettingsDialogTest = DialogTest;
 
 const Message kRangeMessage{"The Lowest value must be less than the Highest value.", "Invalid values."};
 
-TEST_F(SettingFrmTest, LoadsDefaultsWhenNothingIsStored)
+TEST_F(SettingsDialogTest, LoadsDefaultsWhenNothingIsStored)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), " ");
     EXPECT_EQ(dialog.Text1[0]->text(), "101");
     EXPECT_EQ(dialog.Text1[1]->text(), "999");
@@ -35,7 +35,7 @@ TEST_F(SettingFrmTest, LoadsDefaultsWhenNothingIsStored)
     EXPECT_EQ(dialog.cptest->Value(), 30);
     EXPECT_EQ(dialog.cptest->Max(), 60);
     EXPECT_FALSE(dialog.cptest->ShowValue());
-    EXPECT_EQ(GameState.TimerInterval, 950);
+    EXPECT_EQ(dialog.settings().timerInterval, 950);
     EXPECT_EQ(dialog.FormActive, kFalse);
 
     // Two tabs; the General page is never shown.
@@ -51,12 +51,12 @@ TEST_F(SettingFrmTest, LoadsDefaultsWhenNothingIsStored)
     EXPECT_FALSE(dialog.Frame1[2]->isVisibleTo(&dialog));
 }
 
-TEST_F(SettingFrmTest, LoadsStoredValuesIntoControlsAndPreview)
+TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
 {
     settings.write(kKeyLine + "\"ShowSeconds\" = number:1\n\"TimeAllowed\" = number:4\n\"NoSounds\" = number:1\n"
                               "\"TimerInterval\" = number:1500\n\"LowestTarget\" = number:300\n"
                               "\"HighestTarget\" = number:700\n");
-    SettingFrm dialog;
+    SettingsDialog dialog;
     EXPECT_TRUE(dialog.Check1->isChecked());
     EXPECT_TRUE(dialog.cptest->ShowValue());
     EXPECT_EQ(dialog.Combo1->currentText(), "50");
@@ -66,13 +66,13 @@ TEST_F(SettingFrmTest, LoadsStoredValuesIntoControlsAndPreview)
     EXPECT_EQ(dialog.Label4->text(), "1500");
     EXPECT_EQ(dialog.Text1[0]->text(), "300");
     EXPECT_EQ(dialog.Text1[1]->text(), "700");
-    EXPECT_EQ(GameState.TimeAllowed, 50);
-    EXPECT_EQ(GameState.NoSounds, kFalse) << "loading leaves NoSounds alone";
+    EXPECT_EQ(dialog.settings().timeAllowed, 50);
+    EXPECT_FALSE(dialog.settings().noSounds) << "loading leaves NoSounds alone";
 }
 
-TEST_F(SettingFrmTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
+TEST_F(SettingsDialogTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     dialog.Combo1->setCurrentIndex(2);
     EXPECT_EQ(dialog.cptest->Value(), 30) << "the list does not move the preview before the dialog is shown";
     Show(dialog);
@@ -88,9 +88,9 @@ TEST_F(SettingFrmTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
     EXPECT_EQ(dialog.cptest->Value(), 55) << "the clock speed does not move the preview";
 }
 
-TEST_F(SettingFrmTest, TargetBoxesTakeDigitsOnly)
+TEST_F(SettingsDialogTest, TargetBoxesTakeDigitsOnly)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     Show(dialog);
     QLineEdit &box = *dialog.Text1[0];
     box.clear();
@@ -104,9 +104,9 @@ TEST_F(SettingFrmTest, TargetBoxesTakeDigitsOnly)
     EXPECT_EQ(box.text(), "123");
 }
 
-TEST_F(SettingFrmTest, LeavingTheHighestBoxChecksTheRange)
+TEST_F(SettingsDialogTest, LeavingTheHighestBoxChecksTheRange)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     Show(dialog);
     struct
     {
@@ -142,9 +142,9 @@ TEST_F(SettingFrmTest, LeavingTheHighestBoxChecksTheRange)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SettingFrmTest, OkOnTimingStoresOnlyTheTimingPage)
+TEST_F(SettingsDialogTest, OkOnTimingStoresOnlyTheTimingPage)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     Show(dialog);
     dialog.Text1[0]->setText("300"); // lost: the Difficulty page is not showing at OK
     dialog.LightTab1->setActiveTab(1);
@@ -161,14 +161,14 @@ TEST_F(SettingFrmTest, OkOnTimingStoresOnlyTheTimingPage)
                                           "\"TimeAllowed\" = number:3\n"
                                           "\"NoSounds\" = number:1\n"
                                           "\"TimerInterval\" = number:1100\n");
-    EXPECT_EQ(GameState.TimeAllowed, 45);
-    EXPECT_EQ(GameState.NoSounds, kTrue);
-    EXPECT_EQ(GameState.LowestTarget, 101);
+    EXPECT_EQ(dialog.settings().timeAllowed, 45);
+    EXPECT_TRUE(dialog.settings().noSounds);
+    EXPECT_EQ(dialog.settings().lowestTarget, 101);
 }
 
-TEST_F(SettingFrmTest, ApplyStoresTheDifficultyPageAndStaysOpen)
+TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
 {
-    SettingFrm dialog;
+    SettingsDialog dialog;
     Show(dialog);
     dialog.Text1[0]->setText("250");
     dialog.Text1[1]->setText("");
@@ -176,21 +176,21 @@ TEST_F(SettingFrmTest, ApplyStoresTheDifficultyPageAndStaysOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Text1[1]->text(), "999") << "an empty box is refilled before it is stored";
     EXPECT_EQ(settings.read(), kKeyLine + "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n");
-    EXPECT_EQ(GameState.LowestTarget, 250);
-    EXPECT_EQ(GameState.HighestTarget, 999);
+    EXPECT_EQ(dialog.settings().lowestTarget, 250);
+    EXPECT_EQ(dialog.settings().highestTarget, 999);
 
     dialog.Text1[0]->setText("0");
     QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
     EXPECT_EQ(dialog.Text1[0]->text(), "101");
-    EXPECT_EQ(GameState.LowestTarget, 101);
+    EXPECT_EQ(dialog.settings().lowestTarget, 101);
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SettingFrmTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)
+TEST_F(SettingsDialogTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)
 {
     for (int button : {1, 2}) {
         messages.clear();
-        SettingFrm dialog;
+        SettingsDialog dialog;
         Show(dialog);
         dialog.Text1[1]->setText("400");
         dialog.Text1[0]->setFocus();
@@ -201,14 +201,14 @@ TEST_F(SettingFrmTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)
         EXPECT_TRUE(dialog.isVisible()) << "button " << button;
         EXPECT_EQ(dialog.Text1[1]->text(), "999");
         EXPECT_EQ(settings.read(), kKeyLine) << "nothing stored, button " << button;
-        EXPECT_EQ(GameState.LowestTarget, 101);
+        EXPECT_EQ(dialog.settings().lowestTarget, 101);
     }
 }
 
-TEST_F(SettingFrmTest, CancelAndCloseStoreNothing)
+TEST_F(SettingsDialogTest, CancelAndCloseStoreNothing)
 {
     for (bool viaCancel : {true, false}) {
-        SettingFrm dialog;
+        SettingsDialog dialog;
         Show(dialog);
         dialog.Text1[0]->setText("222");
         dialog.LightTab1->setActiveTab(1);
@@ -219,14 +219,14 @@ TEST_F(SettingFrmTest, CancelAndCloseStoreNothing)
             dialog.close();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(settings.read(), kKeyLine);
-        EXPECT_EQ(GameState.LowestTarget, 101);
+        EXPECT_EQ(dialog.settings().lowestTarget, 101);
     }
 }
 
-TEST_F(SettingFrmTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
+TEST_F(SettingsDialogTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
 {
     settings.write(kKeyLine + "\"TimeAllowed\" = number:2\n");
-    SettingFrm dialog;
+    SettingsDialog dialog;
     Show(dialog);
     dialog.LightTab1->setActiveTab(1);
     dialog.Combo1->setFocus();
@@ -236,7 +236,7 @@ TEST_F(SettingFrmTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
     QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
     EXPECT_EQ(dialog.Combo1->currentText(), "40");
     EXPECT_NE(settings.read().find("\"TimeAllowed\" = number:2\n"), std::string::npos) << settings.read();
-    EXPECT_EQ(GameState.TimeAllowed, 40);
+    EXPECT_EQ(dialog.settings().timeAllowed, 40);
 }
 
 } // namespace

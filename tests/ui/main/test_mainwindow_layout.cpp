@@ -3,6 +3,7 @@
 #include "controls/gauge/clockgauge.h"
 #include "platform/twips.h"
 #include "tests/ui/main/windowfixture.h"
+#include "ui/main/picturebox.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,20 +19,19 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
         const PixelRect p = ToPixels(r, tx, ty);
         EXPECT_EQ(widget->geometry(), QRect(p.left, p.top, p.width, p.height)) << what;
     };
-    expectAt(w().Picture4, L.picture4, "Picture4");
-    expectAt(w().Label2[5], L.label2[5], "Label2(5)");
-    expectAt(w().btnPick[23], L.btnPick[23], "btnPick(23)");
-    expectAt(w().Command1, L.command1, "Command1");
-    expectAt(w().cp1, L.cp1, "cp1");
-    expectAt(w().List1, L.list1, "List1");
-    EXPECT_EQ(w().cp1->Radius(), L.cp1Radius);
-    EXPECT_FALSE(w().cp1->AutoSize());
-    EXPECT_EQ(w().lbTarget->font().pointSize(), L.targetFontPoints);
-    EXPECT_EQ(w().ScreenWidthTwips, L.screenWidthTwips);
+    expectAt(w().numbersPanel_, L.numbersPanel, "Picture4");
+    expectAt(w().slots_[5], L.numberSlots[5], "Label2(5)");
+    expectAt(w().tiles_[23], L.tiles[23], "btnPick(23)");
+    expectAt(w().startButton_, L.startButton, "Command1");
+    expectAt(w().clockFace_, L.clockFace, "cp1");
+    expectAt(w().answerList_, L.answerList, "List1");
+    EXPECT_EQ(w().clockFace_->Radius(), L.clockFaceRadius);
+    EXPECT_FALSE(w().clockFace_->AutoSize());
+    EXPECT_EQ(w().targetDisplay_->font().pointSize(), L.targetFontPoints);
     EXPECT_EQ(L.menuHeightTwips, int(std::nearbyint(w().menuBar()->sizeHint().height() * ty)));
 
     // The tiles end above the window's bottom edge.
-    const QPoint bottom = w().btnPick[23]->mapTo(&w(), QPoint(0, w().btnPick[23]->height()));
+    const QPoint bottom = w().tiles_[23]->mapTo(&w(), QPoint(0, w().tiles_[23]->height()));
     EXPECT_LE(bottom.y(), w().height());
 
     const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About"};
@@ -52,10 +52,10 @@ TEST_F(WindowTest, PanelsKeepTheirGradientsAcrossRepaints)
     // Picture4 runs from RGB(128, 64, 0) at the bottom; Picture3 from
     // RGB(255, 224, 192).
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(bottomAndTop(w().Picture4).first, 0x804000u);
-        EXPECT_EQ(bottomAndTop(w().Picture3).first, 0xFFE0C0u);
-        w().Picture4->repaint();
-        w().Picture3->repaint();
+        EXPECT_EQ(bottomAndTop(w().numbersPanel_).first, 0x804000u);
+        EXPECT_EQ(bottomAndTop(w().targetPanel_).first, 0xFFE0C0u);
+        w().numbersPanel_->repaint();
+        w().targetPanel_->repaint();
     }
 }
 

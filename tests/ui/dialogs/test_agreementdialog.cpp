@@ -4,8 +4,8 @@
 #include "controls/button/buttonex.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/agreementtext.h"
-#include "ui/dialogs/eulafrm.h"
-#include "ui/main/twfrm.h"
+#include "ui/dialogs/agreementdialog.h"
+#include "ui/main/picturebox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,11 +16,11 @@
 
 namespace {
 
-using EULAfrmTest = DialogTest;
+using AgreementDialogTest = DialogTest;
 
-TEST_F(EULAfrmTest, ContinueWaitsForAChoice)
+TEST_F(AgreementDialogTest, ContinueWaitsForAChoice)
 {
-    EULAfrm dialog;
+    AgreementDialog dialog;
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "The Kelvaro");
     EXPECT_EQ(dialog.Label2->text(), "End User License Agreement");
@@ -46,7 +46,7 @@ TEST_F(EULAfrmTest, ContinueWaitsForAChoice)
     EXPECT_TRUE(dialog.cmd1->isEnabled());
 }
 
-TEST_F(EULAfrmTest, ContinueActsOnTheLastChoice)
+TEST_F(AgreementDialogTest, ContinueActsOnTheLastChoice)
 {
     const struct
     {
@@ -59,7 +59,7 @@ TEST_F(EULAfrmTest, ContinueActsOnTheLastChoice)
         {{1, 0}, QDialog::Accepted},
     };
     for (const auto &c : cases) {
-        EULAfrm dialog;
+        AgreementDialog dialog;
         Show(dialog);
         for (int option : c.clicks)
             QTest::mouseClick(dialog.Option1[option], Qt::LeftButton);
@@ -71,7 +71,7 @@ TEST_F(EULAfrmTest, ContinueActsOnTheLastChoice)
 
 // The start-up with the agreement answered in a child process: only
 // accepting creates the settings key and reaches the main window.
-TEST_F(EULAfrmTest, OnlyAcceptingCreatesTheKey)
+TEST_F(AgreementDialogTest, OnlyAcceptingCreatesTheKey)
 {
     const struct
     {

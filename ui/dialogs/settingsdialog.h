@@ -1,12 +1,13 @@
 #pragma once
 
-// SettingFrm, the settings dialog: the target range (Difficulty page), the
+// SettingsDialog, the settings dialog: the target range (Difficulty page), the
 // time allowed, the clock tick, the seconds display and the music (Timing
 // page), behind a tab strip. A third page, General, exists but its tab is
-// never shown. Cancel closes; OK and Apply store and apply only the page
-// that is showing.
+// never shown. Cancel closes; OK and Apply store only the page that is
+// showing and tell the settings now in force (applied()).
 
-#include "core/gamestate.h"
+#include "core/gameclock.h"
+#include "core/settings.h"
 
 #include <QDialog>
 
@@ -23,16 +24,21 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 
-class SettingFrm : public QDialog
+class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit SettingFrm(QWidget *parent = nullptr);
-    ~SettingFrm() override;
+    // `inForce` are the game's settings; the dialog changes its copy of them.
+    explicit SettingsDialog(QWidget *parent = nullptr, const GameSettings &inForce = Settings::builtIn());
+    ~SettingsDialog() override;
 
-    // Fills the controls from the settings store (also sets GameState's
-    // TimeAllowed and TimerInterval, as loading the dialog always has).
+    // The settings in force as the dialog leaves them: loading puts the time
+    // allowed and the tick it shows in force, and every OK or Apply the page
+    // it stored.
+    const GameSettings &settings() const { return settings_; }
+
+    // Fills the controls from the settings store.
     void Acquire_Settings();
     // Store and apply one page. Apply_Difficulty refuses an inverted range
     // (message, stores nothing) and returns false then.
@@ -65,6 +71,10 @@ public:
     // list's selection (made by Acquire_Settings) leaves the preview alone.
     Flag FormActive = kFalse;
 
+signals:
+    // OK or Apply stored a page; these are the settings now in force.
+    void applied(const GameSettings &settings);
+
 protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -81,8 +91,12 @@ private:
     bool CheckTargetRange();
     int selectedTimeIndex() const;
 
+    GameSettings settings_;
     int lastTimeIndex_ = 0;
 };
 
-// Shows the settings dialog modally; it is destroyed when it closes.
-void ShowSettingFrm(QWidget *parent = nullptr);
+class MainWindow;
+
+// Shows the settings dialog modally over the main window, which takes the
+// settings it puts in force; it is destroyed when it closes.
+void ShowSettingsDialog(MainWindow &window);

@@ -1,6 +1,6 @@
 #pragma once
 
-// EULAfrm, the licence agreement of the first run. The user picks "agree" or
+// AgreementDialog, the licence agreement of the first run. The user picks "agree" or
 // "do NOT agree" and presses Continue: agreeing closes the dialog as
 // accepted; not agreeing, closing the window or Escape close it as declined.
 
@@ -15,12 +15,12 @@ class QPlainTextEdit;
 class QRadioButton;
 class QFrame;
 
-class EULAfrm : public QDialog
+class AgreementDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit EULAfrm(QWidget *parent = nullptr);
+    explicit AgreementDialog(QWidget *parent = nullptr);
 
     // Puts the agreement text into Text1.
     void Display_License();

@@ -1,6 +1,6 @@
 #pragma once
 
-// AboutFrm: the program's title, version and notice, a mail link to the
+// AboutDialog: the program's title, version and notice, a mail link to the
 // author and a link to the maker's web page. Each link lights up while the
 // mouse is over it and goes back to its resting colour when the mouse
 // crosses the dialog's background.
@@ -10,12 +10,12 @@
 class ButtonEx;
 class QLabel;
 
-class AboutFrm : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit AboutFrm(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
     void Label4_Click();
     void Label6_Click();
@@ -36,4 +36,4 @@ protected:
 };
 
 // Shows the About box modally; it is destroyed when it closes.
-void ShowAboutFrm(QWidget *parent = nullptr);
+void ShowAboutDialog(QWidget *parent = nullptr);

@@ -1,4 +1,4 @@
-#include "ui/dialogs/aboutfrm.h"
+#include "ui/dialogs/aboutdialog.h"
 
 #include "controls/button/buttonex.h"
 #include "core/version.h"
@@ -20,7 +20,7 @@ constexpr platform::ColorValue kWebHover = platform::Rgb(192, 0, 192);
 
 } // namespace
 
-AboutFrm::AboutFrm(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(384, 252);
@@ -72,17 +72,17 @@ AboutFrm::AboutFrm(QWidget *parent) : QDialog(parent)
     CentreForm(*this);
 }
 
-void AboutFrm::Label4_Click()
+void AboutDialog::Label4_Click()
 {
     OpenMailLink(this, kAuthorMail, MailSubject(), "");
 }
 
-void AboutFrm::Label6_Click()
+void AboutDialog::Label6_Click()
 {
     OpenWebLink(this, kWebOpened);
 }
 
-void AboutFrm::mouseMoveEvent(QMouseEvent *e)
+void AboutDialog::mouseMoveEvent(QMouseEvent *e)
 {
     if (Label4->palette().color(QPalette::WindowText) != ToQColor(kMailRest))
         SetLabelColors(*Label4, kMailRest);
@@ -90,7 +90,7 @@ void AboutFrm::mouseMoveEvent(QMouseEvent *e)
     QDialog::mouseMoveEvent(e);
 }
 
-bool AboutFrm::eventFilter(QObject *watched, QEvent *e)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == Label4 || watched == Label6) {
         if (e->type() == QEvent::MouseMove) {
@@ -112,8 +112,8 @@ bool AboutFrm::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void ShowAboutFrm(QWidget *parent)
+void ShowAboutDialog(QWidget *parent)
 {
-    AboutFrm dialog(parent);
+    AboutDialog dialog(parent);
     dialog.exec();
 }

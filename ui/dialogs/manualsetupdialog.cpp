@@ -1,9 +1,7 @@
-#include "ui/dialogs/manualfrm.h"
+#include "ui/dialogs/manualsetupdialog.h"
 
-#include "core/gamestate.h"
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/formcontrols.h"
-#include "ui/dialogs/mainwindowlink.h"
 #include "ui/dialogs/manualchoice.h"
 #include "ui/screen.h"
 
@@ -25,7 +23,7 @@ constexpr int kColorWindowText = 8;
 
 } // namespace
 
-ManualFrm::ManualFrm(QWidget *parent) : QDialog(parent)
+ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Manual Overide"));
     setFixedSize(432, 236);
@@ -65,26 +63,27 @@ ManualFrm::ManualFrm(QWidget *parent) : QDialog(parent)
 
     Command1 = new QPushButton(QStringLiteral("Find Answers"), this);
     Command1->setGeometry(304, 202, 120, 28);
-    connect(Command1, &QPushButton::clicked, this, &ManualFrm::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &ManualSetupDialog::Command1_Click);
 
     CentreForm(*this);
     SelectedCount = 0;
 }
 
-void ManualFrm::select(int index, bool selected)
+void ManualSetupDialog::select(int index, bool selected)
 {
+    selected_[static_cast<std::size_t>(index)] = selected;
     if (selected)
         SetLabelColors(*l1[index], kSelectedText, kSelectedBack);
     else
         SetLabelColors(*l1[index], platform::GetSysColor(kColorWindowText), kUnselectedBack);
 }
 
-bool ManualFrm::IsSelected(int index) const
+bool ManualSetupDialog::IsSelected(int index) const
 {
-    return l1[index]->palette().color(QPalette::Window) != ToQColor(kUnselectedBack);
+    return selected_[static_cast<std::size_t>(index)];
 }
 
-void ManualFrm::l1_Click(int index)
+void ManualSetupDialog::l1_Click(int index)
 {
     if (IsSelected(index)) {
         select(index, false);
@@ -95,7 +94,7 @@ void ManualFrm::l1_Click(int index)
     }
 }
 
-bool ManualFrm::eventFilter(QObject *watched, QEvent *e)
+bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(e);
@@ -113,7 +112,7 @@ bool ManualFrm::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-bool ManualFrm::Text1_Validate()
+bool ManualSetupDialog::Text1_Validate()
 {
     const std::optional<int32_t> target = ManualTarget(Text1->text().toStdString());
     if (target && *target >= kManualTargetMinimum)
@@ -125,7 +124,7 @@ bool ManualFrm::Text1_Validate()
     return false;
 }
 
-void ManualFrm::Command1_Click()
+void ManualSetupDialog::Command1_Click()
 {
     if (SelectedCount != kManualPicks) {
         ShowInformation(this, QStringLiteral("You must choose 6 numbers to use."),
@@ -136,18 +135,17 @@ void ManualFrm::Command1_Click()
     if (!Text1_Validate())
         return;
 
-    std::array<bool, kManualLabels> selected{};
-    for (int i = 0; i < kLabels; ++i)
-        selected[static_cast<size_t>(i)] = IsSelected(i);
-    GameState.ChosenNumbers = ChosenInLabelOrder(selected);
-    GameState.ManualReady = kTrue;
-    HandOverToMainWindow({GameState.ChosenNumbers.begin(), GameState.ChosenNumbers.begin() + kManualPicks},
-                         Text1->text());
+    const std::vector<int32_t> chosen = ChosenInLabelOrder(selected_);
+    ManualSetup setup;
+    std::copy_n(chosen.begin(), kManualPicks, setup.numbers.begin());
+    setup.target = *ManualTarget(Text1->text().toStdString());
+    chosen_ = setup;
     accept();
 }
 
-void ShowManualFrm(QWidget *parent)
+std::optional<ManualSetup> ShowManualSetupDialog(QWidget *parent)
 {
-    ManualFrm dialog(parent);
+    ManualSetupDialog dialog(parent);
     dialog.exec();
+    return dialog.chosen();
 }

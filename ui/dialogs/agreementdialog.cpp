@@ -1,10 +1,10 @@
-#include "ui/dialogs/eulafrm.h"
+#include "ui/dialogs/agreementdialog.h"
 
 #include "controls/button/buttonex.h"
 #include "ui/dialogs/agreementtext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/main/gradient.h"
-#include "ui/main/twfrm.h"
+#include "ui/main/picturebox.h"
 #include "ui/screen.h"
 
 #include <QFrame>
@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
+AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("The Kelvaro"));
     setFixedSize(520, 410);
 
     Picture1 = new PictureBox(this);
-    connect(Picture1, &PictureBox::Resize, this, [this] {
+    connect(Picture1, &PictureBox::resized, this, [this] {
         PaintGradient(*Picture1, Picture1->image(), platform::Rgb(255, 255, 255), platform::Rgb(192, 192, 192), 0);
         Picture1->update();
     });
@@ -77,23 +77,23 @@ EULAfrm::EULAfrm(QWidget *parent) : QDialog(parent)
         cmd1->setCaption(QStringLiteral("Continue"));
         cmd1->setEnabled(false);
     }
-    connect(cmd1, &ButtonEx::Click, this, &EULAfrm::cmd1_Click);
+    connect(cmd1, &ButtonEx::Click, this, &AgreementDialog::cmd1_Click);
 
     CentreForm(*this);
     Display_License();
 }
 
-void EULAfrm::Display_License()
+void AgreementDialog::Display_License()
 {
     Text1->setPlainText(QString::fromStdString(AgreementText()));
 }
 
-void EULAfrm::Option1_Click(int)
+void AgreementDialog::Option1_Click(int)
 {
     cmd1->setEnabled(true);
 }
 
-void EULAfrm::cmd1_Click()
+void AgreementDialog::cmd1_Click()
 {
     if (Option1[0]->isChecked())
         accept();
@@ -105,7 +105,7 @@ void ShowAgreement()
 {
     int result = QDialog::Rejected;
     {
-        EULAfrm dialog;
+        AgreementDialog dialog;
         result = dialog.exec();
     }
     if (result == QDialog::Accepted)

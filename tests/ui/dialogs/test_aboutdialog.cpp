@@ -2,7 +2,7 @@
 // click on each link opens.
 #include "controls/button/buttonex.h"
 #include "tests/ui/dialogs/dialogfixture.h"
-#include "ui/dialogs/aboutfrm.h"
+#include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/contact.h"
 
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using AboutFrmTest = DialogTest;
+using AboutDialogTest = DialogTest;
 
 QColor TextColor(const QLabel *label)
 {
@@ -25,9 +25,9 @@ void Hover(QWidget *widget)
     QApplication::sendEvent(widget, &move);
 }
 
-TEST_F(AboutFrmTest, ShowsTitleVersionAndLinks)
+TEST_F(AboutDialogTest, ShowsTitleVersionAndLinks)
 {
-    AboutFrm dialog;
+    AboutDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "About");
     EXPECT_EQ(dialog.Label1->text(), "The Tarrowin Kelvaro");
     EXPECT_EQ(dialog.Label2->text(), "Version 3.14");
@@ -39,9 +39,9 @@ TEST_F(AboutFrmTest, ShowsTitleVersionAndLinks)
     EXPECT_EQ(dialog.ButtonEx1->Caption(), "OK");
 }
 
-TEST_F(AboutFrmTest, LinksLightUpUntilTheMouseCrossesTheBackground)
+TEST_F(AboutDialogTest, LinksLightUpUntilTheMouseCrossesTheBackground)
 {
-    AboutFrm dialog;
+    AboutDialog dialog;
     Show(dialog);
     const QColor buttonText = TextColor(dialog.Label4);
     EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
@@ -56,9 +56,9 @@ TEST_F(AboutFrmTest, LinksLightUpUntilTheMouseCrossesTheBackground)
     EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
 }
 
-TEST_F(AboutFrmTest, ClicksOpenTheMailAndWebLinks)
+TEST_F(AboutDialogTest, ClicksOpenTheMailAndWebLinks)
 {
-    AboutFrm dialog;
+    AboutDialog dialog;
     Show(dialog);
     QTest::mouseClick(dialog.Label4, Qt::LeftButton);
     QTest::mouseClick(dialog.Label6, Qt::LeftButton);

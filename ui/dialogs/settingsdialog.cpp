@@ -1,12 +1,12 @@
-#include "ui/dialogs/settingfrm.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include "controls/button/buttonex.h"
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/formcontrols.h"
-#include "ui/dialogs/mainwindowlink.h"
 #include "ui/dialogs/settingsvalues.h"
+#include "ui/main/mainwindow.h"
 #include "ui/screen.h"
 
 #include <QCheckBox>
@@ -39,7 +39,7 @@ QString FromView(std::string_view s)
 
 } // namespace
 
-SettingFrm::SettingFrm(QWidget *parent) : QDialog(parent)
+SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : QDialog(parent), settings_(inForce)
 {
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(340, 362);
@@ -92,9 +92,9 @@ SettingFrm::SettingFrm(QWidget *parent) : QDialog(parent)
     Acquire_Settings();
 }
 
-SettingFrm::~SettingFrm() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void SettingFrm::buildDifficultyPage()
+void SettingsDialog::buildDifficultyPage()
 {
     QFrame *page = Frame1[kDifficultyPage];
     Frame2 = new QGroupBox(QStringLiteral("Target Number Properties:"), page);
@@ -114,7 +114,7 @@ void SettingFrm::buildDifficultyPage()
     }
 }
 
-void SettingFrm::buildTimingPage()
+void SettingsDialog::buildTimingPage()
 {
     QFrame *page = Frame1[kTimingPage];
     Label1 = new QLabel(QStringLiteral("Time allowed:"), page);
@@ -153,27 +153,30 @@ void SettingFrm::buildTimingPage()
     Label4->setGeometry(256, 218, 48, 22);
 }
 
-void SettingFrm::Acquire_Settings()
+void SettingsDialog::Acquire_Settings()
 {
-    const AcquiredSettings s = AcquireStoredSettings();
+    const DialogSettings s = Settings().loadForDialog();
+    // Loading puts the time and the tick it shows in force, as it always has.
+    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(s.timeIndex));
+    settings_.timerInterval = static_cast<int16_t>(s.timerInterval);
     Check1->setChecked(s.showSeconds);
     Combo1->setCurrentIndex(s.timeIndex);
-    cptest->setValue(GameState.TimeAllowed);
+    cptest->setValue(settings_.timeAllowed);
     Check2->setChecked(s.noSounds);
     HS1->setValue(s.timerInterval);
     Label4->setText(QString::number(HS1->value()));
-    Text1[0]->setText(QString::fromStdString(s.lowest));
-    Text1[1]->setText(QString::fromStdString(s.highest));
+    Text1[0]->setText(QString::number(s.lowestTarget));
+    Text1[1]->setText(QString::number(s.highestTarget));
 }
 
-bool SettingFrm::event(QEvent *e)
+bool SettingsDialog::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate)
         FormActive = kTrue;
     return QDialog::event(e);
 }
 
-void SettingFrm::showEvent(QShowEvent *e)
+void SettingsDialog::showEvent(QShowEvent *e)
 {
     // Without a window manager no activation may ever arrive; being shown
     // is enough for the time list to move the preview.
@@ -181,7 +184,7 @@ void SettingFrm::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
 }
 
-void SettingFrm::LightTab1_AfterTabChange(int index)
+void SettingsDialog::LightTab1_AfterTabChange(int index)
 {
     if (index < 0 || index > kPages - 1)
         return;
@@ -196,7 +199,7 @@ void SettingFrm::LightTab1_AfterTabChange(int index)
     Frame1[index]->raise();
 }
 
-void SettingFrm::Combo1_Click()
+void SettingsDialog::Combo1_Click()
 {
     if (FormActive != kTrue)
         return;
@@ -205,7 +208,7 @@ void SettingFrm::Combo1_Click()
         cptest->setValue(Combo1->itemText(index).toInt());
 }
 
-bool SettingFrm::eventFilter(QObject *watched, QEvent *e)
+bool SettingsDialog::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
@@ -222,7 +225,7 @@ bool SettingFrm::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void SettingFrm::Text1_Validate(int index)
+void SettingsDialog::Text1_Validate(int index)
 {
     if (!isVisible())
         return;
@@ -241,7 +244,7 @@ void SettingFrm::Text1_Validate(int index)
     }
 }
 
-bool SettingFrm::CheckTargetRange()
+bool SettingsDialog::CheckTargetRange()
 {
     Text1[0]->setText(QString::fromStdString(RefilledTarget(Text1[0]->text().toStdString(), kDefaultLowest)));
     Text1[1]->setText(QString::fromStdString(RefilledTarget(Text1[1]->text().toStdString(), kDefaultHighest)));
@@ -253,66 +256,67 @@ bool SettingFrm::CheckTargetRange()
     return false;
 }
 
-bool SettingFrm::Apply_Difficulty()
+bool SettingsDialog::Apply_Difficulty()
 {
     // The boxes' own checks run only when the focus leaves them, so OK or
     // Apply may come while a box still holds an empty, 0 or inverted value.
     if (!CheckTargetRange())
         return false;
-    StoreDifficulty(static_cast<int16_t>(TargetNumber(Text1[0]->text().toStdString())),
-                    static_cast<int16_t>(TargetNumber(Text1[1]->text().toStdString())));
+    settings_.lowestTarget = static_cast<int16_t>(TargetNumber(Text1[0]->text().toStdString()));
+    settings_.highestTarget = static_cast<int16_t>(TargetNumber(Text1[1]->text().toStdString()));
+    Settings().storeDifficulty(settings_.lowestTarget, settings_.highestTarget);
     return true;
 }
 
-int SettingFrm::selectedTimeIndex() const
+int SettingsDialog::selectedTimeIndex() const
 {
     const int index = Combo1->currentIndex();
     return index >= 0 ? index : lastTimeIndex_;
 }
 
-void SettingFrm::Apply_Timing()
+void SettingsDialog::Apply_Timing()
 {
     // Text typed into the list's edit field that names no entry is not a
     // time: the entry last chosen stands, and the field shows it again.
     const int index = selectedTimeIndex();
     Combo1->setCurrentIndex(index);
     Combo1->setEditText(Combo1->itemText(index));
-    StoreTiming(TimingValues{
-        .showSeconds = Check1->isChecked(),
-        .timeIndex = index,
-        .noSounds = Check2->isChecked(),
-        .timerInterval = HS1->value(),
-    });
-    ApplyTimerIntervalToMainWindow(HS1->value());
+    Settings().storeTiming(Check1->isChecked(), index, Check2->isChecked(), HS1->value());
+    settings_.showSeconds = Check1->isChecked();
+    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(index));
+    settings_.noSounds = Check2->isChecked();
+    settings_.timerInterval = static_cast<int16_t>(HS1->value());
 }
 
-void SettingFrm::Apply_General()
+void SettingsDialog::Apply_General()
 {
     // The General page has no settings.
 }
 
-void SettingFrm::ButtonEx1_Click(int index)
+void SettingsDialog::ButtonEx1_Click(int index)
 {
     if (index == 0) {
         reject();
         return;
     }
-    bool applied = true;
+    bool stored = true;
     switch (LightTab1->ActiveTab()) {
-    case kDifficultyPage: applied = Apply_Difficulty(); break;
+    case kDifficultyPage: stored = Apply_Difficulty(); break;
     case kTimingPage: Apply_Timing(); break;
     case kGeneralPage: Apply_General(); break;
     default: break;
     }
-    if (!applied)
+    if (!stored)
         return; // the message was shown; the dialog stays open with nothing stored
-    ApplySettingsToMainWindow();
+    emit applied(settings_);
     if (index == 1)
         accept();
 }
 
-void ShowSettingFrm(QWidget *parent)
+void ShowSettingsDialog(MainWindow &window)
 {
-    SettingFrm dialog(parent);
+    SettingsDialog dialog(&window, window.game().settings());
+    window.applySettings(dialog.settings());
+    QObject::connect(&dialog, &SettingsDialog::applied, &window, &MainWindow::applySettings);
     dialog.exec();
 }

@@ -1,3 +1,0 @@
-#include "core/gamestate.h"
-
-GameStateRecord GameState;

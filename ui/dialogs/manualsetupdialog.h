@@ -1,0 +1,64 @@
+#pragma once
+
+// ManualSetupDialog, the manual setup: the player picks six of the 24
+// numbers of a copy of the board and types a target; "Find Answers" closes
+// the dialog with them as its result, which the main window hands to its
+// game.
+
+#include "ui/dialogs/manualchoice.h"
+#include "ui/main/mainwindow.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class ManualSetupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLabels = 24;
+
+    explicit ManualSetupDialog(QWidget *parent = nullptr);
+
+    void l1_Click(int index);
+    void Command1_Click();
+
+    bool IsSelected(int index) const;
+
+    // The six numbers in label order and the target, once "Find Answers"
+    // accepted them; nothing before that or when the dialog was closed.
+    const std::optional<ManualSetup> &chosen() const { return chosen_; }
+
+    // -- Controls, named as in the window's design.
+    QGroupBox *Frame1 = nullptr;
+    std::array<QLabel *, kLabels> l1{};
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+    // How many labels are selected, 0 to 6.
+    int16_t SelectedCount = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void select(int index, bool selected);
+    // The focus-loss check of the target box; false when it refilled the box.
+    bool Text1_Validate();
+
+    std::array<bool, kManualLabels> selected_{};
+    std::optional<ManualSetup> chosen_;
+};
+
+// Shows the manual setup modally and returns its result; it is destroyed
+// when it closes.
+std::optional<ManualSetup> ShowManualSetupDialog(QWidget *parent = nullptr);

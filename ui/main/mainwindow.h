@@ -1,0 +1,169 @@
+#pragma once
+
+// The main window, captioned "The Kelvaro": the board of number tiles, the
+// six number slots, the target display, the clock face, the game and answer
+// buttons, the search status and the answer list, and the menu bar.
+//
+// The window owns one Game (core/game.h). It forwards the player's clicks to
+// the game and shows what the game reports through GameListener; it never
+// reads game state back out of a widget. Three timers drive the game: the
+// target roll, the clock, and a frame timer that takes the search worker's
+// answers and progress at most once per frame while a search runs.
+
+#include "controls/button/buttonex.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/layout.h"
+#include "core/settings.h"
+#include "platform/sound.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class ClockGauge;
+class PictureBox;
+
+// Six numbers and a target chosen in the manual setup.
+struct ManualSetup
+{
+    std::array<int32_t, kSlotCount> numbers{};
+    int32_t target = 0;
+};
+
+// The dialogs the menu opens; an unset hook does nothing. They run modally
+// and give their results back; the window applies them through the game.
+struct MainWindowDialogs
+{
+    // The settings dialog. Settings it applies reach the window through
+    // MainWindow::applySettings.
+    std::function<void()> showSettings;
+    // The manual setup: the numbers and target chosen, or nothing when it
+    // was closed without confirming.
+    std::function<std::optional<ManualSetup>()> showManualSetup;
+    std::function<void()> showAbout;
+};
+
+class MainWindow : public QMainWindow, private GameListener
+{
+    Q_OBJECT
+
+public:
+    // The game runs with `settings`. The sound goes to `sound`, or to the
+    // audio device when none is given.
+    explicit MainWindow(const GameSettings &settings = Settings::builtIn(),
+                        std::unique_ptr<platform::SoundOutput> sound = nullptr);
+    ~MainWindow() override;
+
+    void setDialogs(MainWindowDialogs dialogs);
+    // Puts new settings in force: the game's, the clock's tick and the clock
+    // face's seconds display.
+    void applySettings(const GameSettings &settings);
+
+    // The layout for the primary screen, or for a screen of that many pixels
+    // (previews of other screens).
+    void positionControls();
+    void positionControls(QSize screenPixels);
+
+    // -- Input, as the widgets deliver it
+    void tileClicked(int tile);
+    void startClicked();
+    void answerClicked();
+    void manualSetupChosen();
+    // One tick of the clock timer.
+    void clockTicked();
+
+    // -- Widgets
+    PictureBox *numbersPanel_ = nullptr; // the slots and the target panel
+    PictureBox *targetPanel_ = nullptr;  // the frame round the target
+    PictureBox *targetScreen_ = nullptr; // the black screen behind the target
+    QLabel *targetDisplay_ = nullptr;
+    std::array<QLabel *, kSlotCount> slots_{};
+    QLabel *instructions_ = nullptr;
+    std::array<ButtonEx *, kTileCount> tiles_{};
+    QPushButton *startButton_ = nullptr;
+    QPushButton *answerButton_ = nullptr;
+    QLabel *statusLabel_ = nullptr;
+    QListWidget *answerList_ = nullptr;
+    ClockGauge *clockFace_ = nullptr;
+    QTimer *clockTimer_ = nullptr;
+    QTimer *rollTimer_ = nullptr;
+    QTimer *frameTimer_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *settingsAction_ = nullptr;
+    QAction *manualSetupAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
+
+    Game &game() { return game_; }
+    const Game &game() const { return game_; }
+    bool rolling() const { return game_.rolling(); }
+    bool searching() const { return game_.searching(); }
+
+    // The layout last applied, in twips.
+    const Layout &controlLayout() const { return layout_; }
+    // The design sizes and the title bar height the layout uses.
+    static DesignSizes designSizes();
+    static constexpr int kCaptionHeightPx = 18;
+    // The decoded music; null when it could not be decoded. Decoding starts
+    // at load beside the window, so the window shows at once; this waits
+    // for it.
+    const platform::PcmAudio *music();
+    // How long decoding the music took, in milliseconds (waits for it).
+    double musicDecodeMs();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // GameListener
+    void dealt() override;
+    void tileTaken(int tile) override;
+    void slotsChanged(const std::array<int32_t, kSlotCount> &numbers) override;
+    void boardCleared() override;
+    void phaseChanged(GamePhase phase) override;
+    void targetChanged(std::optional<int32_t> target) override;
+    void clockChanged(int16_t face) override;
+    void musicStarted() override;
+    void musicStopped() override;
+    void answersCleared() override;
+    void answersAdded(const std::vector<std::string> &answers) override;
+    void searchStatusChanged(const std::string &text) override;
+
+    void createControls();
+    void createTiles(const QString &definitionFile);
+    void paintPanels();
+    void loadMusic();
+    void rollStep();
+    void frame();
+    void updateManualSetupAction();
+    // Runs a menu's dialog; a close that comes while it runs deletes the
+    // window only after it has returned.
+    void runDialog(const std::function<void()> &dialog);
+
+    MainWindowDialogs dialogs_;
+    std::unique_ptr<platform::SoundOutput> sound_;
+    struct DecodedMusic
+    {
+        std::shared_ptr<const platform::PcmAudio> pcm;
+        double ms = 0;
+    };
+    const DecodedMusic &decodedMusic();
+    QByteArray musicData_;
+    std::shared_future<DecodedMusic> music_;
+    Layout layout_;
+    bool inDialog_ = false;
+    bool closing_ = false;
+    Game game_; // last: destroyed first, so its search worker ends before the widgets
+};
