@@ -22,6 +22,6 @@ void PictureBox::resizeEvent(QResizeEvent *)
         return;
     QImage resized(size(), QImage::Format_RGB32);
     resized.fill(palette().color(QPalette::Window));
-    image_ = resized;
+    image_ = std::move(resized);
     emit this->resized();
 }
