@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board of 24 face-down tiles and the six number slots. Tiles 0 to 9 and

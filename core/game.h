@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One game: the deal, the picks and the six numbers, the phase, the target,

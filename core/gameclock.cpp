@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gameclock.h"
 
 TickOutcome ClockTick(int16_t clockTicks, int16_t timeAllowed, Flag noSounds)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Playing sounds from memory. A sound is decoded to PCM once (wave.h) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the About box and the agreement's header, our own
 // artwork, into resources/pictures/. Not part of the build; run it again only
 // to change the pictures:

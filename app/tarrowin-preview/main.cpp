@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-preview KIND ARGUMENTS... OUT.png
 //
 // Renders one of the program's controls or windows without a display and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The games tarrowin-solve reads: six numbers and a target, as command-line

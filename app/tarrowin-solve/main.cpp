@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-solve: runs the game's answer search on six numbers and a target
 // given as arguments, or on one game per line of standard input, and prints
 // what the game would list and report. --full runs the complete search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // tarrowin-solve --stats FILE: the statistics of a rounds file, as the

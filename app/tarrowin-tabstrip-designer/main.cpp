@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-tabstrip-designer FORM.json
 //
 // Opens a window definition and lets its tab strips be edited through their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a full redraw of the main window's clock face takes. The game
 // redraws it on every clock tick and on every property change.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a bare main window over the whole
 // screen with a menu bar like the game's, nothing else. startup_vs_bare.sh
 // times it against the game.

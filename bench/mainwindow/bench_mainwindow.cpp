@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own costs, each as the median of repeated runs:
 //  - "Show Answer(s)" to "Search Finished" for 100 75 50 25 10 10 -> 150
 //    (1798 answers) through the window, against the same search without a

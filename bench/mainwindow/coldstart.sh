@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cold start to the first painted main window: the median wall time of 15
 # runs of the probe, which exits right after the first paint. Offscreen.
 # Usage: coldstart.sh BUILD-FOLDER

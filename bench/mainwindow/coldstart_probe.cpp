@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the main window as the game does and ends the process as soon as
 // the window has been painted once; coldstart.sh times whole runs of it.
 #include "ui/main/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapwatch: starts a program on the X server of $DISPLAY and prints how long
 // it took from the start to the first top-level window mapped, and the
 // program's peak resident memory a while later; then ends the program.

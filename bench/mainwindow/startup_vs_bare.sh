@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's start-up against a bare main window (bare-window: full screen,
 # a menu bar, nothing else) on one X server, in turn, several runs each:
 # the median time from exec to the first mapped window, their ratio, and

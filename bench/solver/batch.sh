@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 1000 dealt board games through tarrowin-solve on standard input, as one
 # batch, each search timed over the same games, median wall time of 5 runs:
 #   plain: combinations searched per second (target: 200 million or more);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete search and the census, per game and per board.
 // Targets: under 3 ms per game on average over 1000 dealt board games; the
 // whole census (bench/solver/census.sh) under 15 s.

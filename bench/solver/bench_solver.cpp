@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of whole searches, answer list included: the worked example, the
 // heaviest board game we know, and a fixed set of dealt board games.
 // Targets: worked example under 1 ms, heavy game under 10 ms.

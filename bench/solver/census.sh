@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole census (every board, targets 101 to 999, both searches) on 1
 # thread and on 2: median wall time of 3 runs each (target: under 15 s).
 # Argument: the build folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ButtonEx, the skinnable push button: a frame of one of five border styles

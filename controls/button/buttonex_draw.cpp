@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ButtonEx drawing: Redraw and the frame, skin, picture and caption layers.
 
 #include "controls/button/buttonex.h"

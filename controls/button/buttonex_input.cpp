@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ButtonEx input: mouse, keys, focus, resize, the pointer-leave timer and
 // drag and drop, turned into the button's look and its events.
 

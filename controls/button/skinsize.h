@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The size a skin gives its button. A picture's size is kept in HIMETRIC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ClockGauge, the round clock gauge: a value sector from Min to Value with fixed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tab strip's arithmetic, apart from any widget: where each tab sits on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TabStrip, a row of tabs above a framed page area. It draws no page

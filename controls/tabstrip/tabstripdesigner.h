@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The least form designer that hosts TabStripPropertyPage: the tab strips of one

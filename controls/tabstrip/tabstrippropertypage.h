@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TabStripPropertyPage, the design-time page of TabStrip: ActiveTab, NumberOfTabs

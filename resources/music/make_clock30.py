@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the clock music CLOCK30: about 30.5 s, one beat per second.
 
 A soft pulse marks every beat, a bass line walks under a melody that climbs

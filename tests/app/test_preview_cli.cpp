@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-preview: a picture written whole, a failed write that leaves
 // nothing half-written, and arguments that do not fit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-preview window main WIDTHxHEIGHT: the laid-out main window;
 // window settings|manual|about|agreement: a dialog as it opens.
 #include "tests/support/tempdir.h"

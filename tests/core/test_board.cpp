@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal, the pick rule, the sort and the target roll's values.
 #include "core/board.h"
 #include "core/random.h"

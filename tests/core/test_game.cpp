@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game model without a window: whole games, the clock for every time
 // allowed, the guards of each phase, the search on its worker and the manual
 // setup's hand-over.

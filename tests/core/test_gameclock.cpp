@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's tick arithmetic over whole games.
 #include "core/gameclock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout arithmetic against numbers worked out by hand.
 #include "core/layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings operations over the per-user store file: statuses, typed
 // values, writes, the file's own form, and crash and concurrency safety.
 #include "core/regvalues.h"

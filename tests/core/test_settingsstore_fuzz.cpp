@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random settings files: generated ones, whose every read is known in
 // advance, and mutated ones (bytes flipped, inserted, dropped, cut short),
 // which must never crash a read or a write, never give a status outside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store against what users' machines really hold in place of a
 // settings file: folders, pipes, devices, huge files, links of every kind,
 // files of their own beside it, and lock files that vanish or turn into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up against a private settings folder: the first run, the stored
 // settings with their fallbacks.
 #include "core/gameclock.h"

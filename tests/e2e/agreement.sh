@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first-run agreement on a real X server: declining with the option, or
 # closing the window, ends the program at once with no settings written, and
 # the next start shows the agreement again; accepting leads to the game.

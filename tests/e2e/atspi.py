@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small assistive-technology client for the real-window checks.
 
 Runs under the system python3 with pyatspi, on an X server (xvfb-run) and a

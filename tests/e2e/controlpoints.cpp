@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the main window's controls, its menu entries and the dialogs'
 // controls are on this display, one a line: "NAME X Y WIDTH HEIGHT" in
 // pixels, the main window's relative to that window (which covers the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game in a real window: six tiles, START, the clock running with its
 # music (recorded from a private sound server), STOP and "Show Answer(s)",
 # checked on screenshots; then the same game without any sound server, which

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the real-window checks. Each check runs inside its own
 # xvfb-run with a private settings folder.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual setup and the About box on a real X server (a later run): six
 # numbers and a typed target give a listed search with the slots sorted;
 # About shows both links and its OK closes it.

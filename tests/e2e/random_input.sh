@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A seeded stream of random input to the real window: clicks (mostly on the
 # tiles, then START/STOP, the answer controls, the menu entries, anywhere),
 # key presses and pauses, and whatever dialog that opens gets random clicks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings dialog on a real X server, on a fresh start: after the
 # agreement, Setting -> Timing -> 45 -> OK stores the list index 3, and the
 # next game's clock runs past 30 seconds and ends at 45 ticks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound server going away and coming later, in a real window with a
 # private sound server and a null sink whose monitor is recorded:
 #   1. the music plays; the server is killed in the middle of it; the clock

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game starts on a real X server: a first run shows the agreement (titled
 # like the main window) and, once it is accepted, creates the settings key in
 # a readable file and shows the main window over the whole screen; closing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tab strip designer read and driven by an assistive-technology client:
 the "Pages" strip's tabs are page tabs named by their captions with the
 active one selected, and pressing another tab selects it instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tab strip designer through the accessibility bus, read and driven with
 # pyatspi (tabstrip_atspi.py).
 # Usage: tabstrip_atspi.sh DESIGNER FORM.json

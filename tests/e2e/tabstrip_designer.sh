@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tab strip designer on a real X server, driven from the keyboard: pick
 # the second strip, move the page to caption 1, type a new caption, Apply,
 # Save; the file holds the new caption and every other entry as it was, and

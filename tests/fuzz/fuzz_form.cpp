@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window definitions and the property bags they hold. Beyond not crashing: a
 // loaded control is found again by its name and index; a bag written out and
 // read again holds the same entries; every typed read of an entry either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of tarrowin-solve's batch input, against a plain reference
 // reading of the same line: the same lines are skipped, taken as games (with
 // the same numbers, largest first, and target) or turned down (naming the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store, differentially: an input is a settings file and a few
 // writes. Every value the writes touch must read back as last written (type
 // and bytes, also in two-step reads with a short buffer), every other probed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RIFF WAVE images and their decoding to PCM. Beyond not crashing: a parsed
 // image written out again in the plainest form parses to the same format,
 // data and length; PCM decodes to exactly what a plain reading of the data

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzzing build (TARROWIN_FUZZ): every library compiled by clang with
 # libFuzzer's coverage instrumentation and the address and undefined-behaviour
 # sanitizers, so the fuzzer sees and checks the parsers' own code. Any

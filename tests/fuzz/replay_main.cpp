@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays inputs through a fuzz target's entry point without libFuzzer, so
 // the inputs kept in the tree run with any compiler: each argument is a file
 // or a folder (its files, in name order). An input that breaks an invariant

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bevels, focus rectangles, state text and monochrome masks of the surface.
 #include "platform/statetext.h"
 #include "platform/surface.h"

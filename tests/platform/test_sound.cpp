@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio device path without a sound server: silence, no error, no hang.
 #include "platform/sound.h"
 #include "tests/support/tempdir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 // RIFF WAVE images: well-formed, truncated and malformed ones, and the
 // game's own music.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round's line in the rounds file: what is written reads back the same,
 // lines from a later version read, and nothing that is not a whole record
 // passes for one.

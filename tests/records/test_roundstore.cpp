@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounds file under what really happens to it: games appending at the
 // same moment, a game killed while it writes, lines it cannot read, a file
 // grown to the cap, and things in its place that are no rounds file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics from a small record worked out by hand, and the chart's
 // window over a long one.
 #include "records/roundstore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-solve --stats: the figures of a rounds file on standard output,
 // and a clear refusal of what is no rounds file.
 

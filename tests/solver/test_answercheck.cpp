@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's answer: how texts read, which rule a broken one reports and
 // where, the score bands, the best-possible line, agreement with the complete
 // search on dealt games, and random texts against a small model of the rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The census: the boards it covers, and per-board counts that agree with
 // the two searches run game by game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-solve --check: a player's answer checked from the command line,
 // with --full the best possible beside it, and the arguments it turns down.
 

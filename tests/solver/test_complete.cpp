@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete search: its answers on games worked by hand, the nearest
 // value when the target is out of reach, the answers of a brute-force model
 // on every value of small games, and agreement with the game's search.

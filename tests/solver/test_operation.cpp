@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation of the search: which operator is allowed on which operands,
 // the value it gives and how it is written.
 

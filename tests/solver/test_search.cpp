@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer search as a whole: answers, their order and texts, the count,
 // the reports, and where a stop request takes effect.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarrowin-solve: what it prints for a game given as arguments or on
 // standard input, and how it turns down input that is not a game.
 

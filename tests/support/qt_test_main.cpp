@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for tests that need a QApplication. It forces the offscreen
 // platform (test discovery runs the binary without the ctest environment)
 // and points the config and runtime folders at private temporary folders, so

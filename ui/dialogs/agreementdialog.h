@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // AgreementDialog, the licence agreement of the first run. The user picks "agree" or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ManualSetupDialog, the manual setup: the player picks six of the 24

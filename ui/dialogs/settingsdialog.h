@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // SettingsDialog, the settings dialog: the target range (Difficulty page), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/statisticsdialog.h"
 
 #include "records/roundstore.h"

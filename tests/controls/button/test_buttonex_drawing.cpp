@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a ButtonEx draws: frames, focus look, pictures, captions, and the
 // redraw rules.
 

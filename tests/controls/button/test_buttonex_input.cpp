@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a ButtonEx answers input: the states and events of mouse, timer, keys,
 // focus, resize and drag and drop, driven through real Qt events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ButtonEx properties: setter side effects, new-instance defaults, the store
 // and the program's button instances.
 

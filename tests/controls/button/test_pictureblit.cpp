@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button's picture copies on small fixtures, pixel by pixel.
 
 #include "buttonfixture.h"

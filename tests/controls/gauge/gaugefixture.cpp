@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/controls/gauge/gaugefixture.h"
 
 #include "platform/formdefinition.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about a ClockGauge, read through Qt's
 // accessibility as a client reads it.
 

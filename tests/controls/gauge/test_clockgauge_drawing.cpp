@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a gauge draws: cp1 as the main window shows it, partial spans in both
 // directions, the zero line, the value text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setters' clamps, couplings and change reports, and the persisted store.
 
 #include "platform/twips.h"

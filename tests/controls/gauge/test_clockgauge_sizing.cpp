@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the gauge to the control, the pictures and the transparency.
 
 #include "tests/controls/gauge/gaugefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property table on a small control of its own: what a change does, the
 // store it reads and writes, and tables that do not fit together.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // agreement_child accept|decline|close|escape
 //
 // Runs the program's start-up with the real agreement dialog under the

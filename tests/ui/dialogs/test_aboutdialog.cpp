@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts, the links' colours under the mouse and what a
 // click on each link opens.
 #include "controls/button/buttonex.h"

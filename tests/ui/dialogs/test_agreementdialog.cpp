@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-run agreement: the Continue button, the choice it acts on, the
 // header band, and (in a child process, since declining ends the process)
 // what the start-up leaves behind.

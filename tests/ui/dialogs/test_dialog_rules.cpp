@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' rules without their windows: what the settings dialog reads
 // and writes, the manual setup's hand-over and target, the agreement text's
 // structure and the links.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs and the main window together: what applying the settings and
 // handing over a manual setup change on the game.
 #include "controls/button/buttonex.h"

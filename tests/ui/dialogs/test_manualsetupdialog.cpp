@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual setup through its widgets: picking, the target checks and what
 // Find Answers hands over.
 #include "tests/ui/dialogs/dialogfixture.h"

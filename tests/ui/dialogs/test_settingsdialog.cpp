@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog through its widgets: loading, the target checks, the
 // page that OK and Apply store, and what they change.
 #include "controls/button/buttonex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window through its real widgets: the figures and the chart
 // of a record, the reset that asks first and keeps a backup, and a record
 // that cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a

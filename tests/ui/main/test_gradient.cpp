@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banded gradient and its hexadecimal digits.
 #include "ui/main/gradient.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the real widgets of the main window.
 #include "controls/gauge/clockgauge.h"
 #include "core/gameclock.h"

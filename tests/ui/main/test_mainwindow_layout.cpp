@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laid-out window: controls where the layout put them, panels that keep
 // their gradients.
 #include "controls/gauge/clockgauge.h"

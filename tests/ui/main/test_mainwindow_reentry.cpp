@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks that arrive while the target rolls or the search runs, and closing
 // the window in the middle of them.
 #include "tests/ui/main/windowfixture.h"
