@@ -27,7 +27,8 @@ TwipsRect Rect(double left, double top, double width, double height)
 PixelRect ToPixels(const TwipsRect &r, double twipsPerPixelX, double twipsPerPixelY)
 {
     return PixelRect{Round(r.left / twipsPerPixelX), Round(r.top / twipsPerPixelY),
-                     std::max(Round(r.width / twipsPerPixelX), 1), std::max(Round(r.height / twipsPerPixelY), 1)};
+                     std::max(Round(r.width / twipsPerPixelX), 1),
+                     std::max(Round(r.height / twipsPerPixelY), 1)};
 }
 
 int FitFontPoints(int designed, double height, std::string_view text,
@@ -59,19 +60,22 @@ Layout PositionControls(const LayoutInput &in)
 
     L.targetScreen = Rect(150, 150, L.targetPanel.width - 300, L.targetPanel.height - 300);
     L.targetDisplay = Rect(30, 30, L.targetScreen.width - 60, L.targetScreen.height - 60);
-    L.targetFontPoints = FitFontPoints(d.targetFontPoints, L.targetDisplay.height, "999", in.targetTextHeight);
+    L.targetFontPoints =
+        FitFontPoints(d.targetFontPoints, L.targetDisplay.height, "999", in.targetTextHeight);
 
     const double slotHeight = AtLeastOne(p4.height - L.targetPanel.height - 30);
     const double slotWidth = AtLeastOne((p4.width - 230) / 6);
     L.numberSlots[0] = Rect(30, p4.height - slotHeight - 60, slotWidth, slotHeight);
     L.slotFontPoints = FitFontPoints(d.slotFontPoints, slotHeight, "100", in.slotTextHeight);
     for (int i = 1; i < 6; ++i)
-        L.numberSlots[i] = Rect(L.numberSlots[i - 1].left + slotWidth + 30, L.numberSlots[0].top, slotWidth, slotHeight);
+        L.numberSlots[i] =
+            Rect(L.numberSlots[i - 1].left + slotWidth + 30, L.numberSlots[0].top, slotWidth, slotHeight);
 
     L.instructions = Rect(p4.left, p4.bottom() + 60, 0.67 * W, d.instructionsHeight);
     L.answerButton = Rect(L.instructions.left, L.instructions.top, d.answerButtonWidth, d.answerButtonHeight);
-    L.statusLabel = Rect(L.answerButton.right() + 60, L.answerButton.top + (L.answerButton.height - AtLeastOne(d.statusHeight)) / 2,
-                 d.statusWidth, d.statusHeight);
+    L.statusLabel = Rect(L.answerButton.right() + 60,
+                         L.answerButton.top + (L.answerButton.height - AtLeastOne(d.statusHeight)) / 2,
+                         d.statusWidth, d.statusHeight);
 
     const double tileTop = L.instructions.bottom();
     const double tileHeight = AtLeastOne((H - tileTop - L.captionHeightTwips - L.menuHeightTwips - 120) / 3);
@@ -93,11 +97,13 @@ Layout PositionControls(const LayoutInput &in)
 
     const double cpTop = p4.bottom();
     L.clockFace = Rect(0, cpTop, p4.right() - L.startButton.right(), L.startButton.bottom() - cpTop);
-    const double smaller = std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
+    const double smaller =
+        std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
     L.clockFaceRadius = std::max(Round((smaller - 20) / 2), 1);
     L.clockFace.left = p4.right() - L.clockFace.width;
 
     const double listTop = L.answerButton.bottom() + 100;
-    L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200, L.startButton.top - listTop - 50);
+    L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200,
+                        L.startButton.top - listTop - 50);
     return L;
 }

@@ -68,9 +68,9 @@ struct Layout
     TwipsRect instructions, answerButton, statusLabel;
     std::array<TwipsRect, 24> tiles;
     TwipsRect startButton, clockFace, answerList;
-    int targetFontPoints = 0; // the target display's fitted size
-    int slotFontPoints = 0;   // the slots' fitted size
-    int32_t clockFaceRadius = 0;    // pixels
+    int targetFontPoints = 0;    // the target display's fitted size
+    int slotFontPoints = 0;      // the slots' fitted size
+    int32_t clockFaceRadius = 0; // pixels
 };
 
 Layout PositionControls(const LayoutInput &input);

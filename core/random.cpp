@@ -24,13 +24,11 @@ uint64_t ClockSeed()
     return Mix(static_cast<uint64_t>(now)) ^ Mix(counter.fetch_add(1) + 0x5851F42D4C957F2DULL);
 }
 
-RandomGenerator::RandomGenerator()
-    : RandomGenerator(ClockSeed)
+RandomGenerator::RandomGenerator() : RandomGenerator(ClockSeed)
 {
 }
 
-RandomGenerator::RandomGenerator(SeedSource source)
-    : source_(std::move(source))
+RandomGenerator::RandomGenerator(SeedSource source) : source_(std::move(source))
 {
     Randomize();
 }

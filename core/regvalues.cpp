@@ -12,7 +12,7 @@ int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view v
     // The open and the two queries below see one reading of the file.
     platform::StoreSnapshot snapshot;
     platform::StoreKey key = 0;
-    platform::OpenKey(hive, keyPath, platform::kAccessAll, key);  // a failed open leaves the null handle
+    platform::OpenKey(hive, keyPath, platform::kAccessAll, key); // a failed open leaves the null handle
     RegValue value;
     int32_t status = ReadOpenRegValue(key, valueName, value);
     RegResult = std::move(value);
@@ -28,7 +28,7 @@ int32_t ReadStatus(int32_t status)
     return (status == platform::kStoreInvalidHandle || status == platform::kStoreBadKey) ? -1 : status;
 }
 
-}  // namespace
+} // namespace
 
 int32_t ReadOpenRegValue(platform::StoreKey key, std::string_view valueName, RegValue &value)
 {
@@ -78,7 +78,7 @@ void WriteRegValue(uint32_t hive, std::string_view keyPath, std::string_view val
 {
     platform::StoreKey key = 0;
     platform::OpenKey(hive, keyPath, platform::kAccessAll, key);
-    WriteOpenRegValue(key, valueName, value);  // fails quietly on the null handle of a missing key
+    WriteOpenRegValue(key, valueName, value); // fails quietly on the null handle of a missing key
     platform::CloseKey(key);
 }
 

@@ -4,8 +4,8 @@
 #include "platform/twips.h"
 
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace platform {
 namespace {

@@ -109,7 +109,7 @@ void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel)
     const int64_t majorStart = xMajor ? from.x() : from.y();
     const int64_t minorStart = xMajor ? from.y() : from.x();
     const int64_t extent = xMajor ? canvas.width() : canvas.height();
-    const auto last = static_cast<int64_t>(major - 1);  // the end point itself is left out
+    const auto last = static_cast<int64_t>(major - 1); // the end point itself is left out
     const int64_t first = std::max<int64_t>(0, majorStep > 0 ? -majorStart : majorStart - (extent - 1));
     const int64_t stop = std::min(last, majorStep > 0 ? extent - 1 - majorStart : majorStart);
     for (int64_t i = first; i <= stop; ++i) {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <optional>
 #include <pwd.h>
-#include <vector>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -125,11 +125,26 @@ bool TakeQuotedInto(std::string_view &s, std::string &out)
             return false;
         char e = s[i + 1];
         switch (e) {
-        case '\\': out += '\\'; i += 2; break;
-        case '"': out += '"'; i += 2; break;
-        case 'n': out += '\n'; i += 2; break;
-        case 'r': out += '\r'; i += 2; break;
-        case 't': out += '\t'; i += 2; break;
+        case '\\':
+            out += '\\';
+            i += 2;
+            break;
+        case '"':
+            out += '"';
+            i += 2;
+            break;
+        case 'n':
+            out += '\n';
+            i += 2;
+            break;
+        case 'r':
+            out += '\r';
+            i += 2;
+            break;
+        case 't':
+            out += '\t';
+            i += 2;
+            break;
         case 'x': {
             if (i + 3 >= s.size())
                 return false;
@@ -335,9 +350,9 @@ public:
     }
 
     Kind kind() const { return kind_; }
-    size_t begin() const { return begin_; }  // first byte of the line
-    size_t end() const { return end_; }      // its line feed, or the end of the text
-    size_t next() const { return next_; }    // first byte of the next line
+    size_t begin() const { return begin_; } // first byte of the line
+    size_t end() const { return end_; }     // its line feed, or the end of the text
+    size_t next() const { return next_; }   // first byte of the next line
     // Section and Value: the folded path of the key the line belongs to.
     const std::string &key() const { return key_; }
     // Value: the name as written, and the text after the '='.
@@ -388,7 +403,7 @@ public:
                 keyId = keyIds_.try_emplace(scan.key(), static_cast<uint32_t>(keyIds_.size())).first->second;
             } else if (scan.kind() == LineScanner::Kind::Value) {
                 ValueId(keyId, scan.name(), id);
-                values_.try_emplace(id, scan.data());  // the first line of a value counts
+                values_.try_emplace(id, scan.data()); // the first line of a value counts
             }
         }
         sections_.reserve(keyIds_.size());
@@ -434,9 +449,10 @@ private:
             id += FoldAscii(c);
     }
 
-    std::unordered_map<std::string, uint32_t> keyIds_;  // folded path of each section -> its number
-    std::vector<std::string_view> sections_;            // the same paths in order, for the keys above them
-    std::unordered_map<std::string, std::string_view> values_;  // key number and folded name -> data in the text
+    std::unordered_map<std::string, uint32_t> keyIds_; // folded path of each section -> its number
+    std::vector<std::string_view> sections_;           // the same paths in order, for the keys above them
+    std::unordered_map<std::string, std::string_view>
+        values_; // key number and folded name -> data in the text
 };
 
 // The edits below work on text whose every line ends with a line feed.
@@ -474,7 +490,8 @@ void SetValueIn(std::string &text, const std::string &path, std::string_view nam
                 insertAt = scan.next();
         } else if (scan.kind() == LineScanner::Kind::Value && scan.key() == key) {
             if (EqualFolded(scan.name(), name)) {
-                text.replace(scan.begin(), scan.end() - scan.begin(), FormatValueLine(scan.name(), type, data));
+                text.replace(scan.begin(), scan.end() - scan.begin(),
+                             FormatValueLine(scan.name(), type, data));
                 return;
             }
             if (inFirstSection)
@@ -519,8 +536,8 @@ FileContent ReadContent(const std::string &path)
     return ReadRegularFile(path, kMaxSettingsFileSize, "settings file");
 }
 
-
-const char kHeader[] = "# Tarrowin settings: one [key] section per key, one \"name\" = type:value line per value.";
+const char kHeader[] =
+    "# Tarrowin settings: one [key] section per key, one \"name\" = type:value line per value.";
 
 // A reading of the file with its index, shared by a snapshot's reads.
 struct Reading
@@ -530,7 +547,7 @@ struct Reading
     Reading &operator=(const Reading &) = delete;
 
     FileContent content;
-    Index index;  // views into content.text
+    Index index; // views into content.text
 };
 thread_local Reading *t_snapshot = nullptr;
 
@@ -546,8 +563,7 @@ const Reading &CurrentReading(std::optional<Reading> &own)
 // Reads, changes and writes the file under the lock. change edits the text
 // (every line of which ends with a line feed) and returns false when there
 // is nothing to write.
-template <typename Change>
-int32_t Modify(Change change)
+template <typename Change> int32_t Modify(Change change)
 {
     const std::string folder = StoreFolder();
     if (!MakeFolders(folder))
@@ -587,7 +603,7 @@ int32_t Modify(Change change)
 
 struct OpenKeys
 {
-    std::unordered_map<StoreKey, std::string> paths;  // handle -> normalised path
+    std::unordered_map<StoreKey, std::string> paths; // handle -> normalised path
     StoreKey next = 1;
 
     StoreKey Add(std::string path)
@@ -625,7 +641,7 @@ int32_t Lookup(StoreKey key, std::string_view name, StoredValue &out)
     return reading.index.Find(Fold(*path), name, out);
 }
 
-}  // namespace
+} // namespace
 
 std::string SettingsFilePath()
 {
@@ -670,7 +686,7 @@ int32_t KeyPath(uint32_t hive, std::string_view path, std::string &normalised)
     return normalised.empty() ? kStoreBadKey : kStoreOk;
 }
 
-}  // namespace
+} // namespace
 
 int32_t OpenKey(uint32_t hive, std::string_view path, uint32_t /*access*/, StoreKey &key)
 {
@@ -750,4 +766,4 @@ int32_t SetValue(StoreKey key, std::string_view name, uint32_t type, const void 
     });
 }
 
-}  // namespace platform
+} // namespace platform

@@ -44,18 +44,18 @@ namespace platform {
 
 // Statuses, with the numbers callers of the store rely on.
 inline constexpr int32_t kStoreOk = 0;
-inline constexpr int32_t kStoreNotFound = 2;       // no such value (or key, when opening)
-inline constexpr int32_t kStoreAccessDenied = 5;   // the file cannot be read or written
-inline constexpr int32_t kStoreInvalidHandle = 6;  // null, closed or unknown key handle
-inline constexpr int32_t kStoreMoreData = 234;     // the buffer is smaller than the value
-inline constexpr int32_t kStoreBadKey = 1010;      // a key path the store cannot hold
+inline constexpr int32_t kStoreNotFound = 2;      // no such value (or key, when opening)
+inline constexpr int32_t kStoreAccessDenied = 5;  // the file cannot be read or written
+inline constexpr int32_t kStoreInvalidHandle = 6; // null, closed or unknown key handle
+inline constexpr int32_t kStoreMoreData = 234;    // the buffer is smaller than the value
+inline constexpr int32_t kStoreBadKey = 1010;     // a key path the store cannot hold
 
 inline constexpr uint32_t kHiveCurrentUser = 0x80000001u;
 inline constexpr uint32_t kAccessAll = 0xF003Fu;
 
 inline constexpr uint32_t kTypeText = 1;
 inline constexpr uint32_t kTypeBinary = 3;
-inline constexpr uint32_t kTypeNumber = 4;  // 32-bit number, four bytes little-endian
+inline constexpr uint32_t kTypeNumber = 4; // 32-bit number, four bytes little-endian
 
 // The largest settings file the store reads or writes; real ones hold a few
 // hundred bytes.
@@ -109,4 +109,4 @@ private:
 // How many times this process has read the settings file so far.
 uint64_t SettingsFileReads();
 
-}  // namespace platform
+} // namespace platform

@@ -9,8 +9,7 @@
 
 namespace platform {
 
-AudioSinkOutput::AudioSinkOutput(QObject *parent)
-    : QObject(parent)
+AudioSinkOutput::AudioSinkOutput(QObject *parent) : QObject(parent)
 {
 }
 
@@ -37,8 +36,9 @@ void AudioSinkOutput::Play(std::shared_ptr<const PcmAudio> sound)
     // for as long as the sink may read.
     sound_ = std::move(sound);
     buffer_ = new QBuffer(this);
-    buffer_->setData(QByteArray::fromRawData(reinterpret_cast<const char *>(sound_->samples.data()),
-                                             static_cast<qsizetype>(sound_->samples.size() * sizeof(int16_t))));
+    buffer_->setData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(sound_->samples.data()),
+                                static_cast<qsizetype>(sound_->samples.size() * sizeof(int16_t))));
     buffer_->open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
     sink_->start(buffer_);

@@ -42,8 +42,8 @@ void Surface::drawStateText(int x, int y, const QString &text, unsigned flags)
     const QSize box(metrics.horizontalAdvance(t.shown), metrics.height());
     const bool right = flags & kStateRight;
     painter.setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
-    const int align = (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine |
-                      Qt::TextDontClip;
+    const int align =
+        (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     const int underlineTop = metrics.ascent() + metrics.underlinePos();
     const int underlineHeight = std::max(1, metrics.lineWidth());
 

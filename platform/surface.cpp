@@ -40,7 +40,9 @@ EllipseShape Inscribed(const Box &box)
 {
     // In double: the sums and spans of extreme boxes do not fit an int.
     const double left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-    return {{(left + right - 1) / 2.0, (top + bottom - 1) / 2.0}, (right - left - 1) / 2.0, (bottom - top - 1) / 2.0};
+    return {{(left + right - 1) / 2.0, (top + bottom - 1) / 2.0},
+            (right - left - 1) / 2.0,
+            (bottom - top - 1) / 2.0};
 }
 
 bool Combine(uint32_t rop, const uint32_t *src, uint32_t *dst, int count)

@@ -20,8 +20,8 @@ inline constexpr int32_t kFirstTarget = 101;
 inline constexpr int32_t kLastTarget = 999;
 inline constexpr int kTargetCount = kLastTarget - kFirstTarget + 1;
 
-using Board = std::array<int32_t, 6>;            // six tiles, largest first
-using TargetSet = std::bitset<kTargetCount>;     // bit t - kFirstTarget for target t
+using Board = std::array<int32_t, 6>;        // six tiles, largest first
+using TargetSet = std::bitset<kTargetCount>; // bit t - kFirstTarget for target t
 
 // Every distinct board: each multiset of six tiles from 1 to 10 twice and
 // 25, 50, 75 and 100 once, largest tiles first, in a fixed order.

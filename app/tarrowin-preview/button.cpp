@@ -22,8 +22,9 @@ std::optional<State> StateOf(const QString &text)
     {
         const char *name;
         State state;
-    } states[] = {{"rest", State::Rest},       {"hover", State::Hover},       {"pressed", State::Pressed},
-                  {"focused", State::Focused}, {"disabled", State::Disabled}, {"pressed-focused", State::PressedFocused}};
+    } states[] = {{"rest", State::Rest},         {"hover", State::Hover},
+                  {"pressed", State::Pressed},   {"focused", State::Focused},
+                  {"disabled", State::Disabled}, {"pressed-focused", State::PressedFocused}};
     for (const auto &s : states)
         if (text == QLatin1String(s.name))
             return s.state;

@@ -30,7 +30,8 @@ struct Kind
 
 constexpr Kind kKinds[] = {
     {"gauge", "cp1|cptest VALUE 0|1", 3, 3, preview::RenderGauge},
-    {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, 3, preview::RenderButton},
+    {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, 3,
+     preview::RenderButton},
     {"tabstrip", "FORM INSTANCE", 2, 2, preview::RenderTabStrip},
     {"window", "main WIDTHxHEIGHT | settings|manual|about|agreement", 1, 2, preview::RenderWindow},
 };

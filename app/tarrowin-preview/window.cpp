@@ -47,8 +47,7 @@ Rendered RenderMain(const QStringList &args)
 
 // A dialog as it opens, shown offscreen so that its controls have had their
 // first resize, from an empty settings folder of its own.
-template <class Dialog>
-Rendered RenderDialog(const QStringList &args)
+template <class Dialog> Rendered RenderDialog(const QStringList &args)
 {
     if (!args.isEmpty())
         return Rendered::usage();

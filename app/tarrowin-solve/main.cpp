@@ -240,7 +240,8 @@ int SolveStream(const std::function<std::string(const Game &)> &solve)
         ++lineNumber;
         if (tooLong) {
             std::fflush(stdout);
-            std::fprintf(stderr, "%s: line %ld: longer than %zu characters\n", kProgram, lineNumber, kLongestLine);
+            std::fprintf(stderr, "%s: line %ld: longer than %zu characters\n", kProgram, lineNumber,
+                         kLongestLine);
             status = 1;
             continue;
         }
@@ -315,8 +316,8 @@ int UsageError(const std::string &error)
 int PrintVersion()
 {
     Output output;
-    output.Write(std::string(kProgram) + " " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                 "\n");
+    output.Write(std::string(kProgram) + " " + std::to_string(kVersionMajor) + "." +
+                 std::to_string(kVersionMinor) + "\n");
     return output.Finish() ? 0 : 1;
 }
 
@@ -331,7 +332,8 @@ int main(int argc, char **argv)
         output.Write(kUsage);
         return output.Finish() ? 0 : 1;
     }
-    if (std::any_of(args.begin(), args.end(), [](std::string_view a) { return a == "--version" || a == "-v"; })) {
+    if (std::any_of(args.begin(), args.end(),
+                    [](std::string_view a) { return a == "--version" || a == "-v"; })) {
         return PrintVersion();
     }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game.
+#include "app/commandline/commandline.h"
+#include "core/startup.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
-#include "core/startup.h"
 #include "ui/main/mainwindow.h"
-#include "app/commandline/commandline.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -148,8 +148,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 11; ++i) {
         QElapsedTimer t;
         t.start();
-        const auto pcm = platform::DecodeWave(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(music.constData()), std::size_t(music.size())));
+        const auto pcm = platform::DecodeWave(std::span<const uint8_t>(
+            reinterpret_cast<const uint8_t *>(music.constData()), std::size_t(music.size())));
         decode.push_back(Ms(t));
         if (!pcm)
             std::puts("music did not decode");
@@ -188,15 +188,16 @@ int main(int argc, char **argv)
     }
 
     const double maxGap = *std::max_element(gaps.begin(), gaps.end());
-    std::printf("search 100 75 50 25 10 10 -> 150 through the window: median %.2f ms (%d answers)\n", Median(windowed),
-                answers);
-    std::printf("same search without a window: median %.2f ms; limit 1.5 x + 50 ms = %.2f ms\n", Median(headless),
-                1.5 * Median(headless) + 50);
+    std::printf("search 100 75 50 25 10 10 -> 150 through the window: median %.2f ms (%d answers)\n",
+                Median(windowed), answers);
+    std::printf("same search without a window: median %.2f ms; limit 1.5 x + 50 ms = %.2f ms\n",
+                Median(headless), 1.5 * Median(headless) + 50);
     std::printf("largest gap between event-loop turns during the search: median %.2f ms, worst %.2f ms\n",
                 Median(gaps), maxGap);
-    std::printf("one clock tick with the face repaint: median %.3f ms (of %zu)\n", Median(ticks), ticks.size());
+    std::printf("one clock tick with the face repaint: median %.3f ms (of %zu)\n", Median(ticks),
+                ticks.size());
     std::printf("resident memory after the searches: %.1f MB\n", rssKb / 1024.0);
-    std::printf("music decode (30.5 s MP3 in WAVE): median %.1f ms; at this window's load %.1f ms\n", Median(decode),
-                w.musicDecodeMs());
+    std::printf("music decode (30.5 s MP3 in WAVE): median %.1f ms; at this window's load %.1f ms\n",
+                Median(decode), w.musicDecodeMs());
     return 0;
 }

@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -84,7 +84,8 @@ void BM_FullBatch(benchmark::State &state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * games.size()));
     state.counters["mean_ms"] = means[means.size() / 2];
     state.counters["slowest_ms"] = slowestMs;
-    state.counters["answers_per_game"] = static_cast<double>(answers) / static_cast<double>(state.iterations()) /
+    state.counters["answers_per_game"] = static_cast<double>(answers) /
+                                         static_cast<double>(state.iterations()) /
                                          static_cast<double>(games.size());
 }
 BENCHMARK(BM_FullBatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);

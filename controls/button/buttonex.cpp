@@ -27,27 +27,42 @@ constexpr int32_t kCustomPointer = 99;
 
 QSize PixelsOf(double wTwips, double hTwips)
 {
-    return {RoundHalfEven(wTwips / platform::TwipsPerPixelX()), RoundHalfEven(hTwips / platform::TwipsPerPixelY())};
+    return {RoundHalfEven(wTwips / platform::TwipsPerPixelX()),
+            RoundHalfEven(hTwips / platform::TwipsPerPixelY())};
 }
 
 // The pointer kinds by number, as hosts choose them.
 Qt::CursorShape ShapeOf(int32_t pointer)
 {
     switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor; // 1 arrow, 4 icon, and numbers without a kind
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor; // 1 arrow, 4 icon, and numbers without a kind
     }
 }
 
@@ -366,14 +381,38 @@ void ButtonEx::keepWhatsThisHelpID(int32_t v)
 
 // The plain setters keep, redraw and report as the table says; the others
 // draw a state of their own.
-void ButtonEx::setAllowDefault(bool NewValue) { properties().change(*this, &ButtonEx::AllowDefault, NewValue); }
-void ButtonEx::setAllowFocus(bool NewValue) { properties().change(*this, &ButtonEx::AllowFocus, NewValue); }
-void ButtonEx::setAppearance(int32_t NewValue) { properties().change(*this, &ButtonEx::Appearance, NewValue); }
-void ButtonEx::setBackColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::BackColor, NewValue); }
-void ButtonEx::setBorderStyle(int32_t NewValue) { properties().change(*this, &ButtonEx::BorderStyle, NewValue); }
-void ButtonEx::setCaption(const QString &NewValue) { properties().change(*this, &ButtonEx::Caption, NewValue); }
-void ButtonEx::setCaptionOffsetX(int32_t NewValue) { properties().change(*this, &ButtonEx::CaptionOffsetX, NewValue); }
-void ButtonEx::setCaptionOffsetY(int32_t NewValue) { properties().change(*this, &ButtonEx::CaptionOffsetY, NewValue); }
+void ButtonEx::setAllowDefault(bool NewValue)
+{
+    properties().change(*this, &ButtonEx::AllowDefault, NewValue);
+}
+void ButtonEx::setAllowFocus(bool NewValue)
+{
+    properties().change(*this, &ButtonEx::AllowFocus, NewValue);
+}
+void ButtonEx::setAppearance(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::Appearance, NewValue);
+}
+void ButtonEx::setBackColor(ColorValue NewValue)
+{
+    properties().change(*this, &ButtonEx::BackColor, NewValue);
+}
+void ButtonEx::setBorderStyle(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::BorderStyle, NewValue);
+}
+void ButtonEx::setCaption(const QString &NewValue)
+{
+    properties().change(*this, &ButtonEx::Caption, NewValue);
+}
+void ButtonEx::setCaptionOffsetX(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::CaptionOffsetX, NewValue);
+}
+void ButtonEx::setCaptionOffsetY(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::CaptionOffsetY, NewValue);
+}
 
 void ButtonEx::setEnabled(bool NewValue)
 {
@@ -384,9 +423,18 @@ void ButtonEx::setEnabled(bool NewValue)
     properties().report(*this, &ButtonEx::Enabled);
 }
 
-void ButtonEx::setForeColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::ForeColor, NewValue); }
-void ButtonEx::setFont(const platform::FontDesc &NewValue) { properties().change(*this, &ButtonEx::Font, NewValue); }
-void ButtonEx::setHighlightColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::HighlightColor, NewValue); }
+void ButtonEx::setForeColor(ColorValue NewValue)
+{
+    properties().change(*this, &ButtonEx::ForeColor, NewValue);
+}
+void ButtonEx::setFont(const platform::FontDesc &NewValue)
+{
+    properties().change(*this, &ButtonEx::Font, NewValue);
+}
+void ButtonEx::setHighlightColor(ColorValue NewValue)
+{
+    properties().change(*this, &ButtonEx::HighlightColor, NewValue);
+}
 
 void ButtonEx::setHighlightPicture(bool NewValue)
 {
@@ -395,25 +443,82 @@ void ButtonEx::setHighlightPicture(bool NewValue)
     properties().report(*this, &ButtonEx::HighlightPicture);
 }
 
-void ButtonEx::setMouseIcon(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::MouseIcon, NewValue); }
-void ButtonEx::setMousePointer(int32_t NewValue) { properties().change(*this, &ButtonEx::MousePointer, NewValue); }
-void ButtonEx::setOLEDropMode(int32_t NewValue) { properties().change(*this, &ButtonEx::OLEDropMode, NewValue); }
-void ButtonEx::setPicture(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::Picture, NewValue); }
-void ButtonEx::setPictureDisabled(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureDisabled, NewValue); }
-void ButtonEx::setPictureDown(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureDown, NewValue); }
-void ButtonEx::setPictureFocus(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureFocus, NewValue); }
-void ButtonEx::setPictureOffsetX(int32_t NewValue) { properties().change(*this, &ButtonEx::PictureOffsetX, NewValue); }
-void ButtonEx::setPictureOffsetY(int32_t NewValue) { properties().change(*this, &ButtonEx::PictureOffsetY, NewValue); }
-void ButtonEx::setPictureOver(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::PictureOver, NewValue); }
-void ButtonEx::setRightToLeft(bool NewValue) { properties().change(*this, &ButtonEx::RightToLeft, NewValue); }
-void ButtonEx::setSkinDisabled(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinDisabled, NewValue); }
-void ButtonEx::setSkinDown(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinDown, NewValue); }
-void ButtonEx::setSkinFocus(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinFocus, NewValue); }
-void ButtonEx::setSkinOver(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinOver, NewValue); }
-void ButtonEx::setSkinUp(const PictureSlot &NewValue) { properties().change(*this, &ButtonEx::SkinUp, NewValue); }
-void ButtonEx::setStyle(int32_t NewValue) { properties().change(*this, &ButtonEx::Style, NewValue); }
-void ButtonEx::setToolTipText(const QString &NewValue) { properties().change(*this, &ButtonEx::ToolTipText, NewValue); }
-void ButtonEx::setTransparentColor(ColorValue NewValue) { properties().change(*this, &ButtonEx::TransparentColor, NewValue); }
+void ButtonEx::setMouseIcon(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::MouseIcon, NewValue);
+}
+void ButtonEx::setMousePointer(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::MousePointer, NewValue);
+}
+void ButtonEx::setOLEDropMode(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::OLEDropMode, NewValue);
+}
+void ButtonEx::setPicture(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::Picture, NewValue);
+}
+void ButtonEx::setPictureDisabled(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureDisabled, NewValue);
+}
+void ButtonEx::setPictureDown(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureDown, NewValue);
+}
+void ButtonEx::setPictureFocus(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureFocus, NewValue);
+}
+void ButtonEx::setPictureOffsetX(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureOffsetX, NewValue);
+}
+void ButtonEx::setPictureOffsetY(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureOffsetY, NewValue);
+}
+void ButtonEx::setPictureOver(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::PictureOver, NewValue);
+}
+void ButtonEx::setRightToLeft(bool NewValue)
+{
+    properties().change(*this, &ButtonEx::RightToLeft, NewValue);
+}
+void ButtonEx::setSkinDisabled(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::SkinDisabled, NewValue);
+}
+void ButtonEx::setSkinDown(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::SkinDown, NewValue);
+}
+void ButtonEx::setSkinFocus(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::SkinFocus, NewValue);
+}
+void ButtonEx::setSkinOver(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::SkinOver, NewValue);
+}
+void ButtonEx::setSkinUp(const PictureSlot &NewValue)
+{
+    properties().change(*this, &ButtonEx::SkinUp, NewValue);
+}
+void ButtonEx::setStyle(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::Style, NewValue);
+}
+void ButtonEx::setToolTipText(const QString &NewValue)
+{
+    properties().change(*this, &ButtonEx::ToolTipText, NewValue);
+}
+void ButtonEx::setTransparentColor(ColorValue NewValue)
+{
+    properties().change(*this, &ButtonEx::TransparentColor, NewValue);
+}
 
 void ButtonEx::setValue(int32_t NewValue)
 {
@@ -423,4 +528,7 @@ void ButtonEx::setValue(int32_t NewValue)
     properties().report(*this, &ButtonEx::Value);
 }
 
-void ButtonEx::setWhatsThisHelpID(int32_t NewValue) { properties().change(*this, &ButtonEx::WhatsThisHelpID, NewValue); }
+void ButtonEx::setWhatsThisHelpID(int32_t NewValue)
+{
+    properties().change(*this, &ButtonEx::WhatsThisHelpID, NewValue);
+}

@@ -27,10 +27,13 @@ struct Edges
 Edges EdgesOf(int32_t borderStyle)
 {
     switch (borderStyle) {
-    case 2: return {platform::kEdgeBump, platform::kEdgeEtched};
+    case 2:
+        return {platform::kEdgeBump, platform::kEdgeEtched};
     case 3:
-    case 4: return {platform::kEdgeRaisedInner, platform::kEdgeSunkenOuter};
-    default: return {platform::kEdgeRaised, platform::kEdgeSunken};
+    case 4:
+        return {platform::kEdgeRaisedInner, platform::kEdgeSunkenOuter};
+    default:
+        return {platform::kEdgeRaised, platform::kEdgeSunken};
     }
 }
 
@@ -88,7 +91,8 @@ void ButtonEx::DrawFrame(int32_t state, bool showFocus)
     const bool outline = showFocus && m_.AllowDefault;
     const auto defaultOutline = [&] {
         if (outline)
-            surface_.drawEdge(r, kEdgeRaisedOuter | kEdgeSunkenOuter, kEdgeAllSides | kEdgeAdjust | kEdgeMono);
+            surface_.drawEdge(r, kEdgeRaisedOuter | kEdgeSunkenOuter,
+                              kEdgeAllSides | kEdgeAdjust | kEdgeMono);
     };
 
     switch (state) {
@@ -165,8 +169,8 @@ void ButtonEx::DrawSkin(int32_t state, bool showFocus)
     const platform::Picture &picture = **skin;
     surface_.setPicture(picture);
     surface_.setMaskPicture(picture);
-    const QSize outer = buttonex::SkinPixelSize(picture.size(), platform::TwipsPerPixelX(),
-                                                platform::TwipsPerPixelY());
+    const QSize outer =
+        buttonex::SkinPixelSize(picture.size(), platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
     // A visible widget gets its resize event at once (raising Resize, not
     // redrawing, see Redraw); a hidden one when it is shown. The surface
     // follows now either way.

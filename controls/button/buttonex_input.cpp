@@ -24,10 +24,14 @@ namespace {
 int16_t ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -59,8 +63,10 @@ Qt::DropActions ActionsOf(int32_t effect)
 // The one action a drop performs: the first the effect names.
 Qt::DropAction ActionOf(int32_t effect)
 {
-    return (effect & 1) ? Qt::CopyAction : (effect & 2) ? Qt::MoveAction : (effect & 4) ? Qt::LinkAction
-                                                                                       : Qt::IgnoreAction;
+    return (effect & 1)   ? Qt::CopyAction
+           : (effect & 2) ? Qt::MoveAction
+           : (effect & 4) ? Qt::LinkAction
+                          : Qt::IgnoreAction;
 }
 
 // Data formats by number as drag-and-drop hosts name them.
@@ -322,7 +328,8 @@ void ButtonEx::dragLeaveEvent(QDragLeaveEvent *event)
     int32_t effect = 0;
     QPointer<ButtonEx> self(this);
     emit OLEDragOver(data, effect, ButtonsOf(QGuiApplication::mouseButtons()),
-                     buttonex::ShiftOf(QGuiApplication::keyboardModifiers()), twipsX(p.x()), twipsY(p.y()), 1);
+                     buttonex::ShiftOf(QGuiApplication::keyboardModifiers()), twipsX(p.x()), twipsY(p.y()),
+                     1);
     if (self)
         Redraw(StateUp);
 }
@@ -332,8 +339,8 @@ void ButtonEx::dropEvent(QDropEvent *event)
     dragData_ = nullptr;
     const QPoint p = event->position().toPoint();
     int32_t effect = EffectOf(event->proposedAction());
-    emit OLEDragDrop(event->mimeData(), effect, ButtonsOf(event->buttons()), buttonex::ShiftOf(event->modifiers()),
-                     twipsX(p.x()), twipsY(p.y()));
+    emit OLEDragDrop(event->mimeData(), effect, ButtonsOf(event->buttons()),
+                     buttonex::ShiftOf(event->modifiers()), twipsX(p.x()), twipsY(p.y()));
     if (effect == 0) {
         event->ignore();
         return;

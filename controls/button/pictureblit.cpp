@@ -70,8 +70,8 @@ void BlitTransparent(Surface &dest, Surface &source, int destX, int destY, int s
 }
 
 void PaintHighlightSilhouette(Surface &source, Surface &destination, Surface &maskSurface,
-                              Surface &colourSurface, ColorValue colour, int destX, int destY, int srcX, int srcY,
-                              int w, int h)
+                              Surface &colourSurface, ColorValue colour, int destX, int destY, int srcX,
+                              int srcY, int w, int h)
 {
     // Whatever lies beyond the scratch surfaces would read as black.
     w = std::min({w, maskSurface.width(), colourSurface.width()});

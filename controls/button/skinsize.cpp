@@ -12,7 +12,8 @@ constexpr float kHimetricPerTwip = 1.76f;
 
 int Axis(int pixels, double twipsPerPixel)
 {
-    const double himetric = platform::RoundHalfEven(pixels * twipsPerPixel * kHimetricPerInch / kTwipsPerInch);
+    const double himetric =
+        platform::RoundHalfEven(pixels * twipsPerPixel * kHimetricPerInch / kTwipsPerInch);
     const float twips = static_cast<float>(himetric) / kHimetricPerTwip;
     return platform::RoundHalfEven(twips / twipsPerPixel);
 }

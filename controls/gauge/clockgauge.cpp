@@ -427,8 +427,8 @@ void ClockGauge::stretchInto(const platform::Surface &source)
 {
     if (stretchScratch_.stretchMode() != platform::kStretchHalftone)
         stretchScratch_.setStretchMode(platform::kStretchHalftone);
-    stretchScratch_.stretchBlt(0, 0, stretchScratch_.width(), stretchScratch_.height(), source, 0, 0, source.width(),
-                           source.height(), platform::kRopSrcCopy);
+    stretchScratch_.stretchBlt(0, 0, stretchScratch_.width(), stretchScratch_.height(), source, 0, 0,
+                               source.width(), source.height(), platform::kRopSrcCopy);
 }
 
 void ClockGauge::ApplyPictures()

@@ -99,9 +99,9 @@ TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
     layout->addLayout(side);
 
     // Keyboard order: the list, the page in its own order, then the buttons.
-    const QList<QWidget *> order = {lstControls,        page->captionEdit, page->tabCountEdit,
+    const QList<QWidget *> order = {lstControls,         page->captionEdit, page->tabCountEdit,
                                     page->activeTabEdit, page->indexEdit,   page->indexScroll,
-                                    applyButton,           saveButton};
+                                    applyButton,         saveButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     lstControls->setFocus();
@@ -113,7 +113,7 @@ TabStripDesigner::TabStripDesigner(QWidget *parent) : QWidget(parent)
     connect(saveButton, &QPushButton::clicked, this, [this] {
         QString error;
         statusLabel->setText(save(&error) ? QStringLiteral("Saved %1.").arg(QFileInfo(path_).fileName())
-                                        : error);
+                                          : error);
     });
     updateTitle();
 }
@@ -262,7 +262,7 @@ void TabStripDesigner::apply()
     if (page->ApplyChanges(&error)) {
         page->setChanged(false);
         statusLabel->setText(QStringLiteral("Applied to %1.")
-                               .arg(lstControls->item(instances_.indexOf(selection_.first()))->text()));
+                                 .arg(lstControls->item(instances_.indexOf(selection_.first()))->text()));
     } else {
         statusLabel->setText(error);
     }

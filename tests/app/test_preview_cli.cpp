@@ -204,7 +204,8 @@ TEST(PreviewCommand, ButtonStatesComeFromInputAndDifferFromEachOther)
           std::vector<std::string>{"button", "twfrm", "btnPick(", "rest", "OUT"},
           std::vector<std::string>{"button", "twfrm", "btnPick(4294967296)", "rest", "OUT"}})
         EXPECT_EQ(RunPreview(bad, scratch.path()).status, 2) << bad[2];
-    const Result missing = RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
+    const Result missing =
+        RunPreview({"button", "twfrm", "cp1", "rest", (out.path() / "x.png").string()}, scratch.path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cp1 is not a button"), std::string::npos) << missing.err;
 }

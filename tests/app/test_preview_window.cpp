@@ -48,7 +48,8 @@ TEST(PreviewWindow, RendersEachDialogAtItsSize)
     {
         const char *name;
         QSize size;
-    } dialogs[] = {{"settings", {340, 362}}, {"manual", {432, 236}}, {"about", {384, 252}}, {"agreement", {520, 410}}};
+    } dialogs[] = {
+        {"settings", {340, 362}}, {"manual", {432, 236}}, {"about", {384, 252}}, {"agreement", {520, 410}}};
     for (const auto &d : dialogs) {
         const QString png = QString::fromStdString((out.path() / "dialog.png").string());
         ASSERT_EQ(RunWindowPreview({d.name, png}), 0) << d.name;

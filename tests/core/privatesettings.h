@@ -4,10 +4,10 @@
 #include "tests/support/tempdir.h"
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 // A settings folder of the test's own: XDG_CONFIG_HOME points at a fresh
 // temporary folder while the object lives, so the store's file is private.
@@ -34,8 +34,7 @@ struct PrivateSettings
 };
 
 // Runs body in a child process and returns its pid.
-template <typename Body>
-pid_t Spawn(Body body)
+template <typename Body> pid_t Spawn(Body body)
 {
     pid_t pid = fork();
     if (pid == 0) {

@@ -58,7 +58,8 @@ TEST(DealBoard, EveryDealHoldsEachNumberOncePerRow)
     }
     for (const auto &[tileValue, count] : seen) {
         const double expected = tileValue.first < kFirstLargeTile ? kDeals / 10.0 : kDeals / 4.0;
-        EXPECT_NEAR(count, expected, expected * 0.12) << "tile " << tileValue.first << " value " << tileValue.second;
+        EXPECT_NEAR(count, expected, expected * 0.12)
+            << "tile " << tileValue.first << " value " << tileValue.second;
     }
     EXPECT_EQ(seen.size(), 20u * 10 + 4 * 4);
 }
@@ -157,9 +158,9 @@ TEST(TargetFromRandom, CoversTheRangeBothEndsIncluded)
         double r;
         int16_t highest, lowest, want;
     } cases[] = {
-        {0.0, 999, 101, 101},   {below1, 999, 101, 999}, {0.5, 999, 101, 550},
-        {0.0, 500, 500, 500},   {below1, 500, 500, 500}, // one value only
-        {0.0, 400, 500, 500},   {below1, 400, 500, 401}, // highest below lowest
+        {0.0, 999, 101, 101}, {below1, 999, 101, 999}, {0.5, 999, 101, 550},
+        {0.0, 500, 500, 500}, {below1, 500, 500, 500}, // one value only
+        {0.0, 400, 500, 500}, {below1, 400, 500, 401}, // highest below lowest
     };
     for (const Case &c : cases)
         EXPECT_EQ(TargetFromRandom(c.r, c.highest, c.lowest), c.want)

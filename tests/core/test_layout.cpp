@@ -80,8 +80,9 @@ TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
 {
     for (auto [w, h] : {std::pair{3840, 1080}, std::pair{7680, 1080}, std::pair{120, 40}, std::pair{1, 1}}) {
         const Layout L = PositionControls(Screen(w, h));
-        std::vector<const TwipsRect *> all{&L.numbersPanel, &L.targetPanel, &L.targetScreen, &L.targetDisplay, &L.instructions,
-                                           &L.answerButton, &L.statusLabel,     &L.startButton, &L.clockFace,      &L.answerList};
+        std::vector<const TwipsRect *> all{
+            &L.numbersPanel, &L.targetPanel, &L.targetScreen, &L.targetDisplay, &L.instructions,
+            &L.answerButton, &L.statusLabel, &L.startButton,  &L.clockFace,     &L.answerList};
         for (const TwipsRect &r : L.numberSlots)
             all.push_back(&r);
         for (const TwipsRect &r : L.tiles)

@@ -71,7 +71,7 @@ TEST_F(SettingsStoreTest, ReadsGiveTheStatusAndValueOfEachKindOfEntry)
         {"Software\\Velmaro\\Tarrowin\\", "Absent", 2, std::monostate{}},
         {"Software\\Velmaro\\Tarrowin\\", "", 2, std::monostate{}},
         {"software\\VELMARO\\tarrowin", "number", 0, int32_t{-5}},
-        {"Software\\Velmaro\\", "Number", 2, std::monostate{}},  // a parent key exists
+        {"Software\\Velmaro\\", "Number", 2, std::monostate{}}, // a parent key exists
         {"Software\\Velmaro\\Tarrowin\\Empty\\", "Number", 2, std::monostate{}},
         {"Software\\Velmaro\\Other\\", "Number", -1, std::monostate{}},
         {"\\\\", "Number", -1, std::monostate{}},
@@ -113,7 +113,7 @@ TEST_F(SettingsStoreTest, WritesStoreLittleEndianNumbersThatReadBack)
     platform::CloseKey(key);
     EXPECT_EQ(platform::CloseKey(key), platform::kStoreInvalidHandle);
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "lowesttarget", 777);  // same value, other case
+    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "lowesttarget", 777); // same value, other case
     EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget"), 0);
     EXPECT_EQ(Describe(RegResult), "number 777");
 
@@ -140,9 +140,9 @@ TEST_F(SettingsStoreTest, RewritingKeepsLinesItDoesNotUnderstand)
                                  "\xff\xfe binary junk \x01";
     writeFile(original);
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 6);   // replaced in place
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "NoSounds", 1);      // replaces the unreadable line
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "ShowSeconds", 1);   // added after the last value
+    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 6); // replaced in place
+    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "NoSounds", 1);    // replaces the unreadable line
+    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "ShowSeconds", 1); // added after the last value
 
     const std::string expected = "; written by hand\r\n"
                                  "stray text before any section\n"
@@ -169,7 +169,8 @@ TEST_F(SettingsStoreTest, AFirstWriteMakesAReadableFile)
     WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimerInterval", 1000);
     const std::string text = readFile();
     EXPECT_EQ(text.substr(0, 1), "#") << "the file explains itself to a reader";
-    EXPECT_NE(text.find("\n[Software\\Velmaro\\Tarrowin]\n\"TimerInterval\" = number:1000\n"), std::string::npos)
+    EXPECT_NE(text.find("\n[Software\\Velmaro\\Tarrowin]\n\"TimerInterval\" = number:1000\n"),
+              std::string::npos)
         << text;
     EXPECT_EQ(std::filesystem::status(file()).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
@@ -239,8 +240,8 @@ TEST_F(SettingsStoreTest, TwoRunningCopiesWritingDifferentValuesLoseNeither)
     for (int copy = 0; copy < 2; ++copy)
         writers.push_back(Spawn([copy] {
             for (int i = 0; i < kWrites; ++i)
-                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Copy" + std::to_string(copy) + "_" + std::to_string(i),
-                              copy * 1000 + i);
+                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey,
+                              "Copy" + std::to_string(copy) + "_" + std::to_string(i), copy * 1000 + i);
         }));
     for (pid_t pid : writers) {
         int status = 0;
@@ -266,4 +267,4 @@ TEST(RegNumber, ReadsNumbersAndWholeNumberTexts)
     EXPECT_FALSE(RegNumber(std::monostate{}).has_value());
 }
 
-}  // namespace
+} // namespace

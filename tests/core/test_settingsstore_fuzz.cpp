@@ -16,7 +16,8 @@
 namespace {
 
 const char *const kKeys[] = {"Software\\Velmaro\\Tarrowin", "Software\\Velmaro", "Other\\Place", "a\\b\\c"};
-const char *const kNames[] = {"TimeAllowed", "NoSounds", "timeallowed", "X", "", "Name With Spaces", "q\"uote"};
+const char *const kNames[] = {"TimeAllowed",      "NoSounds", "timeallowed", "X", "",
+                              "Name With Spaces", "q\"uote"};
 
 std::string Fold(std::string s)
 {
@@ -54,11 +55,11 @@ std::string Hex(const std::string &bytes)
 struct ModelLine
 {
     enum Kind { Junk, Section, Value, BrokenValue } kind = Junk;
-    std::string key;   // folded, for Section and the values under it
+    std::string key; // folded, for Section and the values under it
     std::string name;
     uint32_t type = 0;
     std::string data;
-    std::string text;  // the line as written
+    std::string text; // the line as written
 };
 
 struct Model
@@ -143,7 +144,8 @@ Model Generate(std::mt19937 &random)
                 line.type = t == 2 ? 3 : static_cast<uint32_t>(random() % 12);
                 for (unsigned b = random() % 10; b > 0; --b)
                     line.data += static_cast<char>(random() & 0xff);
-                line.text = quoted + (t == 2 ? "binary:" : "type" + std::to_string(line.type) + ":") + Hex(line.data);
+                line.text =
+                    quoted + (t == 2 ? "binary:" : "type" + std::to_string(line.type) + ":") + Hex(line.data);
             }
         } else if (roll < 8 && !current.empty()) {
             line.kind = ModelLine::BrokenValue;
@@ -168,10 +170,18 @@ std::string Mutate(std::string text, std::mt19937 &random)
     for (unsigned n = 1 + random() % 4; n > 0 && !text.empty(); --n) {
         const size_t at = random() % text.size();
         switch (random() % 4) {
-        case 0: text[at] = static_cast<char>(random() & 0xff); break;
-        case 1: text.insert(at, 1, "\"[]=:\\\n x0"[random() % 10]); break;
-        case 2: text.erase(at, 1 + random() % 3); break;
-        default: text.resize(at); break;
+        case 0:
+            text[at] = static_cast<char>(random() & 0xff);
+            break;
+        case 1:
+            text.insert(at, 1, "\"[]=:\\\n x0"[random() % 10]);
+            break;
+        case 2:
+            text.erase(at, 1 + random() % 3);
+            break;
+        default:
+            text.resize(at);
+            break;
         }
     }
     return text;
@@ -206,7 +216,8 @@ TEST_F(SettingsStoreFuzz, GeneratedFilesReadExactlyAsWritten)
                 const auto [status, value] = model.Expected(Fold(key), name);
                 RegResult = int32_t{12345};
                 ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, key, name), status)
-                    << "round " << round << " " << key << "/" << name << "\n" << model.File();
+                    << "round " << round << " " << key << "/" << name << "\n"
+                    << model.File();
                 ASSERT_EQ(RegResult, value) << "round " << round << " " << key << "/" << name << "\n"
                                             << model.File();
             }
@@ -223,7 +234,8 @@ TEST_F(SettingsStoreFuzz, MutatedFilesNeverBreakAReadOrLoseALine)
             for (const char *name : kNames) {
                 const int32_t status = ReadRegValue(HKEY_CURRENT_USER, key, name);
                 ASSERT_TRUE(status == 0 || status == -1 || status == 2 || status == 234) << status;
-                ASSERT_EQ(status == 0, !std::holds_alternative<std::monostate>(RegResult)) << "round " << round;
+                ASSERT_EQ(status == 0, !std::holds_alternative<std::monostate>(RegResult))
+                    << "round " << round;
             }
 
         const std::string key = kKeys[random() % std::size(kKeys)];
@@ -246,4 +258,4 @@ TEST_F(SettingsStoreFuzz, MutatedFilesNeverBreakAReadOrLoseALine)
     }
 }
 
-}  // namespace
+} // namespace

@@ -48,18 +48,26 @@ std::string Fingerprint(const fs::path &path)
 {
     const fs::file_status st = fs::symlink_status(path);
     switch (st.type()) {
-    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::regular: return "file of " + std::to_string(fs::file_size(path)) + " bytes: " + Slurp(path);
-    case fs::file_type::directory: return "folder";
-    case fs::file_type::fifo: return "pipe";
-    case fs::file_type::not_found: return "nothing";
-    default: return "other";
+    case fs::file_type::symlink:
+        return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::regular:
+        return "file of " + std::to_string(fs::file_size(path)) + " bytes: " + Slurp(path);
+    case fs::file_type::directory:
+        return "folder";
+    case fs::file_type::fifo:
+        return "pipe";
+    case fs::file_type::not_found:
+        return "nothing";
+    default:
+        return "other";
     }
 }
 
 unsigned Mode(const fs::path &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xffffffffu;
 }
 
@@ -86,7 +94,7 @@ struct UnusableCase
 {
     const char *what;
     std::function<void(const fs::path &file)> make;
-    const char *reason;  // part of the line that names the file
+    const char *reason; // part of the line that names the file
 };
 
 TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten)
@@ -94,9 +102,11 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
     // A pipe would block an ordinary open for good; the alarm turns a hang
     // into a failure.
     alarm(60);
-    const std::string tooLarge = kStored + std::string(platform::kMaxSettingsFileSize + 1 - kStored.size(), '\n');
+    const std::string tooLarge =
+        kStored + std::string(platform::kMaxSettingsFileSize + 1 - kStored.size(), '\n');
     const UnusableCase cases[] = {
-        {"a folder", [](const fs::path &f) { fs::create_directory(f); }, "it is a folder, not a regular file"},
+        {"a folder", [](const fs::path &f) { fs::create_directory(f); },
+         "it is a folder, not a regular file"},
         {"a named pipe", [](const fs::path &f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
          "it is a named pipe, not a regular file"},
         {"a link to /dev/zero", [](const fs::path &f) { fs::create_symlink("/dev/zero", f); },
@@ -162,7 +172,7 @@ TEST_F(HostileStoreTest, AFileOfExactlyTheCapIsReadButNotGrownBeyondIt)
     EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), 0);
     EXPECT_EQ(RegResult, RegValue(int32_t{6}));
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 7);  // as long as before: fits
+    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 7); // as long as before: fits
     EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), 0);
     EXPECT_EQ(RegResult, RegValue(int32_t{7}));
 
@@ -179,7 +189,7 @@ struct LinkCase
     const char *what;
     // Makes the settings path and returns the file it finally names.
     std::function<fs::path(const fs::path &file, const fs::path &dotfiles)> make;
-    unsigned mode;  // of the final file after the write
+    unsigned mode; // of the final file after the write
 };
 
 TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
@@ -225,7 +235,7 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
         const bool isLink = fs::is_symlink(file());
         const std::string link = isLink ? fs::read_symlink(file()).string() : "";
 
-        CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);  // creates the dangling link's file
+        CreateRegKey(HKEY_CURRENT_USER, kSettingsKey); // creates the dangling link's file
         WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget", 200);
         WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "HighestTarget", 300);
 
@@ -280,8 +290,8 @@ TEST_F(HostileStoreTest, CopiesWritingWhileTheLockFileIsRemovedLoseNoValue)
     for (int copy = 0; copy < kCopies; ++copy)
         writers.push_back(Spawn([copy] {
             for (int i = 0; i < kWrites; ++i)
-                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "C" + std::to_string(copy) + "_" + std::to_string(i),
-                              copy * 1000 + i);
+                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey,
+                              "C" + std::to_string(copy) + "_" + std::to_string(i), copy * 1000 + i);
         }));
     // Remove the lock file again and again while they write.
     int removed = 0;
@@ -308,4 +318,4 @@ TEST_F(HostileStoreTest, CopiesWritingWhileTheLockFileIsRemovedLoseNoValue)
         }
 }
 
-}  // namespace
+} // namespace

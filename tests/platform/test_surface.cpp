@@ -72,11 +72,11 @@ TEST(Surface, ThinLinesFromFarOutsideDrawOnlyWhatCrossesTheSurface)
     constexpr int kFar = std::numeric_limits<int>::max();
     Surface s = Blank(6, 5);
     s.moveTo(-kFar, 1);
-    s.lineTo(kFar, 1);            // a row
+    s.lineTo(kFar, 1); // a row
     s.moveTo(-kFar + 1, -kFar + 1);
-    s.lineTo(kFar, kFar);         // the diagonal through (0, 0)
+    s.lineTo(kFar, kFar); // the diagonal through (0, 0)
     s.moveTo(4, kFar);
-    s.lineTo(4, 3);               // up from far below, its end point (4, 3) left out
+    s.lineTo(4, 3); // up from far below, its end point (4, 3) left out
     EXPECT_EQ(Art(s), "#.....\n"
                       "######\n"
                       "..#...\n"

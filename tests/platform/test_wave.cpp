@@ -193,7 +193,8 @@ Bytes ReadMusic()
 double Rms(const platform::PcmAudio &pcm, double from, double to)
 {
     const std::size_t first = static_cast<std::size_t>(from * pcm.sampleRate) * pcm.channels;
-    const std::size_t last = std::min(pcm.samples.size(), static_cast<std::size_t>(to * pcm.sampleRate) * pcm.channels);
+    const std::size_t last =
+        std::min(pcm.samples.size(), static_cast<std::size_t>(to * pcm.sampleRate) * pcm.channels);
     double sum = 0;
     for (std::size_t i = first; i < last; ++i)
         sum += double(pcm.samples[i]) * pcm.samples[i];

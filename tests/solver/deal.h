@@ -42,7 +42,8 @@ inline std::vector<DealtGame> DealGames(int count, uint64_t seed = 20240611)
             const int left = kTileCount - pick;
             const int chosen = pick + static_cast<int>(random.Next() * left);
             std::swap(tiles[static_cast<size_t>(pick)], tiles[static_cast<size_t>(chosen)]);
-            game.numbers[static_cast<size_t>(pick)] = std::stoi(tags[static_cast<size_t>(tiles[static_cast<size_t>(pick)])]);
+            game.numbers[static_cast<size_t>(pick)] =
+                std::stoi(tags[static_cast<size_t>(tiles[static_cast<size_t>(pick)])]);
         }
         std::sort(game.numbers.begin(), game.numbers.end(), std::greater<>());
         random.Randomize();

@@ -50,7 +50,10 @@ TEST(Census, CoversEveryDistinctBoardOnce)
 TEST(Census, BoardCountsAgreeWithGameByGameSearches)
 {
     const std::vector<solver::Board> sample = {
-        {100, 75, 50, 25, 10, 10}, {50, 25, 10, 7, 7, 4}, {9, 8, 8, 6, 2, 1}, {75, 6, 3, 2, 1, 1},
+        {100, 75, 50, 25, 10, 10},
+        {50, 25, 10, 7, 7, 4},
+        {9, 8, 8, 6, 2, 1},
+        {75, 6, 3, 2, 1, 1},
     };
     for (const solver::Board &board : sample) {
         const solver::TargetSet twoShape = solver::TwoShapeTargets(board);

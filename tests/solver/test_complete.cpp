@@ -160,11 +160,11 @@ TEST(CompleteSearch, AgreesWithEveryTreeOnSmallGames)
                 found.push_back(v.value);
                 // One of the value's answers, and one of its fewest numbers.
                 ASSERT_TRUE(model.at(v.value).contains(v.text)) << v.text;
-                ASSERT_EQ(NumbersIn(v.text), NumbersIn(*std::min_element(
-                                                 model.at(v.value).begin(), model.at(v.value).end(),
-                                                 [](const std::string &x, const std::string &y) {
-                                                     return NumbersIn(x) < NumbersIn(y);
-                                                 })));
+                ASSERT_EQ(NumbersIn(v.text),
+                          NumbersIn(*std::min_element(model.at(v.value).begin(), model.at(v.value).end(),
+                                                      [](const std::string &x, const std::string &y) {
+                                                          return NumbersIn(x) < NumbersIn(y);
+                                                      })));
             }
             ASSERT_EQ(found, expected) << "target " << target;
         }

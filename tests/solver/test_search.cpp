@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/solver.h"
 #include "tests/solver/deal.h"
 #include "tests/solver/reference_search.h"
-#include "solver/solver.h"
 
 namespace {
 

@@ -197,8 +197,12 @@ TEST(SolveCommand, FullSearchOnArgumentsAndStandardInput)
 TEST(SolveCommand, TurnsDownOptionsThatDoNotFit)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--census", "1"},         {"--census", "--full"},        {"-j", "2", "1", "2", "3", "4", "5", "6", "7"},
-        {"--census", "-j", "0"},   {"--census", "--large", "5"}, {"--census", "-j"},
+        {"--census", "1"},
+        {"--census", "--full"},
+        {"-j", "2", "1", "2", "3", "4", "5", "6", "7"},
+        {"--census", "-j", "0"},
+        {"--census", "--large", "5"},
+        {"--census", "-j"},
         {"--csv", "x", "--full"},
     };
     for (const auto &args : cases) {
@@ -324,9 +328,10 @@ TEST(SolveCommand, QuotesOnlyTheStartOfAHugeField)
     const Result batch = RunSolve({}, "10 9 2 2 1 1 " + bigTarget + "\n" + longLine + "\n10 9 2 2 1 1 113\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.out, kWorkedBlock + "\n");
-    EXPECT_EQ(batch.err, "tarrowin-solve: line 1: the target is 999999999999999999999999... (200000 characters); "
-                         "the target must be 1 to 2147483647\n"
-                         "tarrowin-solve: line 2: longer than 1048576 characters\n");
+    EXPECT_EQ(batch.err,
+              "tarrowin-solve: line 1: the target is 999999999999999999999999... (200000 characters); "
+              "the target must be 1 to 2147483647\n"
+              "tarrowin-solve: line 2: longer than 1048576 characters\n");
 }
 
 } // namespace

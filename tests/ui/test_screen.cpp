@@ -26,9 +26,9 @@ TEST(CentreForm, CentresTheOuterFrameKeepingHalfPixels)
         EXPECT_EQ(window.pos(), QPoint(200, 150));
     }
 
-    window.resize(screenWidth + 101, screenHeight + 40);  // larger than the screen
+    window.resize(screenWidth + 101, screenHeight + 40); // larger than the screen
     CentreForm(window);
     EXPECT_EQ(window.pos(), QPoint(-50, -20)) << "half of -101 is -50.5, which rounds to the even -50";
 }
 
-}  // namespace
+} // namespace

@@ -66,7 +66,8 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     SetLabelColors(*Label6, kWebRest);
 
     ButtonEx1 = new ButtonEx(this);
-    if (!PlaceControl(*ButtonEx1, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1, QRect(285, 210, 85, 31)))
+    if (!PlaceControl(*ButtonEx1, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
+                      QRect(285, 210, 85, 31)))
         ButtonEx1->setCaption(QStringLiteral("OK"));
     connect(ButtonEx1, &ButtonEx::Click, this, &QDialog::accept);
 

@@ -10,8 +10,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <cstdio>
@@ -24,7 +24,8 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
 
     Picture1 = new PictureBox(this);
     connect(Picture1, &PictureBox::resized, this, [this] {
-        PaintGradient(*Picture1, Picture1->image(), platform::Rgb(255, 255, 255), platform::Rgb(192, 192, 192), 0);
+        PaintGradient(*Picture1, Picture1->image(), platform::Rgb(255, 255, 255),
+                      platform::Rgb(192, 192, 192), 0);
         Picture1->update();
     });
     Picture1->setGeometry(0, 0, 520, 66);
@@ -39,9 +40,10 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     bold.setBold(true);
     Label2->setFont(bold);
 
-    Label1 = new QLabel(QStringLiteral("This program is FREEWARE however in order to use this program you must first "
-                                       "accept and be legally bound by the license conditions below. "),
-                        Picture1);
+    Label1 = new QLabel(
+        QStringLiteral("This program is FREEWARE however in order to use this program you must first "
+                       "accept and be legally bound by the license conditions below. "),
+        Picture1);
     Label1->setGeometry(56, 26, 450, 36);
     Label1->setWordWrap(true);
 

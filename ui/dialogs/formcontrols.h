@@ -26,8 +26,7 @@ template <class Control>
 bool PlaceControl(Control &control, const std::optional<platform::FormDefinition> &form, const char *name,
                   int index, const QRect &fallback)
 {
-    const platform::ControlDefinition *def =
-        form ? form->control(QString::fromLatin1(name), index) : nullptr;
+    const platform::ControlDefinition *def = form ? form->control(QString::fromLatin1(name), index) : nullptr;
     if (!def) {
         control.create();
         control.setGeometry(fallback);

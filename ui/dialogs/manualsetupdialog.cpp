@@ -47,9 +47,9 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     Label1 = new QLabel(QStringLiteral("Enter the Target (between 101 and 999):"), this);
     Label1->setGeometry(8, 162, 256, 24);
 
-    Text1 = new QLineEdit(QString::fromLatin1(kManualTargetDefault.data(),
-                                              static_cast<qsizetype>(kManualTargetDefault.size())),
-                          this);
+    Text1 = new QLineEdit(
+        QString::fromLatin1(kManualTargetDefault.data(), static_cast<qsizetype>(kManualTargetDefault.size())),
+        this);
     Text1->setGeometry(272, 154, 152, 40);
     Text1->setAlignment(Qt::AlignCenter);
     QFont large = font();
@@ -100,7 +100,8 @@ bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(e);
         for (int i = 0; i < kLabels; ++i)
-            if (watched == l1[i] && mouse->button() == Qt::LeftButton && l1[i]->rect().contains(mouse->position().toPoint()))
+            if (watched == l1[i] && mouse->button() == Qt::LeftButton &&
+                l1[i]->rect().contains(mouse->position().toPoint()))
                 l1_Click(i);
     } else if (e->type() == QEvent::FocusOut && watched == Text1) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
@@ -119,8 +120,10 @@ bool ManualSetupDialog::Text1_Validate()
     if (target && *target >= kManualTargetMinimum)
         return true;
     if (target)
-        ShowInformation(this, QStringLiteral("The target must be more than 101"), QStringLiteral("Invalid Target."));
-    Text1->setText(QString::fromLatin1(kManualTargetDefault.data(), static_cast<qsizetype>(kManualTargetDefault.size())));
+        ShowInformation(this, QStringLiteral("The target must be more than 101"),
+                        QStringLiteral("Invalid Target."));
+    Text1->setText(QString::fromLatin1(kManualTargetDefault.data(),
+                                       static_cast<qsizetype>(kManualTargetDefault.size())));
     Text1->setFocus();
     return false;
 }

@@ -40,7 +40,8 @@ QString FromView(std::string_view s)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : QDialog(parent), settings_(inForce)
+SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
+    : QDialog(parent), settings_(inForce)
 {
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(340, 362);
@@ -74,14 +75,16 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce) : Q
         connect(ButtonEx1[k], &ButtonEx::Click, this, [this, k] { ButtonEx1_Click(k); });
     }
 
-    connect(LightTab1, &TabStrip::AfterTabChange, this, [this](int16_t index) { LightTab1_AfterTabChange(index); });
+    connect(LightTab1, &TabStrip::AfterTabChange, this,
+            [this](int16_t index) { LightTab1_AfterTabChange(index); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { cptest->setShowValue(ticked); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             lastTimeIndex_ = index;
         Combo1_Click();
     });
-    connect(HS1, &QScrollBar::valueChanged, this, [this](int value) { Label4->setText(QString::number(value)); });
+    connect(HS1, &QScrollBar::valueChanged, this,
+            [this](int value) { Label4->setText(QString::number(value)); });
 
     // Load: centre, captions, the time list, then the stored values.
     CentreForm(*this);
@@ -110,7 +113,8 @@ void SettingsDialog::buildDifficultyPage()
         Text1[i]->setAlignment(Qt::AlignCenter);
         Text1[i]->setMaxLength(kTargetDigits);
         // Digits only, whether typed, pasted or dropped.
-        Text1[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1[i]));
+        Text1[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1[i]));
         Text1[i]->installEventFilter(this);
     }
 }
@@ -132,15 +136,17 @@ void SettingsDialog::buildTimingPage()
     for (QCheckBox *box : {Check1, Check2})
         box->setLayoutDirection(Qt::RightToLeft); // the text on the left of the box
 
-    Label2 = new QLabel(QStringLiteral("Please note that the Tarrowin music will only be audible during the last 30 "
-                                       "seconds of the Tarrowin."),
-                        page);
+    Label2 = new QLabel(
+        QStringLiteral("Please note that the Tarrowin music will only be audible during the last 30 "
+                       "seconds of the Tarrowin."),
+        page);
     Label2->setGeometry(12, 120, 292, 36);
     Label2->setWordWrap(true);
 
-    Label5 = new QLabel(QStringLiteral("Adjust the clock to synchronize with the music. Use the slider to slow down "
-                                       "or quicken the clock."),
-                        page);
+    Label5 = new QLabel(
+        QStringLiteral("Adjust the clock to synchronize with the music. Use the slider to slow down "
+                       "or quicken the clock."),
+        page);
     Label5->setGeometry(12, 168, 292, 36);
     Label5->setWordWrap(true);
 
@@ -248,8 +254,10 @@ void SettingsDialog::Text1_Validate(int index)
 bool SettingsDialog::CheckTargetRange()
 {
     Text1[0]->setText(QString::fromStdString(RefilledTarget(Text1[0]->text().toStdString(), kDefaultLowest)));
-    Text1[1]->setText(QString::fromStdString(RefilledTarget(Text1[1]->text().toStdString(), kDefaultHighest)));
-    if (TargetRangeValid(TargetNumber(Text1[0]->text().toStdString()), TargetNumber(Text1[1]->text().toStdString())))
+    Text1[1]->setText(
+        QString::fromStdString(RefilledTarget(Text1[1]->text().toStdString(), kDefaultHighest)));
+    if (TargetRangeValid(TargetNumber(Text1[0]->text().toStdString()),
+                         TargetNumber(Text1[1]->text().toStdString())))
         return true;
     ShowInformation(this, kRangeMessage, kRangeTitle);
     Text1[1]->setText(FromView(kDefaultHighest));
@@ -302,10 +310,17 @@ void SettingsDialog::ButtonEx1_Click(int index)
     }
     bool stored = true;
     switch (LightTab1->ActiveTab()) {
-    case kDifficultyPage: stored = Apply_Difficulty(); break;
-    case kTimingPage: Apply_Timing(); break;
-    case kGeneralPage: Apply_General(); break;
-    default: break;
+    case kDifficultyPage:
+        stored = Apply_Difficulty();
+        break;
+    case kTimingPage:
+        Apply_Timing();
+        break;
+    case kGeneralPage:
+        Apply_General();
+        break;
+    default:
+        break;
     }
     if (!stored)
         return; // the message was shown; the dialog stays open with nothing stored

@@ -17,7 +17,8 @@ std::array<int, 3> Components(platform::ColorValue color)
 {
     char hex[16];
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(platform::ResolveColor(color) & 0xFFFFFF));
-    return {HexDigitValue(hex[4]) * 16 + HexDigitValue(hex[5]), HexDigitValue(hex[2]) * 16 + HexDigitValue(hex[3]),
+    return {HexDigitValue(hex[4]) * 16 + HexDigitValue(hex[5]),
+            HexDigitValue(hex[2]) * 16 + HexDigitValue(hex[3]),
             HexDigitValue(hex[0]) * 16 + HexDigitValue(hex[1])};
 }
 
@@ -37,8 +38,8 @@ int HexDigitValue(char digit)
     return 0;
 }
 
-void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor, platform::ColorValue fromColor,
-                   int16_t direction)
+void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor,
+                   platform::ColorValue fromColor, int16_t direction)
 {
     if (surface.isNull())
         return;

@@ -24,8 +24,8 @@ int HexDigitValue(char digit);
 // bottom-right corner; 1: vertical bands from the right; 2: horizontal bands
 // from the bottom; anything else: no bands. What the bands leave is filled
 // with toColor.
-void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor, platform::ColorValue fromColor,
-                   int16_t direction);
+void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor,
+                   platform::ColorValue fromColor, int16_t direction);
 
 // The same over a window: its outer size (frame included) and a surface of
 // the size of its client area.

@@ -68,19 +68,45 @@ TEST(ButtonExInput, PushButtonStatesAndEventOrder)
     };
     const QPoint in(10, 5);
     const Step steps[] = {
-        {"first move starts the timer, draws nothing", [&] { pointer.moveTo(in); }, 1,
+        {"first move starts the timer, draws nothing",
+         [&] { pointer.moveTo(in); },
+         1,
          {"MouseEnter", "MouseMove 0 0 150 75"}},
-        {"next move hovers", [&] { pointer.moveTo({12, 6}); }, 2, {"MouseMove 0 0 180 90"}},
-        {"further moves", [&] { pointer.moveTo({b.width(), b.height()}); }, 2,
+        {"next move hovers",
+         [&] {
+             pointer.moveTo({12, 6});
+         },
+         2,
+         {"MouseMove 0 0 180 90"}},
+        {"further moves",
+         [&] {
+             pointer.moveTo({b.width(), b.height()});
+         },
+         2,
          {QStringLiteral("MouseMove 0 0 %1 %2").arg(b.width() * 15).arg(b.height() * 15)}},
-        {"press", [&] { QTest::mousePress(&b, Qt::LeftButton, Qt::NoModifier, in); }, 0,
+        {"press",
+         [&] { QTest::mousePress(&b, Qt::LeftButton, Qt::NoModifier, in); },
+         0,
          {"MouseDown 1 0 150 75"}},
-        {"release over the button", [&] { QTest::mouseRelease(&b, Qt::LeftButton, Qt::NoModifier, in); }, 1,
+        {"release over the button",
+         [&] { QTest::mouseRelease(&b, Qt::LeftButton, Qt::NoModifier, in); },
+         1,
          {"MouseUp 1 0 150 75", "Click"}},
         {"move again", [&] { pointer.moveTo(in); }, 2, {"MouseMove 0 0 150 75"}},
-        {"the edge is inside for the timer", [&] { pointer.leaveTo({b.width(), b.height()}); pointer.tick(); }, 2,
+        {"the edge is inside for the timer",
+         [&] {
+             pointer.leaveTo({b.width(), b.height()});
+             pointer.tick();
+         },
+         2,
          {}},
-        {"leave", [&] { pointer.leaveTo({b.width() + 1, 3}); pointer.tick(); }, 1, {"MouseExit"}},
+        {"leave",
+         [&] {
+             pointer.leaveTo({b.width() + 1, 3});
+             pointer.tick();
+         },
+         1,
+         {"MouseExit"}},
         {"back in", [&] { pointer.moveTo(in); }, 1, {"MouseEnter", "MouseMove 0 0 150 75"}},
     };
     for (const Step &s : steps) {
@@ -243,10 +269,10 @@ TEST(ButtonExInput, KeysRaiseTheirEventsWithSixteenBitCodesAndDrawNothing)
     QTest::keyClick(&b, Qt::Key_Return);
     QTest::keyClick(&b, Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(&b, Qt::Key_5, Qt::KeypadModifier);
-    EXPECT_EQ(log.take(), QStringList({"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0",
-                                       "KeyDown 13 0", "KeyPress 13", "KeyUp 13 0",
-                                       "KeyDown 16 1", "KeyDown 112 1", "KeyUp 112 1", "KeyUp 16 0",
-                                       "KeyDown 101 0", "KeyPress 53", "KeyUp 101 0"}));
+    EXPECT_EQ(log.take(),
+              QStringList({"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyDown 13 0", "KeyPress 13",
+                           "KeyUp 13 0", "KeyDown 16 1", "KeyDown 112 1", "KeyUp 112 1", "KeyUp 16 0",
+                           "KeyDown 101 0", "KeyPress 53", "KeyUp 101 0"}));
     EXPECT_EQ(b.surface().image(), before);
     EXPECT_EQ(b.Value(), 1);
 
@@ -257,12 +283,20 @@ TEST(ButtonExInput, KeysRaiseTheirEventsWithSixteenBitCodesAndDrawNothing)
         int16_t code;
     };
     const Key keys[] = {
-        {Qt::Key_Z, {}, 90},           {Qt::Key_0, {}, 48},           {Qt::Key_F24, {}, 135},
-        {Qt::Key_Escape, {}, 27},      {Qt::Key_Left, {}, 37},        {Qt::Key_Delete, {}, 46},
-        {Qt::Key_Exclam, {}, 49},      {Qt::Key_Question, {}, 191},   {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Z, {}, 90},
+        {Qt::Key_0, {}, 48},
+        {Qt::Key_F24, {}, 135},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Delete, {}, 46},
+        {Qt::Key_Exclam, {}, 49},
+        {Qt::Key_Question, {}, 191},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},
         {Qt::Key_Shift, {}, 16},
         // Qt codes beyond 16 bits have no number here: 0, not their low bits.
-        {Qt::Key_Launch0, {}, 0},      {Qt::Key_MediaPlay, {}, 0},    {Qt::Key_Eacute, {}, 0},
+        {Qt::Key_Launch0, {}, 0},
+        {Qt::Key_MediaPlay, {}, 0},
+        {Qt::Key_Eacute, {}, 0},
     };
     for (const Key &k : keys)
         EXPECT_EQ(buttonex::KeyCodeOf(k.qt, k.modifiers), k.code) << k.qt;

@@ -118,12 +118,40 @@ TEST(ButtonExStore, NewInstanceSetsEveryPropertyInOrder)
     EventLog log(b);
     b.create();
     QStringList expected;
-    for (const char *name :
-         {"AllowDefault", "AllowFocus", "Appearance", "BackColor", "BorderStyle", "Caption", "CaptionOffsetX",
-          "CaptionOffsetY", "Enabled", "ForeColor", "Font", "HighlightColor", "HighlightPicture", "MouseIcon",
-          "MousePointer", "OLEDropMode", "Picture", "PictureDisabled", "PictureDown", "PictureFocus",
-          "PictureOffsetX", "PictureOffsetY", "PictureOver", "RightToLeft", "SkinDisabled", "SkinDown", "SkinFocus",
-          "SkinOver", "SkinUp", "Style", "ToolTipText", "TransparentColor", "Value", "WhatsThisHelpID"})
+    for (const char *name : {"AllowDefault",
+                             "AllowFocus",
+                             "Appearance",
+                             "BackColor",
+                             "BorderStyle",
+                             "Caption",
+                             "CaptionOffsetX",
+                             "CaptionOffsetY",
+                             "Enabled",
+                             "ForeColor",
+                             "Font",
+                             "HighlightColor",
+                             "HighlightPicture",
+                             "MouseIcon",
+                             "MousePointer",
+                             "OLEDropMode",
+                             "Picture",
+                             "PictureDisabled",
+                             "PictureDown",
+                             "PictureFocus",
+                             "PictureOffsetX",
+                             "PictureOffsetY",
+                             "PictureOver",
+                             "RightToLeft",
+                             "SkinDisabled",
+                             "SkinDown",
+                             "SkinFocus",
+                             "SkinOver",
+                             "SkinUp",
+                             "Style",
+                             "ToolTipText",
+                             "TransparentColor",
+                             "Value",
+                             "WhatsThisHelpID"})
         expected << QStringLiteral("propertyChanged ") + name;
     EXPECT_EQ(log.take(), expected);
     EXPECT_EQ(b.CurrentState(), 1);
@@ -134,8 +162,9 @@ TEST(ButtonExStore, NewInstanceSetsEveryPropertyInOrder)
     EXPECT_TRUE(b.SkinUp()->isNull());
     platform::PropertyBag bag;
     b.save(bag);
-    EXPECT_EQ(bag.names(), QStringList({"Picture", "PictureDisabled", "PictureDown", "PictureFocus", "PictureOver",
-                                        "MouseIcon", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp"}));
+    EXPECT_EQ(bag.names(),
+              QStringList({"Picture", "PictureDisabled", "PictureDown", "PictureFocus", "PictureOver",
+                           "MouseIcon", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp"}));
     ButtonEx again(&window);
     again.load(bag);
     ASSERT_TRUE(again.SkinUp().has_value());
@@ -202,13 +231,40 @@ TEST(ButtonExStore, RoundTripInSaveOrder)
 
     platform::PropertyBag bag;
     b.save(bag);
-    EXPECT_EQ(bag.names(),
-              QStringList({"AllowDefault", "AllowFocus", "Appearance", "Enabled", "BackColor", "BorderStyle",
-                           "Caption", "CaptionOffsetX", "CaptionOffsetY", "ForeColor", "Font", "HighlightColor",
-                           "HighlightPicture", "OLEDropMode", "Picture", "PictureDisabled", "PictureDown",
-                           "PictureFocus", "PictureOffsetX", "PictureOffsetY", "PictureOver", "RightToLeft",
-                           "TransparentColor", "MouseIcon", "MousePointer", "SkinDisabled", "SkinDown", "SkinFocus",
-                           "SkinOver", "SkinUp", "Style", "ToolTipText", "Value", "WhatsThisHelpID"}));
+    EXPECT_EQ(bag.names(), QStringList({"AllowDefault",
+                                        "AllowFocus",
+                                        "Appearance",
+                                        "Enabled",
+                                        "BackColor",
+                                        "BorderStyle",
+                                        "Caption",
+                                        "CaptionOffsetX",
+                                        "CaptionOffsetY",
+                                        "ForeColor",
+                                        "Font",
+                                        "HighlightColor",
+                                        "HighlightPicture",
+                                        "OLEDropMode",
+                                        "Picture",
+                                        "PictureDisabled",
+                                        "PictureDown",
+                                        "PictureFocus",
+                                        "PictureOffsetX",
+                                        "PictureOffsetY",
+                                        "PictureOver",
+                                        "RightToLeft",
+                                        "TransparentColor",
+                                        "MouseIcon",
+                                        "MousePointer",
+                                        "SkinDisabled",
+                                        "SkinDown",
+                                        "SkinFocus",
+                                        "SkinOver",
+                                        "SkinUp",
+                                        "Style",
+                                        "ToolTipText",
+                                        "Value",
+                                        "WhatsThisHelpID"}));
 
     // Through JSON, as a window definition keeps it.
     const platform::PropertyBag stored = platform::PropertyBag::fromJson(bag.toJson());

@@ -63,9 +63,7 @@ struct Scratch
 
 TEST(PictureBlit, TransparentCopyLeavesTheKeyColourOut)
 {
-    Surface source = Drawn({"oobo",
-                              "gbbo",
-                              "obo#"});
+    Surface source = Drawn({"oobo", "gbbo", "obo#"});
     const ColorValue background = source.backColor();
     struct Case
     {
@@ -104,8 +102,7 @@ TEST(PictureBlit, TransparentCopyLeavesTheKeyColourOut)
 TEST(PictureBlit, KeysAreResolvedAndTinyPicturesHaveNoKeyPixel)
 {
     // A system colour reference as the key: the face grey is left out.
-    Surface source = Drawn({"o.",
-                              ".b"});
+    Surface source = Drawn({"o.", ".b"});
     Surface dest = White(3, 2);
     buttonex::BlitTransparent(dest, source, 0, 0, 0, 0, 2, 2, SysColorRef(kColorButtonFace));
     EXPECT_EQ(Art(dest, 0xC0C0C0), "oWW\nWbW\n");
@@ -116,18 +113,18 @@ TEST(PictureBlit, KeysAreResolvedAndTinyPicturesHaveNoKeyPixel)
         Surface tiny(size);
         tiny.fillRect(0, 0, size.width(), size.height(), 0x00FF0000);
         Surface d = White(4, 4);
-        buttonex::BlitTransparent(d, tiny, 1, 1, 0, 0, size.width(), size.height(), buttonex::kKeyFromPicture);
+        buttonex::BlitTransparent(d, tiny, 1, 1, 0, 0, size.width(), size.height(),
+                                  buttonex::kKeyFromPicture);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
                 const bool inside = x >= 1 && y >= 1 && x < 1 + size.width() && y < 1 + size.height();
-                EXPECT_EQ(d.pixel(x, y), inside ? 0x00FF0000u : kWhite) << size.width() << "x" << size.height();
+                EXPECT_EQ(d.pixel(x, y), inside ? 0x00FF0000u : kWhite)
+                    << size.width() << "x" << size.height();
             }
     }
 
     // Part of the picture, partly off the destination.
-    Surface big = Drawn({"gggg",
-                           "gobg",
-                           "gbog"});
+    Surface big = Drawn({"gggg", "gobg", "gbog"});
     Surface d = White(3, 2);
     buttonex::BlitTransparent(d, big, 1, 0, 1, 1, 3, 2, 0x00FF0000);
     EXPECT_EQ(Art(d, 0xC0C0C0), "WoW\nWWo\n");
@@ -135,13 +132,12 @@ TEST(PictureBlit, KeysAreResolvedAndTinyPicturesHaveNoKeyPixel)
 
 TEST(PictureBlit, SilhouettePaintsEveryPixelUnlikeTheCornerInTheHighlightColour)
 {
-    Surface source = Drawn({"tttt",
-                              "tobt",
-                              "t#tt"});
+    Surface source = Drawn({"tttt", "tobt", "t#tt"});
     Scratch scratch;
     Surface dest = White(6, 5);
     dest.fillRect(0, 0, 6, 1, 0x0000FF00);
-    buttonex::PaintHighlightSilhouette(source, dest, scratch.mask, scratch.colour, 0x00FF0000, 1, 1, 0, 0, 4, 3);
+    buttonex::PaintHighlightSilhouette(source, dest, scratch.mask, scratch.colour, 0x00FF0000, 1, 1, 0, 0, 4,
+                                       3);
     EXPECT_EQ(Art(dest, 0xC0C0C0), "gggggg\n"
                                    "WWWWWW\n"
                                    "WWbbWW\n"
@@ -150,8 +146,8 @@ TEST(PictureBlit, SilhouettePaintsEveryPixelUnlikeTheCornerInTheHighlightColour)
 
     // A system colour as the highlight is resolved (button text: black).
     Surface dark = White(6, 5);
-    buttonex::PaintHighlightSilhouette(source, dark, scratch.mask, scratch.colour, SysColorRef(kColorButtonText), 1, 1,
-                                       0, 0, 4, 3);
+    buttonex::PaintHighlightSilhouette(source, dark, scratch.mask, scratch.colour,
+                                       SysColorRef(kColorButtonText), 1, 1, 0, 0, 4, 3);
     EXPECT_EQ(Art(dark, 0xC0C0C0), "WWWWWW\n"
                                    "WWWWWW\n"
                                    "WW##WW\n"
@@ -167,7 +163,8 @@ TEST(PictureBlit, SilhouettesLargerThanTheScratchSurfacesAreClippedNotBlackened)
     source.fillRect(1, 1, 100, 40, 0x000000FF); // all but the corner row and column
     Scratch scratch;
     Surface dest = White(110, 50);
-    buttonex::PaintHighlightSilhouette(source, dest, scratch.mask, scratch.colour, 0x00FF0000, 0, 0, 0, 0, 100, 40);
+    buttonex::PaintHighlightSilhouette(source, dest, scratch.mask, scratch.colour, 0x00FF0000, 0, 0, 0, 0,
+                                       100, 40);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 110; ++x) {
             const bool painted = x >= 1 && y >= 1 && x < 81 && y < 33;
@@ -182,8 +179,11 @@ TEST(PictureBlit, SkinSizeFromTheRoundedHimetricRatio)
         QSize picture, button;
     };
     // 1.76 for 1.7639 HIMETRIC per twip makes large skins a pixel larger.
-    const Case cases[] = {{{64, 71}, {64, 71}}, {{30, 20}, {30, 20}}, {{200, 100}, {200, 100}},
-                          {{300, 250}, {301, 251}}, {{0, 1}, {0, 1}}};
+    const Case cases[] = {{{64, 71}, {64, 71}},
+                          {{30, 20}, {30, 20}},
+                          {{200, 100}, {200, 100}},
+                          {{300, 250}, {301, 251}},
+                          {{0, 1}, {0, 1}}};
     for (const Case &c : cases)
         EXPECT_EQ(buttonex::SkinPixelSize(c.picture, 15, 15), c.button) << c.picture.width();
 }

@@ -82,8 +82,8 @@ platform::ColorValue PixelAt(const ClockGauge &gauge, QPoint p)
 
 ChangeLog::ChangeLog(ClockGauge &gauge)
 {
-    connection =
-        QObject::connect(&gauge, &ClockGauge::propertyChanged, [this](const QString &name) { names << name; });
+    connection = QObject::connect(&gauge, &ClockGauge::propertyChanged,
+                                  [this](const QString &name) { names << name; });
 }
 
 ChangeLog::~ChangeLog()

@@ -2,9 +2,9 @@
 // What a gauge draws: cp1 as the main window shows it, partial spans in both
 // directions, the zero line, the value text.
 
-#include "tests/controls/gauge/gaugefixture.h"
 #include "controls/gauge/gaugemath.h"
 #include "platform/surface.h"
+#include "tests/controls/gauge/gaugefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,8 @@ TEST(ClockGaugeDrawing, ExtremeGeometryDrawsWithoutFault)
     // off the surface) and return.
     const auto cp1 = LoadCp1();
     cp1->setTickPosition(1);
-    for (int32_t radius : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1000000,
-                           2000000}) {
+    for (int32_t radius :
+         {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1000000, 2000000}) {
         cp1->setRadius(radius);
         cp1->setValue(45);
     }

@@ -56,7 +56,8 @@ TEST(ClockGaugeProperties, SettersClampWhatTheyStore)
                  {{360, 0}, {-30, 330}, {725, 5}});
     ExpectClamps("Min", &ClockGauge::setMin, &ClockGauge::Min, {{-5, 0}, {7, 7}});
     ExpectClamps("Max", &ClockGauge::setMax, &ClockGauge::Max, {{-10, -10}}); // below Min is accepted
-    ExpectClamps("Value", &ClockGauge::setValue, &ClockGauge::Value, {{70, 60}, {-3, 0}, {30, 30}}, Range0To60);
+    ExpectClamps("Value", &ClockGauge::setValue, &ClockGauge::Value, {{70, 60}, {-3, 0}, {30, 30}},
+                 Range0To60);
     ExpectClamps("BorderWidth", &ClockGauge::setBorderWidth, &ClockGauge::BorderWidth,
                  {{0, 1}, {50, 44}, {44, 44}, {45, 44}}, [](ClockGauge &g) { g.setRadius(45); });
     ExpectClamps("TickWidth", &ClockGauge::setTickWidth, &ClockGauge::TickWidth, {{-2, 1}, {0, 1}, {3, 3}});

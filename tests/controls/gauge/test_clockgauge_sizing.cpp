@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the gauge to the control, the pictures and the transparency.
 
-#include "tests/controls/gauge/gaugefixture.h"
 #include "platform/twips.h"
+#include "tests/controls/gauge/gaugefixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/tabstrip/tabstrip.h"
-#include "controls/tabstrip/tabstrippropertypage.h"
 #include "controls/tabstrip/tabstripdesigner.h"
+#include "controls/tabstrip/tabstrippropertypage.h"
 #include "platform/twips.h"
 #include "tests/support/tempdir.h"
 

@@ -4,8 +4,8 @@
 // what the start-up leaves behind.
 #include "controls/button/buttonex.h"
 #include "tests/ui/dialogs/dialogfixture.h"
-#include "ui/dialogs/agreementtext.h"
 #include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/agreementtext.h"
 #include "ui/main/picturebox.h"
 
 #include <QLabel>

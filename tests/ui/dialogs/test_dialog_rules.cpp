@@ -43,16 +43,21 @@ TEST(SettingsValues, AcquireReadsTheStoreWithFallbacksTheControlsCanShow)
          true, 3, true, 1200, "200", "800"},
         {"\"TimeAllowed\" = number:6\n", false, 6, false, 950, "101", "999"},
         // Lowest above highest: the highest falls back; equal is kept.
-        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", false, 0, false, 950, "500", "999"},
-        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", false, 0, false, 950, "500", "500"},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", false, 0, false, 950, "500",
+         "999"},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", false, 0, false, 950, "500",
+         "500"},
         // A stored 0 counts as missing.
         {"\"LowestTarget\" = number:0\n\"TimerInterval\" = number:0\n", false, 0, false, 950, "101", "999"},
         // Values the controls cannot show: an index outside the list, a tick
         // outside the slider (clamped), a target a three-digit box cannot hold.
-        {"\"TimeAllowed\" = number:7\n\"TimerInterval\" = number:5000\n", false, 0, false, 2000, "101", "999"},
+        {"\"TimeAllowed\" = number:7\n\"TimerInterval\" = number:5000\n", false, 0, false, 2000, "101",
+         "999"},
         {"\"TimeAllowed\" = number:-1\n\"TimerInterval\" = number:900\n", false, 0, false, 950, "101", "999"},
-        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:1500\n", false, 0, false, 950, "101", "999"},
-        {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"abc\"\n", false, 2, false, 950, "101", "999"},
+        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:1500\n", false, 0, false, 950, "101",
+         "999"},
+        {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"abc\"\n", false, 2, false, 950, "101",
+         "999"},
     };
     for (const AcquireCase &c : cases) {
         settings.write(kKeyLine + c.stored);
@@ -72,13 +77,12 @@ TEST(SettingsValues, StoringWritesThirtyTwoBitNumbers)
     settings.write(kKeyLine);
     Settings().storeTiming(true, 3, true, 1250);
     Settings().storeDifficulty(250, 750);
-    EXPECT_EQ(settings.read(), kKeyLine +
-                                   "\"ShowSeconds\" = number:1\n"
-                                   "\"TimeAllowed\" = number:3\n"
-                                   "\"NoSounds\" = number:1\n"
-                                   "\"TimerInterval\" = number:1250\n"
-                                   "\"LowestTarget\" = number:250\n"
-                                   "\"HighestTarget\" = number:750\n");
+    EXPECT_EQ(settings.read(), kKeyLine + "\"ShowSeconds\" = number:1\n"
+                                          "\"TimeAllowed\" = number:3\n"
+                                          "\"NoSounds\" = number:1\n"
+                                          "\"TimerInterval\" = number:1250\n"
+                                          "\"LowestTarget\" = number:250\n"
+                                          "\"HighestTarget\" = number:750\n");
 }
 
 TEST(SettingsValues, EmptyOrZeroTargetBoxesAreRefilled)
@@ -103,7 +107,8 @@ TEST(ManualChoice, HandsOverInLabelOrderWithTheClosingZero)
     std::vector<int> numbers;
     for (int i = 0; i < kManualLabels; ++i)
         numbers.push_back(ManualLabelNumber(i));
-    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100}));
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8,  9,  10, 1,  2,
+                                         3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100}));
 }
 
 TEST(ManualChoice, TargetIsUpToNineDigits)
@@ -136,11 +141,12 @@ TEST(AgreementText, EightParagraphsWithTheirLineBreaks)
         start = end;
     }
     ASSERT_EQ(parts.size(), 8u) << text;
-    EXPECT_EQ(breaks, (std::vector<std::string>{"\r\n\r\n", "\r\n\r\n", "\r\n\r\n", "\r\n", "\r\n\r\n", "\r\n\r\n",
-                                                "\r\n\r\n"}));
+    EXPECT_EQ(breaks, (std::vector<std::string>{"\r\n\r\n", "\r\n\r\n", "\r\n\r\n", "\r\n", "\r\n\r\n",
+                                                "\r\n\r\n", "\r\n\r\n"}));
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "every line break is CR LF";
     EXPECT_EQ(parts[2], std::string(kAuthorName) + ", " + kAuthorMail);
-    EXPECT_EQ(parts[6], QString::fromStdString(parts[6]).toUpper().toStdString()) << "the disclaimer is in capitals";
+    EXPECT_EQ(parts[6], QString::fromStdString(parts[6]).toUpper().toStdString())
+        << "the disclaimer is in capitals";
     EXPECT_FALSE(text.ends_with("\n"));
 }
 
@@ -177,8 +183,8 @@ TEST_F(Links, OnlyMailAndWebAddressesAreHandedOn)
     EXPECT_FALSE(OpenMailLink(nullptr, "", "s", ""));
     EXPECT_TRUE(OpenWebLink(nullptr, kWebOpened));
     EXPECT_TRUE(OpenWebLink(nullptr, "http://www.velmaro.example"));
-    for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmaro.example/", "www.velmaro.example",
-                                "/usr/bin/xterm", "https://", ""})
+    for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmaro.example/",
+                                "www.velmaro.example", "/usr/bin/xterm", "https://", ""})
         EXPECT_FALSE(OpenWebLink(nullptr, refused)) << refused;
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].toString(), QString::fromLatin1(kWebOpened));

@@ -94,17 +94,20 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
 {
     // What the dialog hands over, before the window sorts it.
     std::vector<QString> slotsAtHandOver;
-    main().setDialogs(MainWindowDialogs{.showSettings = {}, .showManualSetup = [&] {
-        ManualSetupDialog dialog(&main());
-        for (int i : {23, 0, 9, 19, 20, 5})
-            dialog.l1_Click(i);
-        dialog.Text1->setText("1500");
-        dialog.Command1_Click();
-        for (int32_t n : dialog.chosen()->numbers)
-            slotsAtHandOver.push_back(QString::number(n));
-        EXPECT_EQ(dialog.chosen()->target, 1500);
-        return dialog.chosen();
-    }, .showAbout = {}});
+    main().setDialogs(MainWindowDialogs{.showSettings = {},
+                                        .showManualSetup =
+                                            [&] {
+                                                ManualSetupDialog dialog(&main());
+                                                for (int i : {23, 0, 9, 19, 20, 5})
+                                                    dialog.l1_Click(i);
+                                                dialog.Text1->setText("1500");
+                                                dialog.Command1_Click();
+                                                for (int32_t n : dialog.chosen()->numbers)
+                                                    slotsAtHandOver.push_back(QString::number(n));
+                                                EXPECT_EQ(dialog.chosen()->target, 1500);
+                                                return dialog.chosen();
+                                            },
+                                        .showAbout = {}});
     main().manualSetupAction_->trigger();
     EXPECT_EQ(main().targetDisplay_->text(), "1500");
     ASSERT_TRUE(SearchEnds());
@@ -113,7 +116,8 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
     std::vector<QString> sorted;
     for (QLabel *slot : main().slots_)
         sorted.push_back(slot->text());
-    EXPECT_EQ(sorted, (std::vector<QString>{"100", "25", "10", "10", "6", "1"})) << "sorted before the search";
+    EXPECT_EQ(sorted, (std::vector<QString>{"100", "25", "10", "10", "6", "1"}))
+        << "sorted before the search";
     EXPECT_EQ(main().game().chosenNumbers(), (std::vector<int32_t>{100, 25, 10, 10, 6, 1, 0}));
     EXPECT_GT(main().answerList_->count(), 0) << "100 x (10 + 6 - 1) reaches 1500";
     EXPECT_FALSE(main().answerButton_->isEnabled());
@@ -122,14 +126,17 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
 TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
 {
     const QString target = main().targetDisplay_->text();
-    main().setDialogs(MainWindowDialogs{.showSettings = {}, .showManualSetup = [&] {
-        ManualSetupDialog dialog(&main());
-        for (int i : {0, 1, 2, 3, 4, 5})
-            dialog.l1_Click(i);
-        Show(dialog);
-        dialog.close();
-        return dialog.chosen();
-    }, .showAbout = {}});
+    main().setDialogs(MainWindowDialogs{.showSettings = {},
+                                        .showManualSetup =
+                                            [&] {
+                                                ManualSetupDialog dialog(&main());
+                                                for (int i : {0, 1, 2, 3, 4, 5})
+                                                    dialog.l1_Click(i);
+                                                Show(dialog);
+                                                dialog.close();
+                                                return dialog.chosen();
+                                            },
+                                        .showAbout = {}});
     main().manualSetupAction_->trigger();
     EXPECT_EQ(main().targetDisplay_->text(), target);
     EXPECT_EQ(main().answerList_->count(), 0);

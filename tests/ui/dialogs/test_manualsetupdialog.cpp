@@ -88,7 +88,8 @@ TEST_F(ManualSetupDialogTest, TargetChecks)
         const char *typed, *after;
         bool message;
     } cases[] = {
-        {"101", "101", false}, {"100", "101", true}, {"0", "101", true}, {"", "101", false}, {"1500", "1500", false},
+        {"101", "101", false}, {"100", "101", true},    {"0", "101", true},
+        {"", "101", false},    {"1500", "1500", false},
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -96,7 +97,8 @@ TEST_F(ManualSetupDialogTest, TargetChecks)
         dialog.Text1->setFocus();
         MoveFocus(*dialog.Command1);
         EXPECT_EQ(dialog.Text1->text(), c.after) << '"' << c.typed << '"';
-        EXPECT_EQ(messages, c.message ? std::vector<Message>{kTargetMessage} : std::vector<Message>{}) << c.typed;
+        EXPECT_EQ(messages, c.message ? std::vector<Message>{kTargetMessage} : std::vector<Message>{})
+            << c.typed;
     }
 
     // Digits only, however they arrive, and never more than nine of them.

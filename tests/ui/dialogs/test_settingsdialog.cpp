@@ -54,9 +54,10 @@ TEST_F(SettingsDialogTest, LoadsDefaultsWhenNothingIsStored)
 
 TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
 {
-    settings.write(kKeyLine + "\"ShowSeconds\" = number:1\n\"TimeAllowed\" = number:4\n\"NoSounds\" = number:1\n"
-                              "\"TimerInterval\" = number:1500\n\"LowestTarget\" = number:300\n"
-                              "\"HighestTarget\" = number:700\n");
+    settings.write(kKeyLine +
+                   "\"ShowSeconds\" = number:1\n\"TimeAllowed\" = number:4\n\"NoSounds\" = number:1\n"
+                   "\"TimerInterval\" = number:1500\n\"LowestTarget\" = number:300\n"
+                   "\"HighestTarget\" = number:700\n");
     SettingsDialog dialog;
     EXPECT_TRUE(dialog.Check1->isChecked());
     EXPECT_TRUE(dialog.cptest->ShowValue());

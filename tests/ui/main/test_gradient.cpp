@@ -16,8 +16,8 @@ QRgb Pixel(const QImage &image, int x, int y)
 
 TEST(HexDigitValue, DigitsAndOtherCharacters)
 {
-    const std::pair<char, int> cases[] = {{'0', 0}, {'7', 7}, {'9', 9}, {'A', 10},
-                                          {'C', 12}, {'F', 15}, {'c', 0}, {' ', 0}, {'G', 0}};
+    const std::pair<char, int> cases[] = {{'0', 0},  {'7', 7}, {'9', 9}, {'A', 10}, {'C', 12},
+                                          {'F', 15}, {'c', 0}, {' ', 0}, {'G', 0}};
     for (auto [digit, value] : cases)
         EXPECT_EQ(HexDigitValue(digit), value) << "'" << digit << "'";
 }

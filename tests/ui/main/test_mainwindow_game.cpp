@@ -124,7 +124,7 @@ TEST_F(WindowTest, MusicTickAndTimeUpThroughTheSoundLayer)
         Flag noSounds;
         int musicTick; // 0: never
         int faceAtEnd;
-    } cases[] = {{25, kFalse, 0, 25}, {30, kFalse, 1, 30}, {45, kFalse, 16, 45},
+    } cases[] = {{25, kFalse, 0, 25},  {30, kFalse, 1, 30},  {45, kFalse, 16, 45},
                  {60, kFalse, 31, 60}, {90, kFalse, 61, 60}, {60, kTrue, 0, 60}};
     // A game of the given settings with its clock started.
     auto startGame = [&](int16_t timeAllowed, Flag noSounds) {
@@ -186,7 +186,8 @@ TEST_F(WindowTest, StoppedSearchRestartsAndKeepsItsAnswers)
     const QStringList first = ListEntries(w().answerList_);
     ASSERT_GE(first.size(), 5);
     ASSERT_LT(first.size(), 1798);
-    EXPECT_TRUE(w().statusLabel_->text().startsWith("Search Stopped at combination ")) << w().statusLabel_->text().toStdString();
+    EXPECT_TRUE(w().statusLabel_->text().startsWith("Search Stopped at combination "))
+        << w().statusLabel_->text().toStdString();
     EXPECT_TRUE(w().statusLabel_->text().endsWith(QStringLiteral("\n%1 answers found.").arg(first.size())));
     EXPECT_EQ(w().answerButton_->text(), "Show Answer(s)");
     EXPECT_TRUE(w().answerButton_->isEnabled());

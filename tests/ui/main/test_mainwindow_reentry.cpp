@@ -54,7 +54,10 @@ TEST_F(WindowTest, AnswerClickNeedsSixNumbersAndANumericTarget)
         std::function<void()> reach;
     } cases[] = {
         {"no numbers", [] {}},
-        {"five numbers", [&] { Pick({10, 9, 2, 2, 1}); }},
+        {"five numbers",
+         [&] {
+             Pick({10, 9, 2, 2, 1});
+         }},
         {"no target", [&] { Pick({1}); }},
         {"a target still rolling", [&] { Click(w().startButton_); }},
     };
@@ -95,10 +98,11 @@ TEST_F(WindowTest, NewGameDuringTheSearchUnwindIsNotOverwritten)
 TEST_F(WindowTest, ManualSetupIsUnavailableDuringARollOrASearch)
 {
     int shown = 0;
-    w().setDialogs(Hooks<std::function<std::optional<ManualSetup>()>>(&MainWindowDialogs::showManualSetup, [&] {
-        ++shown;
-        return std::optional<ManualSetup>();
-    }));
+    w().setDialogs(
+        Hooks<std::function<std::optional<ManualSetup>()>>(&MainWindowDialogs::showManualSetup, [&] {
+            ++shown;
+            return std::optional<ManualSetup>();
+        }));
     bool enabledDuringRoll = true, enabledDuringSearch = true;
 
     Pick({1, 2, 3, 4, 5, 6});
