@@ -129,7 +129,6 @@ MainWindow::MainWindow(const GameSettings &settings, std::unique_ptr<platform::S
     game_.setListener(this);
     dealt();
     phaseChanged(game_.phase());
-    loadMusic();
 }
 
 MainWindow::~MainWindow()
@@ -375,8 +374,9 @@ void MainWindow::loadMusic()
 
 const MainWindow::DecodedMusic &MainWindow::decodedMusic()
 {
-    static const DecodedMusic none;
-    return music_.valid() ? music_.get() : none;
+    if (!music_.valid())
+        loadMusic();
+    return music_.get();
 }
 
 const platform::PcmAudio *MainWindow::music()
@@ -400,6 +400,11 @@ void MainWindow::startClicked()
 {
     switch (game_.phase()) {
     case GamePhase::Ready:
+        // The music is decoded only once a game is started: it is first
+        // needed a roll and a clock tick later, and a window that is never
+        // played keeps its memory.
+        if (!music_.valid())
+            loadMusic();
         if (game_.start())
             rollTimer_->start();
         break;

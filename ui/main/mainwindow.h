@@ -118,8 +118,8 @@ public:
     static DesignSizes designSizes();
     static constexpr int kCaptionHeightPx = 18;
     // The decoded music; null when it could not be decoded. Decoding starts
-    // at load beside the window, so the window shows at once; this waits
-    // for it.
+    // on its own thread when a game is started (or here, if nothing has
+    // started it yet); this waits for it.
     const platform::PcmAudio *music();
     // How long decoding the music took, in milliseconds (waits for it).
     double musicDecodeMs();
