@@ -195,9 +195,9 @@ AnswerFault Evaluate(std::vector<RefNode> &nodes, int n)
         return f;
     if (const AnswerFault f = Evaluate(nodes, node.right); f != AnswerFault::None)
         return f;
-    const __int128 a = nodes[static_cast<std::size_t>(node.left)].value;
-    const __int128 b = nodes[static_cast<std::size_t>(node.right)].value;
-    __int128 v = 0;
+    const int64_t a = nodes[static_cast<std::size_t>(node.left)].value;
+    const int64_t b = nodes[static_cast<std::size_t>(node.right)].value;
+    int64_t v = 0; // both sides are at most 10^18: no sum or difference overflows
     switch (node.op) {
     case '+':
         v = a + b;
@@ -208,7 +208,8 @@ AnswerFault Evaluate(std::vector<RefNode> &nodes, int n)
             return AnswerFault::BelowOne;
         break;
     case 'x':
-        v = a * b;
+        if (__builtin_mul_overflow(a, b, &v))
+            return AnswerFault::TooLarge;
         break;
     default:
         if (a % b != 0)
@@ -218,7 +219,7 @@ AnswerFault Evaluate(std::vector<RefNode> &nodes, int n)
     }
     if (v > solver::kLargestAnswerValue)
         return AnswerFault::TooLarge;
-    node.value = static_cast<int64_t>(v);
+    node.value = v;
     return AnswerFault::None;
 }
 
