@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's answer checker, against a slow reference evaluator: a plain
 // recursive-descent reading of the same grammar (numbers, + -, x * ×, / ÷,
 // brackets, blanks) that works the steps out in the same order and keeps

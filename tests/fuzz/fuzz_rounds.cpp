@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of rounds: an input is a rounds file. Every line, and the whole
 // input as one line, goes through the line reader; every record it takes
 // must be written back on one line that reads back as the same record. The
