@@ -71,25 +71,25 @@ int main(int argc, char **argv)
     }
     {
         SettingsDialog s;
-        const QWidget *strip = s.LightTab1->TabRow();
+        const QWidget *strip = s.tabs->TabRow();
         const QPoint at = strip->mapTo(&s, QPoint(0, 0));
         print(QStringLiteral("settings.Timing"),
-              QRect(at.x() + s.LightTab1->TabLeft(1), at.y(), s.LightTab1->TabWidth(1), strip->height()));
-        place(QStringLiteral("settings.Combo1"), s.Combo1);
-        place(QStringLiteral("settings.OK"), s.ButtonEx1[1]);
+              QRect(at.x() + s.tabs->TabLeft(1), at.y(), s.tabs->TabWidth(1), strip->height()));
+        place(QStringLiteral("settings.Combo1"), s.timeList);
+        place(QStringLiteral("settings.OK"), s.buttons[1]);
     }
     {
         ManualSetupDialog m;
         for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
-            place(QStringLiteral("manual.l1_%1").arg(i), m.l1[i]);
-        place(QStringLiteral("manual.Text1"), m.Text1);
-        place(QStringLiteral("manual.Command1"), m.Command1);
+            place(QStringLiteral("manual.l1_%1").arg(i), m.numberLabels[i]);
+        place(QStringLiteral("manual.Text1"), m.targetEdit);
+        place(QStringLiteral("manual.Command1"), m.findButton);
     }
     {
         AboutDialog a;
-        place(QStringLiteral("about.Label4"), a.Label4);
-        place(QStringLiteral("about.Label6"), a.Label6);
-        place(QStringLiteral("about.OK"), a.ButtonEx1);
+        place(QStringLiteral("about.Label4"), a.mailLink);
+        place(QStringLiteral("about.Label6"), a.webLink);
+        place(QStringLiteral("about.OK"), a.okButton);
     }
     return 0;
 }

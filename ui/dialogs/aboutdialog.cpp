@@ -27,86 +27,86 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     setFixedSize(384, 252);
     setMouseTracking(true);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(14, 14, 96, 96);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/aboutlogo.png")));
+    logo = new QLabel(this);
+    logo->setGeometry(14, 14, 96, 96);
+    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/aboutlogo.png")));
 
-    Label1 = new QLabel(QStringLiteral("The Tarrowin Kelvaro"), this);
-    Label1->setGeometry(126, 16, 246, 28);
+    titleLabel = new QLabel(QStringLiteral("The Tarrowin Kelvaro"), this);
+    titleLabel->setGeometry(126, 16, 246, 28);
     QFont title = font();
     title.setPointSize(14);
     title.setBold(true);
-    Label1->setFont(title);
+    titleLabel->setFont(title);
 
-    Label2 = new QLabel(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
-    Label2->setGeometry(126, 48, 246, 20);
+    versionLabel = new QLabel(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+    versionLabel->setGeometry(126, 48, 246, 20);
 
-    Label3 = new QLabel(QStringLiteral("Freeware. A numbers game against the clock."), this);
-    Label3->setGeometry(126, 72, 246, 36);
-    Label3->setWordWrap(true);
+    noticeLabel = new QLabel(QStringLiteral("Freeware. A numbers game against the clock."), this);
+    noticeLabel->setGeometry(126, 72, 246, 36);
+    noticeLabel->setWordWrap(true);
 
-    Label4 = new QLabel(QStringLiteral("Email The Author: ") + QString::fromLatin1(kAuthorName), this);
-    Label4->setGeometry(14, 126, 358, 20);
+    mailLink = new QLabel(QStringLiteral("Email The Author: ") + QString::fromLatin1(kAuthorName), this);
+    mailLink->setGeometry(14, 126, 358, 20);
     QFont bold = font();
     bold.setBold(true);
-    Label4->setFont(bold);
+    mailLink->setFont(bold);
 
-    Label5 = new QLabel(QString::fromLatin1(kMakerName) + QStringLiteral(" Web Site:"), this);
-    Label5->setGeometry(14, 156, 358, 20);
+    webCaption = new QLabel(QString::fromLatin1(kMakerName) + QStringLiteral(" Web Site:"), this);
+    webCaption->setGeometry(14, 156, 358, 20);
 
-    Label6 = new QLabel(QString::fromLatin1(kWebShown), this);
-    Label6->setGeometry(14, 176, 358, 20);
+    webLink = new QLabel(QString::fromLatin1(kWebShown), this);
+    webLink->setGeometry(14, 176, 358, 20);
 
-    for (QLabel *link : {Label4, Label6}) {
+    for (QLabel *link : {mailLink, webLink}) {
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    SetLabelColors(*Label4, kMailRest);
-    SetLabelColors(*Label6, kWebRest);
+    SetLabelColors(*mailLink, kMailRest);
+    SetLabelColors(*webLink, kWebRest);
 
-    ButtonEx1 = new ButtonEx(this);
-    if (!PlaceControl(*ButtonEx1, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
+    okButton = new ButtonEx(this);
+    if (!PlaceControl(*okButton, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
                       QRect(285, 210, 85, 31)))
-        ButtonEx1->setCaption(QStringLiteral("OK"));
-    connect(ButtonEx1, &ButtonEx::Click, this, &QDialog::accept);
+        okButton->setCaption(QStringLiteral("OK"));
+    connect(okButton, &ButtonEx::Click, this, &QDialog::accept);
 
     CentreForm(*this);
 }
 
-void AboutDialog::Label4_Click()
+void AboutDialog::mailLinkClicked()
 {
     OpenMailLink(this, kAuthorMail, MailSubject(), "");
 }
 
-void AboutDialog::Label6_Click()
+void AboutDialog::webLinkClicked()
 {
     OpenWebLink(this, kWebOpened);
 }
 
 void AboutDialog::mouseMoveEvent(QMouseEvent *e)
 {
-    if (Label4->palette().color(QPalette::WindowText) != ToQColor(kMailRest))
-        SetLabelColors(*Label4, kMailRest);
-    SetLabelColors(*Label6, kWebRest);
+    if (mailLink->palette().color(QPalette::WindowText) != ToQColor(kMailRest))
+        SetLabelColors(*mailLink, kMailRest);
+    SetLabelColors(*webLink, kWebRest);
     QDialog::mouseMoveEvent(e);
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == Label4 || watched == Label6) {
+    if (watched == mailLink || watched == webLink) {
         if (e->type() == QEvent::MouseMove) {
-            SetLabelColors(*static_cast<QLabel *>(watched), watched == Label4 ? kMailHover : kWebHover);
+            SetLabelColors(*static_cast<QLabel *>(watched), watched == mailLink ? kMailHover : kWebHover);
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(e);
             auto *label = static_cast<QLabel *>(watched);
             if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-                if (watched == Label4)
-                    Label4_Click();
+                if (watched == mailLink)
+                    mailLinkClicked();
                 else
-                    Label6_Click();
+                    webLinkClicked();
             }
             return true;
         }

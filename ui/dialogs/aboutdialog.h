@@ -18,18 +18,19 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
-    void Label4_Click();
-    void Label6_Click();
+    void mailLinkClicked();
+    void webLinkClicked();
 
-    // -- Controls, named as in the window's design.
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr; // mail link
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr; // web link
-    ButtonEx *ButtonEx1 = nullptr;
+    // -- Controls. The OK button is placed from the window definition's
+    // "ButtonEx1" entry.
+    QLabel *logo = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *versionLabel = nullptr;
+    QLabel *noticeLabel = nullptr;
+    QLabel *mailLink = nullptr;
+    QLabel *webCaption = nullptr;
+    QLabel *webLink = nullptr;
+    ButtonEx *okButton = nullptr;
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;

@@ -22,85 +22,86 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Kelvaro"));
     setFixedSize(520, 410);
 
-    Picture1 = new PictureBox(this);
-    connect(Picture1, &PictureBox::resized, this, [this] {
-        PaintGradient(*Picture1, Picture1->image(), platform::Rgb(255, 255, 255),
+    headerBand = new PictureBox(this);
+    connect(headerBand, &PictureBox::resized, this, [this] {
+        PaintGradient(*headerBand, headerBand->image(), platform::Rgb(255, 255, 255),
                       platform::Rgb(192, 192, 192), 0);
-        Picture1->update();
+        headerBand->update();
     });
-    Picture1->setGeometry(0, 0, 520, 66);
+    headerBand->setGeometry(0, 0, 520, 66);
 
-    Image1 = new QLabel(Picture1);
-    Image1->setGeometry(12, 16, 32, 32);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/agreementicon.png")));
+    headerIcon = new QLabel(headerBand);
+    headerIcon->setGeometry(12, 16, 32, 32);
+    headerIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/agreementicon.png")));
 
-    Label2 = new QLabel(QStringLiteral("End User License Agreement"), Picture1);
-    Label2->setGeometry(56, 6, 450, 20);
+    titleLabel = new QLabel(QStringLiteral("End User License Agreement"), headerBand);
+    titleLabel->setGeometry(56, 6, 450, 20);
     QFont bold = font();
     bold.setBold(true);
-    Label2->setFont(bold);
+    titleLabel->setFont(bold);
 
-    Label1 = new QLabel(
+    introLabel = new QLabel(
         QStringLiteral("This program is FREEWARE however in order to use this program you must first "
                        "accept and be legally bound by the license conditions below. "),
-        Picture1);
-    Label1->setGeometry(56, 26, 450, 36);
-    Label1->setWordWrap(true);
+        headerBand);
+    introLabel->setGeometry(56, 26, 450, 36);
+    introLabel->setWordWrap(true);
 
-    Line1[0] = new QFrame(this);
-    Line1[0]->setGeometry(0, 66, 520, 2);
+    rules[0] = new QFrame(this);
+    rules[0]->setGeometry(0, 66, 520, 2);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setGeometry(12, 78, 496, 228);
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
+    agreementText = new QPlainTextEdit(this);
+    agreementText->setGeometry(12, 78, 496, 228);
+    agreementText->setReadOnly(true);
+    agreementText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    agreementText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
 
     static const char *const kOptions[] = {
         "I agree with the terms and conditions of this license above.",
         "I do NOT agree with the terms and conditions of this license.",
     };
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(QString::fromLatin1(kOptions[i]), this);
-        Option1[i]->setGeometry(12, 314 + 24 * i, 496, 22);
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        choices[i] = new QRadioButton(QString::fromLatin1(kOptions[i]), this);
+        choices[i]->setGeometry(12, 314 + 24 * i, 496, 22);
+        connect(choices[i], &QRadioButton::clicked, this, [this, i] { choiceClicked(i); });
     }
 
-    Line1[1] = new QFrame(this);
-    Line1[1]->setGeometry(12, 366, 496, 2);
-    Line2 = new QFrame(this);
-    Line2->setGeometry(12, 368, 496, 1);
-    for (QFrame *line : {Line1[0], Line1[1], Line2}) {
+    rules[1] = new QFrame(this);
+    rules[1]->setGeometry(12, 366, 496, 2);
+    rules[2] = new QFrame(this);
+    rules[2]->setGeometry(12, 368, 496, 1);
+    for (QFrame *line : rules) {
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
     }
 
-    cmd1 = new ButtonEx(this);
-    if (!PlaceControl(*cmd1, LoadFormDefinition("eulafrm.json"), "cmd1", -1, QRect(393, 376, 115, 27))) {
-        cmd1->setCaption(QStringLiteral("Continue"));
-        cmd1->setEnabled(false);
+    continueButton = new ButtonEx(this);
+    if (!PlaceControl(*continueButton, LoadFormDefinition("eulafrm.json"), "cmd1", -1,
+                      QRect(393, 376, 115, 27))) {
+        continueButton->setCaption(QStringLiteral("Continue"));
+        continueButton->setEnabled(false);
     }
-    connect(cmd1, &ButtonEx::Click, this, &AgreementDialog::cmd1_Click);
+    connect(continueButton, &ButtonEx::Click, this, &AgreementDialog::continueClicked);
 
     CentreForm(*this);
-    Display_License();
+    showAgreementText();
 }
 
-void AgreementDialog::Display_License()
+void AgreementDialog::showAgreementText()
 {
-    Text1->setPlainText(QString::fromStdString(AgreementText()));
+    agreementText->setPlainText(QString::fromStdString(AgreementText()));
 }
 
-void AgreementDialog::Option1_Click(int)
+void AgreementDialog::choiceClicked(int)
 {
-    cmd1->setEnabled(true);
+    continueButton->setEnabled(true);
 }
 
-void AgreementDialog::cmd1_Click()
+void AgreementDialog::continueClicked()
 {
-    if (Option1[0]->isChecked())
+    if (choices[0]->isChecked())
         accept();
-    else if (Option1[1]->isChecked())
+    else if (choices[1]->isChecked())
         reject();
 }
 

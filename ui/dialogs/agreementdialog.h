@@ -23,23 +23,25 @@ class AgreementDialog : public QDialog
 public:
     explicit AgreementDialog(QWidget *parent = nullptr);
 
-    // Puts the agreement text into Text1.
-    void Display_License();
-    void Option1_Click(int index);
-    void cmd1_Click();
+    // Fills the text box with the agreement.
+    void showAgreementText();
+    void choiceClicked(int index);
+    void continueClicked();
 
-    // -- Controls, named as in the window's design.
+    // -- Controls. The Continue button is placed from the window definition's
+    // "cmd1" entry.
     // The header band: a gradient from silver at the bottom right to white
     // toward the top left, painted again whenever the band is resized.
-    PictureBox *Picture1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
-    std::array<QRadioButton *, 2> Option1{};
-    ButtonEx *cmd1 = nullptr;
-    std::array<QFrame *, 2> Line1{};
-    QFrame *Line2 = nullptr;
+    PictureBox *headerBand = nullptr;
+    QLabel *headerIcon = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *introLabel = nullptr;
+    QPlainTextEdit *agreementText = nullptr;
+    std::array<QRadioButton *, 2> choices{};
+    ButtonEx *continueButton = nullptr;
+    // The separators: below the header band, and a sunken pair above the
+    // Continue button.
+    std::array<QFrame *, 3> rules{};
 };
 
 // Shows the agreement modally. Returns only when it was accepted; declining

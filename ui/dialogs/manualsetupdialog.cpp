@@ -29,69 +29,70 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Manual Overide"));
     setFixedSize(432, 236);
 
-    Frame1 = new QGroupBox(QStringLiteral("Select 6 numbers to use: "), this);
-    Frame1->setGeometry(8, 8, 416, 138);
+    numberGroup = new QGroupBox(QStringLiteral("Select 6 numbers to use: "), this);
+    numberGroup->setGeometry(8, 8, 416, 138);
     QFont bold = font();
     bold.setBold(true);
     for (int i = 0; i < kLabels; ++i) {
         const int row = i / 10;
         const int column = i % 10;
-        l1[i] = new QLabel(QString::number(ManualLabelNumber(i)), Frame1);
-        l1[i]->setGeometry(10 + 40 * column, 24 + 36 * row, 36, 30);
-        l1[i]->setAlignment(Qt::AlignCenter);
-        l1[i]->setFont(bold);
-        l1[i]->installEventFilter(this);
+        numberLabels[i] = new QLabel(QString::number(ManualLabelNumber(i)), numberGroup);
+        numberLabels[i]->setGeometry(10 + 40 * column, 24 + 36 * row, 36, 30);
+        numberLabels[i]->setAlignment(Qt::AlignCenter);
+        numberLabels[i]->setFont(bold);
+        numberLabels[i]->installEventFilter(this);
         select(i, false);
     }
 
-    Label1 = new QLabel(QStringLiteral("Enter the Target (between 101 and 999):"), this);
-    Label1->setGeometry(8, 162, 256, 24);
+    targetLabel = new QLabel(QStringLiteral("Enter the Target (between 101 and 999):"), this);
+    targetLabel->setGeometry(8, 162, 256, 24);
 
-    Text1 = new QLineEdit(
+    targetEdit = new QLineEdit(
         QString::fromLatin1(kManualTargetDefault.data(), static_cast<qsizetype>(kManualTargetDefault.size())),
         this);
-    Text1->setGeometry(272, 154, 152, 40);
-    Text1->setAlignment(Qt::AlignCenter);
+    targetEdit->setGeometry(272, 154, 152, 40);
+    targetEdit->setAlignment(Qt::AlignCenter);
     QFont large = font();
     large.setPointSize(18);
     large.setBold(true);
-    Text1->setFont(large);
+    targetEdit->setFont(large);
     // Digits only, typed, pasted or dropped, and never more than a 32-bit
     // number holds.
-    Text1->setMaxLength(kManualTargetDigits);
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
-    Text1->installEventFilter(this);
+    targetEdit->setMaxLength(kManualTargetDigits);
+    targetEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdit));
+    targetEdit->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("Find Answers"), this);
-    Command1->setGeometry(304, 202, 120, 28);
-    connect(Command1, &QPushButton::clicked, this, &ManualSetupDialog::Command1_Click);
+    findButton = new QPushButton(QStringLiteral("Find Answers"), this);
+    findButton->setGeometry(304, 202, 120, 28);
+    connect(findButton, &QPushButton::clicked, this, &ManualSetupDialog::findClicked);
 
     CentreForm(*this);
-    SelectedCount = 0;
+    selectedCount = 0;
 }
 
 void ManualSetupDialog::select(int index, bool selected)
 {
     selected_[static_cast<std::size_t>(index)] = selected;
     if (selected)
-        SetLabelColors(*l1[index], kSelectedText, kSelectedBack);
+        SetLabelColors(*numberLabels[index], kSelectedText, kSelectedBack);
     else
-        SetLabelColors(*l1[index], platform::GetSysColor(kColorWindowText), kUnselectedBack);
+        SetLabelColors(*numberLabels[index], platform::GetSysColor(kColorWindowText), kUnselectedBack);
 }
 
-bool ManualSetupDialog::IsSelected(int index) const
+bool ManualSetupDialog::isSelected(int index) const
 {
     return selected_[static_cast<std::size_t>(index)];
 }
 
-void ManualSetupDialog::l1_Click(int index)
+void ManualSetupDialog::numberClicked(int index)
 {
-    if (IsSelected(index)) {
+    if (isSelected(index)) {
         select(index, false);
-        --SelectedCount;
-    } else if (SelectedCount < kManualPicks) {
+        --selectedCount;
+    } else if (selectedCount < kManualPicks) {
         select(index, true);
-        ++SelectedCount;
+        ++selectedCount;
     }
 }
 
@@ -100,49 +101,49 @@ bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(e);
         for (int i = 0; i < kLabels; ++i)
-            if (watched == l1[i] && mouse->button() == Qt::LeftButton &&
-                l1[i]->rect().contains(mouse->position().toPoint()))
-                l1_Click(i);
-    } else if (e->type() == QEvent::FocusOut && watched == Text1) {
+            if (watched == numberLabels[i] && mouse->button() == Qt::LeftButton &&
+                numberLabels[i]->rect().contains(mouse->position().toPoint()))
+                numberClicked(i);
+    } else if (e->type() == QEvent::FocusOut && watched == targetEdit) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
                 if (isVisible())
-                    Text1_Validate();
+                    validateTarget();
             });
     }
     return QDialog::eventFilter(watched, e);
 }
 
-bool ManualSetupDialog::Text1_Validate()
+bool ManualSetupDialog::validateTarget()
 {
-    const std::optional<int32_t> target = ManualTarget(Text1->text().toStdString());
+    const std::optional<int32_t> target = ManualTarget(targetEdit->text().toStdString());
     if (target && *target >= kManualTargetMinimum)
         return true;
     if (target)
         ShowInformation(this, QStringLiteral("The target must be more than 101"),
                         QStringLiteral("Invalid Target."));
-    Text1->setText(QString::fromLatin1(kManualTargetDefault.data(),
-                                       static_cast<qsizetype>(kManualTargetDefault.size())));
-    Text1->setFocus();
+    targetEdit->setText(QString::fromLatin1(kManualTargetDefault.data(),
+                                            static_cast<qsizetype>(kManualTargetDefault.size())));
+    targetEdit->setFocus();
     return false;
 }
 
-void ManualSetupDialog::Command1_Click()
+void ManualSetupDialog::findClicked()
 {
-    if (SelectedCount != kManualPicks) {
+    if (selectedCount != kManualPicks) {
         ShowInformation(this, QStringLiteral("You must choose 6 numbers to use."),
                         QStringLiteral("More numbers required"));
         return;
     }
     // The box's own check runs only when the focus leaves it.
-    if (!Text1_Validate())
+    if (!validateTarget())
         return;
 
     const std::vector<int32_t> chosen = ChosenInLabelOrder(selected_);
     ManualSetup setup;
     std::copy_n(chosen.begin(), kManualPicks, setup.numbers.begin());
-    setup.target = *ManualTarget(Text1->text().toStdString());
+    setup.target = *ManualTarget(targetEdit->text().toStdString());
     chosen_ = setup;
     accept();
 }

@@ -29,24 +29,24 @@ public:
 
     explicit ManualSetupDialog(QWidget *parent = nullptr);
 
-    void l1_Click(int index);
-    void Command1_Click();
+    void numberClicked(int index);
+    void findClicked();
 
-    bool IsSelected(int index) const;
+    bool isSelected(int index) const;
 
     // The six numbers in label order and the target, once "Find Answers"
     // accepted them; nothing before that or when the dialog was closed.
     const std::optional<ManualSetup> &chosen() const { return chosen_; }
 
-    // -- Controls, named as in the window's design.
-    QGroupBox *Frame1 = nullptr;
-    std::array<QLabel *, kLabels> l1{};
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr;
+    // -- Controls.
+    QGroupBox *numberGroup = nullptr;
+    std::array<QLabel *, kLabels> numberLabels{};
+    QLabel *targetLabel = nullptr;
+    QLineEdit *targetEdit = nullptr;
+    QPushButton *findButton = nullptr;
 
     // How many labels are selected, 0 to 6.
-    int16_t SelectedCount = 0;
+    int16_t selectedCount = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -54,7 +54,7 @@ protected:
 private:
     void select(int index, bool selected);
     // The focus-loss check of the target box; false when it refilled the box.
-    bool Text1_Validate();
+    bool validateTarget();
 
     std::array<bool, kManualLabels> selected_{};
     std::optional<ManualSetup> chosen_;

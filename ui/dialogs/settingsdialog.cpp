@@ -48,138 +48,137 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
 
     const std::optional<platform::FormDefinition> form = LoadFormDefinition("settingfrm.json");
 
-    LightTab1 = new TabStrip(this);
-    if (!PlaceControl(*LightTab1, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
-        LightTab1->setNumberOfTabs(2);
+    tabs = new TabStrip(this);
+    if (!PlaceControl(*tabs, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
+        tabs->setNumberOfTabs(2);
 
     for (int i = 0; i < kPages; ++i) {
-        Frame1[i] = new QFrame(this);
+        pages[i] = new QFrame(this);
         // The page area inside the tab strip's frame, which starts 21 pixels
         // down (below the strip) and is two pixels thick.
-        Frame1[i]->setGeometry(LightTab1->x() + 6, LightTab1->y() + 26, LightTab1->width() - 12,
-                               LightTab1->height() - 32);
-        Frame1[i]->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
-        Frame1[i]->setVisible(i == 0);
+        pages[i]->setGeometry(tabs->x() + 6, tabs->y() + 26, tabs->width() - 12, tabs->height() - 32);
+        pages[i]->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
+        pages[i]->setVisible(i == 0);
     }
     buildDifficultyPage();
     buildTimingPage();
 
-    cptest = new ClockGauge(Frame1[kTimingPage]);
-    PlaceControl(*cptest, form, "cptest", -1, QRect(12, 18, 104, 92));
+    clockPreview = new ClockGauge(pages[kTimingPage]);
+    PlaceControl(*clockPreview, form, "cptest", -1, QRect(12, 18, 104, 92));
 
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};
     for (int k = 0; k < 3; ++k) {
-        ButtonEx1[k] = new ButtonEx(this);
-        if (!PlaceControl(*ButtonEx1[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
-            ButtonEx1[k]->setCaption(QString::fromLatin1(kCaptions[k]));
-        connect(ButtonEx1[k], &ButtonEx::Click, this, [this, k] { ButtonEx1_Click(k); });
+        buttons[k] = new ButtonEx(this);
+        if (!PlaceControl(*buttons[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
+            buttons[k]->setCaption(QString::fromLatin1(kCaptions[k]));
+        connect(buttons[k], &ButtonEx::Click, this, [this, k] { buttonClicked(k); });
     }
 
-    connect(LightTab1, &TabStrip::AfterTabChange, this,
-            [this](int16_t index) { LightTab1_AfterTabChange(index); });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { cptest->setShowValue(ticked); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(tabs, &TabStrip::AfterTabChange, this, [this](int16_t index) { tabChanged(index); });
+    connect(showSecondsBox, &QCheckBox::toggled, this,
+            [this](bool ticked) { clockPreview->setShowValue(ticked); });
+    connect(timeList, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             lastTimeIndex_ = index;
-        Combo1_Click();
+        timeChosen();
     });
-    connect(HS1, &QScrollBar::valueChanged, this,
-            [this](int value) { Label4->setText(QString::number(value)); });
+    connect(tickSlider, &QScrollBar::valueChanged, this,
+            [this](int value) { tickValueLabel->setText(QString::number(value)); });
 
     // Load: centre, captions, the time list, then the stored values.
     CentreForm(*this);
     static const char *const kTabCaptions[] = {" Difficulty ", " Timing ", " General "};
     for (int i = 0; i < kPages; ++i)
-        LightTab1->setCaption(i, QString::fromLatin1(kTabCaptions[i]));
+        tabs->setCaption(i, QString::fromLatin1(kTabCaptions[i]));
     for (int i = 0; i < kTimeChoices; ++i)
-        Combo1->addItem(QString::number(SecondsOfTimeIndex(i)));
-    Acquire_Settings();
+        timeList->addItem(QString::number(SecondsOfTimeIndex(i)));
+    loadSettings();
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::buildDifficultyPage()
 {
-    QFrame *page = Frame1[kDifficultyPage];
-    Frame2 = new QGroupBox(QStringLiteral("Target Number Properties:"), page);
-    Frame2->setGeometry(12, 12, 292, 104);
+    QFrame *page = pages[kDifficultyPage];
+    targetGroup = new QGroupBox(QStringLiteral("Target Number Properties:"), page);
+    targetGroup->setGeometry(12, 12, 292, 104);
     static const char *const kLabels[] = {"Lowest Value:", "Highest Value:"};
     static const std::string_view kDefaults[] = {kDefaultLowest, kDefaultHighest};
     for (int i = 0; i < 2; ++i) {
-        Label3[i] = new QLabel(QString::fromLatin1(kLabels[i]), Frame2);
-        Label3[i]->setGeometry(20, 30 + 36 * i, 120, 22);
-        Text1[i] = new QLineEdit(FromView(kDefaults[i]), Frame2);
-        Text1[i]->setGeometry(150, 30 + 36 * i, 56, 24);
-        Text1[i]->setAlignment(Qt::AlignCenter);
-        Text1[i]->setMaxLength(kTargetDigits);
+        targetLabels[i] = new QLabel(QString::fromLatin1(kLabels[i]), targetGroup);
+        targetLabels[i]->setGeometry(20, 30 + 36 * i, 120, 22);
+        targetEdits[i] = new QLineEdit(FromView(kDefaults[i]), targetGroup);
+        targetEdits[i]->setGeometry(150, 30 + 36 * i, 56, 24);
+        targetEdits[i]->setAlignment(Qt::AlignCenter);
+        targetEdits[i]->setMaxLength(kTargetDigits);
         // Digits only, whether typed, pasted or dropped.
-        Text1[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1[i]));
-        Text1[i]->installEventFilter(this);
+        targetEdits[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdits[i]));
+        targetEdits[i]->installEventFilter(this);
     }
 }
 
 void SettingsDialog::buildTimingPage()
 {
-    QFrame *page = Frame1[kTimingPage];
-    Label1 = new QLabel(QStringLiteral("Time allowed:"), page);
-    Label1->setGeometry(132, 16, 90, 22);
-    Combo1 = new QComboBox(page);
-    Combo1->setGeometry(224, 16, 70, 24);
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    QFrame *page = pages[kTimingPage];
+    timeLabel = new QLabel(QStringLiteral("Time allowed:"), page);
+    timeLabel->setGeometry(132, 16, 90, 22);
+    timeList = new QComboBox(page);
+    timeList->setGeometry(224, 16, 70, 24);
+    timeList->setEditable(true);
+    timeList->setInsertPolicy(QComboBox::NoInsert);
 
-    Check1 = new QCheckBox(QStringLiteral("Show Tarrowin Seconds "), page);
-    Check2 = new QCheckBox(QStringLiteral("Turn off sounds:"), page);
-    Check1->setGeometry(122, 50, 182, 22);
-    Check2->setGeometry(122, 78, 182, 22);
-    for (QCheckBox *box : {Check1, Check2})
+    showSecondsBox = new QCheckBox(QStringLiteral("Show Tarrowin Seconds "), page);
+    noSoundsBox = new QCheckBox(QStringLiteral("Turn off sounds:"), page);
+    showSecondsBox->setGeometry(122, 50, 182, 22);
+    noSoundsBox->setGeometry(122, 78, 182, 22);
+    for (QCheckBox *box : {showSecondsBox, noSoundsBox})
         box->setLayoutDirection(Qt::RightToLeft); // the text on the left of the box
 
-    Label2 = new QLabel(
+    musicNoteLabel = new QLabel(
         QStringLiteral("Please note that the Tarrowin music will only be audible during the last 30 "
                        "seconds of the Tarrowin."),
         page);
-    Label2->setGeometry(12, 120, 292, 36);
-    Label2->setWordWrap(true);
+    musicNoteLabel->setGeometry(12, 120, 292, 36);
+    musicNoteLabel->setWordWrap(true);
 
-    Label5 = new QLabel(
+    tickHintLabel = new QLabel(
         QStringLiteral("Adjust the clock to synchronize with the music. Use the slider to slow down "
                        "or quicken the clock."),
         page);
-    Label5->setGeometry(12, 168, 292, 36);
-    Label5->setWordWrap(true);
+    tickHintLabel->setGeometry(12, 168, 292, 36);
+    tickHintLabel->setWordWrap(true);
 
-    HS1 = new QScrollBar(Qt::Horizontal, page);
-    HS1->setGeometry(12, 220, 236, 18);
-    HS1->setRange(kTickSliderMin, kTickSliderMax);
-    HS1->setSingleStep(kTickSliderStep);
-    HS1->setPageStep(kTickSliderPage);
-    HS1->setValue(kTickSliderMin);
-    Label4 = new QLabel(QString::number(kTickSliderMin), page);
-    Label4->setGeometry(256, 218, 48, 22);
+    tickSlider = new QScrollBar(Qt::Horizontal, page);
+    tickSlider->setGeometry(12, 220, 236, 18);
+    tickSlider->setRange(kTickSliderMin, kTickSliderMax);
+    tickSlider->setSingleStep(kTickSliderStep);
+    tickSlider->setPageStep(kTickSliderPage);
+    tickSlider->setValue(kTickSliderMin);
+    tickValueLabel = new QLabel(QString::number(kTickSliderMin), page);
+    tickValueLabel->setGeometry(256, 218, 48, 22);
 }
 
-void SettingsDialog::Acquire_Settings()
+void SettingsDialog::loadSettings()
 {
     const DialogSettings s = Settings().loadForDialog();
     // Loading puts the time and the tick it shows in force, as it always has.
     settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(s.timeIndex));
     settings_.timerInterval = static_cast<int16_t>(s.timerInterval);
-    Check1->setChecked(s.showSeconds);
-    Combo1->setCurrentIndex(s.timeIndex);
-    cptest->setValue(settings_.timeAllowed);
-    Check2->setChecked(s.noSounds);
-    HS1->setValue(s.timerInterval);
-    Label4->setText(QString::number(HS1->value()));
-    Text1[0]->setText(QString::number(s.lowestTarget));
-    Text1[1]->setText(QString::number(s.highestTarget));
+    showSecondsBox->setChecked(s.showSeconds);
+    timeList->setCurrentIndex(s.timeIndex);
+    clockPreview->setValue(settings_.timeAllowed);
+    noSoundsBox->setChecked(s.noSounds);
+    tickSlider->setValue(s.timerInterval);
+    tickValueLabel->setText(QString::number(tickSlider->value()));
+    targetEdits[0]->setText(QString::number(s.lowestTarget));
+    targetEdits[1]->setText(QString::number(s.highestTarget));
 }
 
 bool SettingsDialog::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate)
-        FormActive = kTrue;
+        shownOnce = true;
     return QDialog::event(e);
 }
 
@@ -187,32 +186,32 @@ void SettingsDialog::showEvent(QShowEvent *e)
 {
     // Without a window manager no activation may ever arrive; being shown
     // is enough for the time list to move the preview.
-    FormActive = kTrue;
+    shownOnce = true;
     QDialog::showEvent(e);
 }
 
-void SettingsDialog::LightTab1_AfterTabChange(int index)
+void SettingsDialog::tabChanged(int index)
 {
     if (index < 0 || index > kPages - 1)
         return;
     for (int i = 0; i < kPages; ++i) {
         if (i == index)
             continue;
-        Frame1[i]->hide();
-        Frame1[i]->setFrameShape(QFrame::NoFrame);
+        pages[i]->hide();
+        pages[i]->setFrameShape(QFrame::NoFrame);
     }
-    Frame1[index]->setFrameShape(QFrame::Box);
-    Frame1[index]->show();
-    Frame1[index]->raise();
+    pages[index]->setFrameShape(QFrame::Box);
+    pages[index]->show();
+    pages[index]->raise();
 }
 
-void SettingsDialog::Combo1_Click()
+void SettingsDialog::timeChosen()
 {
-    if (FormActive != kTrue)
+    if (!shownOnce)
         return;
-    const int index = Combo1->currentIndex();
+    const int index = timeList->currentIndex();
     if (index >= 0)
-        cptest->setValue(Combo1->itemText(index).toInt());
+        clockPreview->setValue(timeList->itemText(index).toInt());
 }
 
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *e)
@@ -223,101 +222,102 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *e)
         // box or another window taking the focus is not.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int i = 0; i < 2; ++i)
-                if (watched == Text1[i])
+                if (watched == targetEdits[i])
                     // After the focus has moved, so that a message box does
                     // not open in the middle of the click that moved it.
-                    QTimer::singleShot(0, this, [this, i] { Text1_Validate(i); });
+                    QTimer::singleShot(0, this, [this, i] { validateTargetEdit(i); });
         }
     }
     return QDialog::eventFilter(watched, e);
 }
 
-void SettingsDialog::Text1_Validate(int index)
+void SettingsDialog::validateTargetEdit(int index)
 {
     if (!isVisible())
         return;
-    QLineEdit *box = Text1[index];
+    QLineEdit *box = targetEdits[index];
     const std::string_view fallback = index == 0 ? kDefaultLowest : kDefaultHighest;
     if (TargetNumber(box->text().toStdString()) == 0) {
         box->setText(FromView(fallback));
         box->setFocus();
         return;
     }
-    if (index == 1 && !TargetRangeValid(TargetNumber(Text1[0]->text().toStdString()),
-                                        TargetNumber(Text1[1]->text().toStdString()))) {
+    if (index == 1 && !TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
+                                        TargetNumber(targetEdits[1]->text().toStdString()))) {
         ShowInformation(this, kRangeMessage, kRangeTitle);
         box->setText(FromView(kDefaultHighest));
         box->setFocus();
     }
 }
 
-bool SettingsDialog::CheckTargetRange()
+bool SettingsDialog::checkTargetRange()
 {
-    Text1[0]->setText(QString::fromStdString(RefilledTarget(Text1[0]->text().toStdString(), kDefaultLowest)));
-    Text1[1]->setText(
-        QString::fromStdString(RefilledTarget(Text1[1]->text().toStdString(), kDefaultHighest)));
-    if (TargetRangeValid(TargetNumber(Text1[0]->text().toStdString()),
-                         TargetNumber(Text1[1]->text().toStdString())))
+    targetEdits[0]->setText(
+        QString::fromStdString(RefilledTarget(targetEdits[0]->text().toStdString(), kDefaultLowest)));
+    targetEdits[1]->setText(
+        QString::fromStdString(RefilledTarget(targetEdits[1]->text().toStdString(), kDefaultHighest)));
+    if (TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
+                         TargetNumber(targetEdits[1]->text().toStdString())))
         return true;
     ShowInformation(this, kRangeMessage, kRangeTitle);
-    Text1[1]->setText(FromView(kDefaultHighest));
-    Text1[1]->setFocus();
+    targetEdits[1]->setText(FromView(kDefaultHighest));
+    targetEdits[1]->setFocus();
     return false;
 }
 
-bool SettingsDialog::Apply_Difficulty()
+bool SettingsDialog::applyDifficulty()
 {
     // The boxes' own checks run only when the focus leaves them, so OK or
     // Apply may come while a box still holds an empty, 0 or inverted value.
-    if (!CheckTargetRange())
+    if (!checkTargetRange())
         return false;
-    settings_.lowestTarget = static_cast<int16_t>(TargetNumber(Text1[0]->text().toStdString()));
-    settings_.highestTarget = static_cast<int16_t>(TargetNumber(Text1[1]->text().toStdString()));
+    settings_.lowestTarget = static_cast<int16_t>(TargetNumber(targetEdits[0]->text().toStdString()));
+    settings_.highestTarget = static_cast<int16_t>(TargetNumber(targetEdits[1]->text().toStdString()));
     Settings().storeDifficulty(settings_.lowestTarget, settings_.highestTarget);
     return true;
 }
 
 int SettingsDialog::selectedTimeIndex() const
 {
-    const int index = Combo1->currentIndex();
+    const int index = timeList->currentIndex();
     return index >= 0 ? index : lastTimeIndex_;
 }
 
-void SettingsDialog::Apply_Timing()
+void SettingsDialog::applyTiming()
 {
     // Text typed into the list's edit field that names no entry is not a
     // time: the entry last chosen stands, and the field shows it again.
     const int index = selectedTimeIndex();
-    Combo1->setCurrentIndex(index);
-    Combo1->setEditText(Combo1->itemText(index));
-    Settings().storeTiming(Check1->isChecked(), index, Check2->isChecked(), HS1->value());
-    settings_.showSeconds = Check1->isChecked();
+    timeList->setCurrentIndex(index);
+    timeList->setEditText(timeList->itemText(index));
+    Settings().storeTiming(showSecondsBox->isChecked(), index, noSoundsBox->isChecked(), tickSlider->value());
+    settings_.showSeconds = showSecondsBox->isChecked();
     settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(index));
-    settings_.noSounds = Check2->isChecked();
-    settings_.timerInterval = static_cast<int16_t>(HS1->value());
+    settings_.noSounds = noSoundsBox->isChecked();
+    settings_.timerInterval = static_cast<int16_t>(tickSlider->value());
 }
 
-void SettingsDialog::Apply_General()
+void SettingsDialog::applyGeneral()
 {
     // The General page has no settings.
 }
 
-void SettingsDialog::ButtonEx1_Click(int index)
+void SettingsDialog::buttonClicked(int index)
 {
     if (index == 0) {
         reject();
         return;
     }
     bool stored = true;
-    switch (LightTab1->ActiveTab()) {
+    switch (tabs->ActiveTab()) {
     case kDifficultyPage:
-        stored = Apply_Difficulty();
+        stored = applyDifficulty();
         break;
     case kTimingPage:
-        Apply_Timing();
+        applyTiming();
         break;
     case kGeneralPage:
-        Apply_General();
+        applyGeneral();
         break;
     default:
         break;

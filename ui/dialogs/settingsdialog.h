@@ -40,37 +40,39 @@ public:
     const GameSettings &settings() const { return settings_; }
 
     // Fills the controls from the settings store.
-    void Acquire_Settings();
-    // Store and apply one page. Apply_Difficulty refuses an inverted range
+    void loadSettings();
+    // Store and apply one page. applyDifficulty refuses an inverted range
     // (message, stores nothing) and returns false then.
-    bool Apply_Difficulty();
-    void Apply_Timing();
-    void Apply_General();
+    bool applyDifficulty();
+    void applyTiming();
+    void applyGeneral();
 
     // The buttons' click: 0 Cancel, 1 OK, 2 Apply.
-    void ButtonEx1_Click(int index);
-    void LightTab1_AfterTabChange(int index);
+    void buttonClicked(int index);
+    void tabChanged(int index);
 
-    // -- Controls, named as in the window's design.
-    TabStrip *LightTab1 = nullptr;
-    std::array<QFrame *, 3> Frame1{};
-    QGroupBox *Frame2 = nullptr;
-    std::array<QLabel *, 2> Label3{};
-    std::array<QLineEdit *, 2> Text1{};
-    QLabel *Label1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QScrollBar *HS1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QCheckBox *Check2 = nullptr;
-    ClockGauge *cptest = nullptr;
-    std::array<ButtonEx *, 3> ButtonEx1{};
+    // -- Controls. The tab strip, the clock preview and the buttons are
+    // placed from the window definition's "LightTab1", "cptest" and
+    // "ButtonEx1" entries.
+    TabStrip *tabs = nullptr;
+    std::array<QFrame *, 3> pages{};
+    QGroupBox *targetGroup = nullptr;
+    std::array<QLabel *, 2> targetLabels{};
+    std::array<QLineEdit *, 2> targetEdits{};
+    QLabel *timeLabel = nullptr;
+    QComboBox *timeList = nullptr;
+    QLabel *musicNoteLabel = nullptr;
+    QScrollBar *tickSlider = nullptr;
+    QLabel *tickValueLabel = nullptr;
+    QLabel *tickHintLabel = nullptr;
+    QCheckBox *showSecondsBox = nullptr;
+    QCheckBox *noSoundsBox = nullptr;
+    ClockGauge *clockPreview = nullptr;
+    std::array<ButtonEx *, 3> buttons{};
 
-    // -1 once the dialog has been shown or activated. Until then the time
-    // list's selection (made by Acquire_Settings) leaves the preview alone.
-    Flag FormActive = kFalse;
+    // True once the dialog has been shown or activated. Until then the time
+    // list's selection (made by loadSettings) leaves the preview alone.
+    bool shownOnce = false;
 
 signals:
     // OK or Apply stored a page; these are the settings now in force.
@@ -84,12 +86,12 @@ protected:
 private:
     void buildDifficultyPage();
     void buildTimingPage();
-    void Combo1_Click();
+    void timeChosen();
     // The focus-loss check of target box `index`.
-    void Text1_Validate(int index);
+    void validateTargetEdit(int index);
     // Refills an empty or 0 box; the check that the lowest is not above the
     // highest, with its message. False when the range was refused.
-    bool CheckTargetRange();
+    bool checkTargetRange();
     int selectedTimeIndex() const;
 
     GameSettings settings_;

@@ -27,8 +27,8 @@ void Answer(const QString &how)
         return;
     }
     if (how == "accept" || how == "decline") {
-        QTest::mouseClick(dialog->Option1[how == "accept" ? 0 : 1], Qt::LeftButton);
-        QTest::mouseClick(dialog->cmd1, Qt::LeftButton);
+        QTest::mouseClick(dialog->choices[how == "accept" ? 0 : 1], Qt::LeftButton);
+        QTest::mouseClick(dialog->continueButton, Qt::LeftButton);
     } else if (how == "close") {
         dialog->close();
     } else {

@@ -30,39 +30,39 @@ TEST_F(AboutDialogTest, ShowsTitleVersionAndLinks)
 {
     AboutDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "About");
-    EXPECT_EQ(dialog.Label1->text(), "The Tarrowin Kelvaro");
-    EXPECT_EQ(dialog.Label2->text(), "Version 3.14");
-    EXPECT_TRUE(dialog.Label4->text().startsWith("Email The Author: "));
-    EXPECT_TRUE(dialog.Label4->font().bold());
-    EXPECT_TRUE(dialog.Label5->text().endsWith(" Web Site:"));
-    EXPECT_EQ(dialog.Label6->text(), kWebShown);
-    EXPECT_FALSE(dialog.Image1->pixmap().isNull()) << "the logo is compiled in";
-    EXPECT_EQ(dialog.ButtonEx1->Caption(), "OK");
+    EXPECT_EQ(dialog.titleLabel->text(), "The Tarrowin Kelvaro");
+    EXPECT_EQ(dialog.versionLabel->text(), "Version 3.14");
+    EXPECT_TRUE(dialog.mailLink->text().startsWith("Email The Author: "));
+    EXPECT_TRUE(dialog.mailLink->font().bold());
+    EXPECT_TRUE(dialog.webCaption->text().endsWith(" Web Site:"));
+    EXPECT_EQ(dialog.webLink->text(), kWebShown);
+    EXPECT_FALSE(dialog.logo->pixmap().isNull()) << "the logo is compiled in";
+    EXPECT_EQ(dialog.okButton->Caption(), "OK");
 }
 
 TEST_F(AboutDialogTest, LinksLightUpUntilTheMouseCrossesTheBackground)
 {
     AboutDialog dialog;
     Show(dialog);
-    const QColor buttonText = TextColor(dialog.Label4);
-    EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
+    const QColor buttonText = TextColor(dialog.mailLink);
+    EXPECT_EQ(TextColor(dialog.webLink), QColor(0, 0, 192));
 
-    Hover(dialog.Label6);
-    Hover(dialog.Label4);
-    EXPECT_EQ(TextColor(dialog.Label6), QColor(192, 0, 192)) << "still lit: the mouse went straight across";
-    EXPECT_EQ(TextColor(dialog.Label4), QColor(0, 0, 255));
+    Hover(dialog.webLink);
+    Hover(dialog.mailLink);
+    EXPECT_EQ(TextColor(dialog.webLink), QColor(192, 0, 192)) << "still lit: the mouse went straight across";
+    EXPECT_EQ(TextColor(dialog.mailLink), QColor(0, 0, 255));
 
     Hover(&dialog);
-    EXPECT_EQ(TextColor(dialog.Label4), buttonText);
-    EXPECT_EQ(TextColor(dialog.Label6), QColor(0, 0, 192));
+    EXPECT_EQ(TextColor(dialog.mailLink), buttonText);
+    EXPECT_EQ(TextColor(dialog.webLink), QColor(0, 0, 192));
 }
 
 TEST_F(AboutDialogTest, ClicksOpenTheMailAndWebLinks)
 {
     AboutDialog dialog;
     Show(dialog);
-    QTest::mouseClick(dialog.Label4, Qt::LeftButton);
-    QTest::mouseClick(dialog.Label6, Qt::LeftButton);
+    QTest::mouseClick(dialog.mailLink, Qt::LeftButton);
+    QTest::mouseClick(dialog.webLink, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_EQ(opened[0].path(), kAuthorMail);
@@ -70,7 +70,7 @@ TEST_F(AboutDialogTest, ClicksOpenTheMailAndWebLinks)
     EXPECT_EQ(opened[1], QUrl(kWebOpened));
     EXPECT_TRUE(dialog.isVisible()) << "the links leave the dialog open";
 
-    QTest::mouseClick(dialog.ButtonEx1, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
 }
 

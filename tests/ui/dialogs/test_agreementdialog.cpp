@@ -24,27 +24,28 @@ TEST_F(AgreementDialogTest, ContinueWaitsForAChoice)
     AgreementDialog dialog;
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "The Kelvaro");
-    EXPECT_EQ(dialog.Label2->text(), "End User License Agreement");
-    EXPECT_TRUE(dialog.Text1->isReadOnly());
+    EXPECT_EQ(dialog.titleLabel->text(), "End User License Agreement");
+    EXPECT_TRUE(dialog.agreementText->isReadOnly());
     // The text box keeps the line breaks as plain line feeds.
-    EXPECT_EQ(dialog.Text1->toPlainText(), QString::fromStdString(AgreementText()).replace("\r\n", "\n"));
-    EXPECT_FALSE(dialog.Option1[0]->isChecked());
-    EXPECT_FALSE(dialog.Option1[1]->isChecked());
-    EXPECT_FALSE(dialog.cmd1->isEnabled());
-    EXPECT_EQ(dialog.cmd1->Caption(), "Continue");
+    EXPECT_EQ(dialog.agreementText->toPlainText(),
+              QString::fromStdString(AgreementText()).replace("\r\n", "\n"));
+    EXPECT_FALSE(dialog.choices[0]->isChecked());
+    EXPECT_FALSE(dialog.choices[1]->isChecked());
+    EXPECT_FALSE(dialog.continueButton->isEnabled());
+    EXPECT_EQ(dialog.continueButton->Caption(), "Continue");
 
     // The header band runs from silver at the bottom right to white at the
     // top left.
-    const QImage &band = dialog.Picture1->image();
-    ASSERT_EQ(band.size(), dialog.Picture1->size());
+    const QImage &band = dialog.headerBand->image();
+    ASSERT_EQ(band.size(), dialog.headerBand->size());
     EXPECT_EQ(band.pixelColor(band.width() - 1, band.height() - 1), QColor(192, 192, 192));
     EXPECT_EQ(band.pixelColor(0, 0), QColor(255, 255, 255));
     EXPECT_GT(band.pixelColor(band.width() / 2, band.height() - 1).red(), 192);
 
-    QTest::mouseClick(dialog.cmd1, Qt::LeftButton);
+    QTest::mouseClick(dialog.continueButton, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
-    EXPECT_TRUE(dialog.cmd1->isEnabled());
+    QTest::mouseClick(dialog.choices[1], Qt::LeftButton);
+    EXPECT_TRUE(dialog.continueButton->isEnabled());
 }
 
 TEST_F(AgreementDialogTest, ContinueActsOnTheLastChoice)
@@ -63,8 +64,8 @@ TEST_F(AgreementDialogTest, ContinueActsOnTheLastChoice)
         AgreementDialog dialog;
         Show(dialog);
         for (int option : c.clicks)
-            QTest::mouseClick(dialog.Option1[option], Qt::LeftButton);
-        QTest::mouseClick(dialog.cmd1, Qt::LeftButton);
+            QTest::mouseClick(dialog.choices[option], Qt::LeftButton);
+        QTest::mouseClick(dialog.continueButton, Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), c.result) << c.clicks.size() << " clicks, last " << c.clicks.back();
     }

@@ -70,12 +70,12 @@ TEST_F(WithMainWindow, TimingOkMovesTheClockAndItsSecondsDisplay)
     SettingsDialog dialog(&main(), main().game().settings());
     QObject::connect(&dialog, &SettingsDialog::applied, &main(), &MainWindow::applySettings);
     Show(dialog);
-    dialog.LightTab1->setActiveTab(1);
-    dialog.Check1->setChecked(true);
-    dialog.Check2->setChecked(true);
-    dialog.Combo1->setCurrentIndex(3);
-    dialog.HS1->setValue(1200);
-    QTest::mouseClick(dialog.ButtonEx1[1], Qt::LeftButton);
+    dialog.tabs->setActiveTab(1);
+    dialog.showSecondsBox->setChecked(true);
+    dialog.noSoundsBox->setChecked(true);
+    dialog.timeList->setCurrentIndex(3);
+    dialog.tickSlider->setValue(1200);
+    QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
 
     EXPECT_TRUE(main().clockFace_->ShowValue());
     EXPECT_EQ(main().clockTimer_->interval(), 1200);
@@ -99,9 +99,9 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
                                             [&] {
                                                 ManualSetupDialog dialog(&main());
                                                 for (int i : {23, 0, 9, 19, 20, 5})
-                                                    dialog.l1_Click(i);
-                                                dialog.Text1->setText("1500");
-                                                dialog.Command1_Click();
+                                                    dialog.numberClicked(i);
+                                                dialog.targetEdit->setText("1500");
+                                                dialog.findClicked();
                                                 for (int32_t n : dialog.chosen()->numbers)
                                                     slotsAtHandOver.push_back(QString::number(n));
                                                 EXPECT_EQ(dialog.chosen()->target, 1500);
@@ -131,7 +131,7 @@ TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
                                             [&] {
                                                 ManualSetupDialog dialog(&main());
                                                 for (int i : {0, 1, 2, 3, 4, 5})
-                                                    dialog.l1_Click(i);
+                                                    dialog.numberClicked(i);
                                                 Show(dialog);
                                                 dialog.close();
                                                 return dialog.chosen();

@@ -18,39 +18,39 @@ const Message kCountMessage{"You must choose 6 numbers to use.", "More numbers r
 void Click(ManualSetupDialog &dialog, std::initializer_list<int> labels)
 {
     for (int i : labels)
-        QTest::mouseClick(dialog.l1[i], Qt::LeftButton);
+        QTest::mouseClick(dialog.numberLabels[i], Qt::LeftButton);
 }
 
 TEST_F(ManualSetupDialogTest, StartsEmptyWithTheBoardCopy)
 {
     ManualSetupDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Manual Overide");
-    EXPECT_EQ(dialog.SelectedCount, 0);
-    EXPECT_EQ(dialog.Text1->text(), "101");
-    EXPECT_EQ(dialog.l1[0]->text(), "1");
-    EXPECT_EQ(dialog.l1[19]->text(), "10");
-    EXPECT_EQ(dialog.l1[23]->text(), "100");
+    EXPECT_EQ(dialog.selectedCount, 0);
+    EXPECT_EQ(dialog.targetEdit->text(), "101");
+    EXPECT_EQ(dialog.numberLabels[0]->text(), "1");
+    EXPECT_EQ(dialog.numberLabels[19]->text(), "10");
+    EXPECT_EQ(dialog.numberLabels[23]->text(), "100");
     for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
-        EXPECT_FALSE(dialog.IsSelected(i)) << i;
-    EXPECT_EQ(dialog.l1[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
+        EXPECT_FALSE(dialog.isSelected(i)) << i;
+    EXPECT_EQ(dialog.numberLabels[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
 TEST_F(ManualSetupDialogTest, AtMostSixLabelsAreSelected)
 {
     ManualSetupDialog dialog;
     Click(dialog, {9, 19, 0, 1, 2, 3}); // both 10s are labels of their own
-    EXPECT_EQ(dialog.SelectedCount, 6);
-    EXPECT_EQ(dialog.l1[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(dialog.l1[9]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.selectedCount, 6);
+    EXPECT_EQ(dialog.numberLabels[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(dialog.numberLabels[9]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
     Click(dialog, {4});
-    EXPECT_FALSE(dialog.IsSelected(4)) << "a seventh pick does nothing";
-    EXPECT_EQ(dialog.SelectedCount, 6);
+    EXPECT_FALSE(dialog.isSelected(4)) << "a seventh pick does nothing";
+    EXPECT_EQ(dialog.selectedCount, 6);
 
     Click(dialog, {0, 4});
-    EXPECT_FALSE(dialog.IsSelected(0));
-    EXPECT_TRUE(dialog.IsSelected(4)) << "deselecting one allows a new choice";
-    EXPECT_EQ(dialog.SelectedCount, 6);
+    EXPECT_FALSE(dialog.isSelected(0));
+    EXPECT_TRUE(dialog.isSelected(4)) << "deselecting one allows a new choice";
+    EXPECT_EQ(dialog.selectedCount, 6);
 }
 
 TEST_F(ManualSetupDialogTest, FindAnswersHandsOverInLabelOrder)
@@ -58,8 +58,8 @@ TEST_F(ManualSetupDialogTest, FindAnswersHandsOverInLabelOrder)
     ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {23, 0, 9, 19, 20, 5});
-    dialog.Text1->setText("1500");
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.targetEdit->setText("1500");
+    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.chosen());
@@ -71,11 +71,11 @@ TEST_F(ManualSetupDialogTest, FindAnswersNeedsSixNumbers)
     ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {1, 2, 3, 4, 5});
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
     EXPECT_EQ(messages, std::vector<Message>{kCountMessage});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.SelectedCount, 5);
-    EXPECT_TRUE(dialog.IsSelected(5)) << "the selection is kept";
+    EXPECT_EQ(dialog.selectedCount, 5);
+    EXPECT_TRUE(dialog.isSelected(5)) << "the selection is kept";
     EXPECT_FALSE(dialog.chosen()) << "nothing is handed over";
 }
 
@@ -93,23 +93,23 @@ TEST_F(ManualSetupDialogTest, TargetChecks)
     };
     for (const auto &c : cases) {
         messages.clear();
-        dialog.Text1->setText(c.typed);
-        dialog.Text1->setFocus();
-        MoveFocus(*dialog.Command1);
-        EXPECT_EQ(dialog.Text1->text(), c.after) << '"' << c.typed << '"';
+        dialog.targetEdit->setText(c.typed);
+        dialog.targetEdit->setFocus();
+        MoveFocus(*dialog.findButton);
+        EXPECT_EQ(dialog.targetEdit->text(), c.after) << '"' << c.typed << '"';
         EXPECT_EQ(messages, c.message ? std::vector<Message>{kTargetMessage} : std::vector<Message>{})
             << c.typed;
     }
 
     // Digits only, however they arrive, and never more than nine of them.
-    dialog.Text1->clear();
-    dialog.Text1->setFocus();
-    QTest::keyClicks(dialog.Text1, "1a2-3");
-    EXPECT_EQ(dialog.Text1->text(), "123");
-    dialog.Text1->insert("4x");
-    EXPECT_EQ(dialog.Text1->text(), "123");
-    QTest::keyClicks(dialog.Text1, "4567890123");
-    EXPECT_EQ(dialog.Text1->text(), "123456789");
+    dialog.targetEdit->clear();
+    dialog.targetEdit->setFocus();
+    QTest::keyClicks(dialog.targetEdit, "1a2-3");
+    EXPECT_EQ(dialog.targetEdit->text(), "123");
+    dialog.targetEdit->insert("4x");
+    EXPECT_EQ(dialog.targetEdit->text(), "123");
+    QTest::keyClicks(dialog.targetEdit, "4567890123");
+    EXPECT_EQ(dialog.targetEdit->text(), "123456789");
 }
 
 TEST_F(ManualSetupDialogTest, FindAnswersChecksTheTargetAgain)
@@ -117,12 +117,12 @@ TEST_F(ManualSetupDialogTest, FindAnswersChecksTheTargetAgain)
     ManualSetupDialog dialog;
     Show(dialog);
     Click(dialog, {0, 1, 2, 3, 4, 5});
-    dialog.Text1->setFocus();
-    dialog.Text1->setText("99");
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.targetEdit->setFocus();
+    dialog.targetEdit->setText("99");
+    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages, std::vector<Message>{kTargetMessage});
-    EXPECT_EQ(dialog.Text1->text(), "101");
+    EXPECT_EQ(dialog.targetEdit->text(), "101");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.chosen());
 }

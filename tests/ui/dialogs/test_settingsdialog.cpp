@@ -24,32 +24,32 @@ TEST_F(SettingsDialogTest, LoadsDefaultsWhenNothingIsStored)
 {
     SettingsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), " ");
-    EXPECT_EQ(dialog.Text1[0]->text(), "101");
-    EXPECT_EQ(dialog.Text1[1]->text(), "999");
-    EXPECT_EQ(dialog.Combo1->count(), 7);
-    EXPECT_EQ(dialog.Combo1->itemText(6), "60");
-    EXPECT_EQ(dialog.Combo1->currentText(), "30");
-    EXPECT_EQ(dialog.HS1->value(), 950);
-    EXPECT_EQ(dialog.Label4->text(), "950");
-    EXPECT_FALSE(dialog.Check1->isChecked());
-    EXPECT_FALSE(dialog.Check2->isChecked());
-    EXPECT_EQ(dialog.cptest->Value(), 30);
-    EXPECT_EQ(dialog.cptest->Max(), 60);
-    EXPECT_FALSE(dialog.cptest->ShowValue());
+    EXPECT_EQ(dialog.targetEdits[0]->text(), "101");
+    EXPECT_EQ(dialog.targetEdits[1]->text(), "999");
+    EXPECT_EQ(dialog.timeList->count(), 7);
+    EXPECT_EQ(dialog.timeList->itemText(6), "60");
+    EXPECT_EQ(dialog.timeList->currentText(), "30");
+    EXPECT_EQ(dialog.tickSlider->value(), 950);
+    EXPECT_EQ(dialog.tickValueLabel->text(), "950");
+    EXPECT_FALSE(dialog.showSecondsBox->isChecked());
+    EXPECT_FALSE(dialog.noSoundsBox->isChecked());
+    EXPECT_EQ(dialog.clockPreview->Value(), 30);
+    EXPECT_EQ(dialog.clockPreview->Max(), 60);
+    EXPECT_FALSE(dialog.clockPreview->ShowValue());
     EXPECT_EQ(dialog.settings().timerInterval, 950);
-    EXPECT_EQ(dialog.FormActive, kFalse);
+    EXPECT_FALSE(dialog.shownOnce);
 
     // Two tabs; the General page is never shown.
-    EXPECT_EQ(dialog.LightTab1->NumberOfTabs(), 2);
-    EXPECT_EQ(dialog.LightTab1->Caption(0), " Difficulty ");
-    EXPECT_EQ(dialog.LightTab1->Caption(1), " Timing ");
-    EXPECT_EQ(dialog.LightTab1->Caption(2), " General ");
-    EXPECT_EQ(dialog.ButtonEx1[0]->Caption(), "Cancel");
-    EXPECT_EQ(dialog.ButtonEx1[1]->Caption(), "OK");
-    EXPECT_EQ(dialog.ButtonEx1[2]->Caption(), "Apply");
-    EXPECT_TRUE(dialog.Frame1[0]->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.Frame1[1]->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.Frame1[2]->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.tabs->NumberOfTabs(), 2);
+    EXPECT_EQ(dialog.tabs->Caption(0), " Difficulty ");
+    EXPECT_EQ(dialog.tabs->Caption(1), " Timing ");
+    EXPECT_EQ(dialog.tabs->Caption(2), " General ");
+    EXPECT_EQ(dialog.buttons[0]->Caption(), "Cancel");
+    EXPECT_EQ(dialog.buttons[1]->Caption(), "OK");
+    EXPECT_EQ(dialog.buttons[2]->Caption(), "Apply");
+    EXPECT_TRUE(dialog.pages[0]->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.pages[1]->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.pages[2]->isVisibleTo(&dialog));
 }
 
 TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
@@ -59,15 +59,15 @@ TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
                    "\"TimerInterval\" = number:1500\n\"LowestTarget\" = number:300\n"
                    "\"HighestTarget\" = number:700\n");
     SettingsDialog dialog;
-    EXPECT_TRUE(dialog.Check1->isChecked());
-    EXPECT_TRUE(dialog.cptest->ShowValue());
-    EXPECT_EQ(dialog.Combo1->currentText(), "50");
-    EXPECT_EQ(dialog.cptest->Value(), 50);
-    EXPECT_TRUE(dialog.Check2->isChecked());
-    EXPECT_EQ(dialog.HS1->value(), 1500);
-    EXPECT_EQ(dialog.Label4->text(), "1500");
-    EXPECT_EQ(dialog.Text1[0]->text(), "300");
-    EXPECT_EQ(dialog.Text1[1]->text(), "700");
+    EXPECT_TRUE(dialog.showSecondsBox->isChecked());
+    EXPECT_TRUE(dialog.clockPreview->ShowValue());
+    EXPECT_EQ(dialog.timeList->currentText(), "50");
+    EXPECT_EQ(dialog.clockPreview->Value(), 50);
+    EXPECT_TRUE(dialog.noSoundsBox->isChecked());
+    EXPECT_EQ(dialog.tickSlider->value(), 1500);
+    EXPECT_EQ(dialog.tickValueLabel->text(), "1500");
+    EXPECT_EQ(dialog.targetEdits[0]->text(), "300");
+    EXPECT_EQ(dialog.targetEdits[1]->text(), "700");
     EXPECT_EQ(dialog.settings().timeAllowed, 50);
     EXPECT_FALSE(dialog.settings().noSounds) << "loading leaves NoSounds alone";
 }
@@ -75,26 +75,27 @@ TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
 TEST_F(SettingsDialogTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
 {
     SettingsDialog dialog;
-    dialog.Combo1->setCurrentIndex(2);
-    EXPECT_EQ(dialog.cptest->Value(), 30) << "the list does not move the preview before the dialog is shown";
+    dialog.timeList->setCurrentIndex(2);
+    EXPECT_EQ(dialog.clockPreview->Value(), 30)
+        << "the list does not move the preview before the dialog is shown";
     Show(dialog);
-    EXPECT_EQ(dialog.FormActive, kTrue);
-    dialog.Combo1->setCurrentIndex(5);
-    EXPECT_EQ(dialog.cptest->Value(), 55);
-    QTest::mouseClick(dialog.Check1, Qt::LeftButton);
-    EXPECT_TRUE(dialog.cptest->ShowValue());
-    QTest::mouseClick(dialog.Check1, Qt::LeftButton);
-    EXPECT_FALSE(dialog.cptest->ShowValue());
-    dialog.HS1->setValue(1320);
-    EXPECT_EQ(dialog.Label4->text(), "1320");
-    EXPECT_EQ(dialog.cptest->Value(), 55) << "the clock speed does not move the preview";
+    EXPECT_TRUE(dialog.shownOnce);
+    dialog.timeList->setCurrentIndex(5);
+    EXPECT_EQ(dialog.clockPreview->Value(), 55);
+    QTest::mouseClick(dialog.showSecondsBox, Qt::LeftButton);
+    EXPECT_TRUE(dialog.clockPreview->ShowValue());
+    QTest::mouseClick(dialog.showSecondsBox, Qt::LeftButton);
+    EXPECT_FALSE(dialog.clockPreview->ShowValue());
+    dialog.tickSlider->setValue(1320);
+    EXPECT_EQ(dialog.tickValueLabel->text(), "1320");
+    EXPECT_EQ(dialog.clockPreview->Value(), 55) << "the clock speed does not move the preview";
 }
 
 TEST_F(SettingsDialogTest, TargetBoxesTakeDigitsOnly)
 {
     SettingsDialog dialog;
     Show(dialog);
-    QLineEdit &box = *dialog.Text1[0];
+    QLineEdit &box = *dialog.targetEdits[0];
     box.clear();
     box.setFocus();
     QTest::keyClicks(&box, "4x-2.");
@@ -122,25 +123,25 @@ TEST_F(SettingsDialogTest, LeavingTheHighestBoxChecksTheRange)
     };
     for (const auto &c : cases) {
         messages.clear();
-        dialog.Text1[0]->setText(c.lowest);
-        dialog.Text1[1]->setText(c.highest);
-        dialog.Text1[1]->setFocus();
-        MoveFocus(*dialog.Combo1);
-        EXPECT_EQ(dialog.Text1[1]->text(), c.after) << c.lowest << " / " << c.highest;
+        dialog.targetEdits[0]->setText(c.lowest);
+        dialog.targetEdits[1]->setText(c.highest);
+        dialog.targetEdits[1]->setFocus();
+        MoveFocus(*dialog.timeList);
+        EXPECT_EQ(dialog.targetEdits[1]->text(), c.after) << c.lowest << " / " << c.highest;
         EXPECT_EQ(messages, c.message ? std::vector<Message>{kRangeMessage} : std::vector<Message>{})
             << c.lowest << " / " << c.highest;
         if (c.after != std::string(c.highest)) {
-            EXPECT_TRUE(dialog.Text1[1]->hasFocus()) << "the focus stays in the refilled box";
+            EXPECT_TRUE(dialog.targetEdits[1]->hasFocus()) << "the focus stays in the refilled box";
         }
     }
     // The lowest box refills an empty box and checks nothing else.
     messages.clear();
-    dialog.Text1[0]->setText("");
-    dialog.Text1[1]->setText("100");
-    dialog.Text1[0]->setFocus();
-    MoveFocus(*dialog.Text1[1]);
-    EXPECT_EQ(dialog.Text1[0]->text(), "101");
-    EXPECT_TRUE(dialog.Text1[0]->hasFocus());
+    dialog.targetEdits[0]->setText("");
+    dialog.targetEdits[1]->setText("100");
+    dialog.targetEdits[0]->setFocus();
+    MoveFocus(*dialog.targetEdits[1]);
+    EXPECT_EQ(dialog.targetEdits[0]->text(), "101");
+    EXPECT_TRUE(dialog.targetEdits[0]->hasFocus());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -148,14 +149,14 @@ TEST_F(SettingsDialogTest, OkOnTimingStoresOnlyTheTimingPage)
 {
     SettingsDialog dialog;
     Show(dialog);
-    dialog.Text1[0]->setText("300"); // lost: the Difficulty page is not showing at OK
-    dialog.LightTab1->setActiveTab(1);
-    EXPECT_FALSE(dialog.Frame1[0]->isVisible());
-    EXPECT_TRUE(dialog.Frame1[1]->isVisible());
-    dialog.Combo1->setCurrentIndex(3);
-    dialog.Check2->setChecked(true);
-    dialog.HS1->setValue(1100);
-    QTest::mouseClick(dialog.ButtonEx1[1], Qt::LeftButton);
+    dialog.targetEdits[0]->setText("300"); // lost: the Difficulty page is not showing at OK
+    dialog.tabs->setActiveTab(1);
+    EXPECT_FALSE(dialog.pages[0]->isVisible());
+    EXPECT_TRUE(dialog.pages[1]->isVisible());
+    dialog.timeList->setCurrentIndex(3);
+    dialog.noSoundsBox->setChecked(true);
+    dialog.tickSlider->setValue(1100);
+    QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
@@ -172,18 +173,18 @@ TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
 {
     SettingsDialog dialog;
     Show(dialog);
-    dialog.Text1[0]->setText("250");
-    dialog.Text1[1]->setText("");
-    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
+    dialog.targetEdits[0]->setText("250");
+    dialog.targetEdits[1]->setText("");
+    QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text1[1]->text(), "999") << "an empty box is refilled before it is stored";
+    EXPECT_EQ(dialog.targetEdits[1]->text(), "999") << "an empty box is refilled before it is stored";
     EXPECT_EQ(settings.read(), kKeyLine + "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n");
     EXPECT_EQ(dialog.settings().lowestTarget, 250);
     EXPECT_EQ(dialog.settings().highestTarget, 999);
 
-    dialog.Text1[0]->setText("0");
-    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
-    EXPECT_EQ(dialog.Text1[0]->text(), "101");
+    dialog.targetEdits[0]->setText("0");
+    QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
+    EXPECT_EQ(dialog.targetEdits[0]->text(), "101");
     EXPECT_EQ(dialog.settings().lowestTarget, 101);
     EXPECT_TRUE(messages.empty());
 }
@@ -194,14 +195,14 @@ TEST_F(SettingsDialogTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingThe
         messages.clear();
         SettingsDialog dialog;
         Show(dialog);
-        dialog.Text1[1]->setText("400");
-        dialog.Text1[0]->setFocus();
-        dialog.Text1[0]->setText("600");
-        QTest::mouseClick(dialog.ButtonEx1[button], Qt::LeftButton);
+        dialog.targetEdits[1]->setText("400");
+        dialog.targetEdits[0]->setFocus();
+        dialog.targetEdits[0]->setText("600");
+        QTest::mouseClick(dialog.buttons[button], Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<Message>{kRangeMessage}) << "button " << button;
         EXPECT_TRUE(dialog.isVisible()) << "button " << button;
-        EXPECT_EQ(dialog.Text1[1]->text(), "999");
+        EXPECT_EQ(dialog.targetEdits[1]->text(), "999");
         EXPECT_EQ(settings.read(), kKeyLine) << "nothing stored, button " << button;
         EXPECT_EQ(dialog.settings().lowestTarget, 101);
     }
@@ -212,11 +213,11 @@ TEST_F(SettingsDialogTest, CancelAndCloseStoreNothing)
     for (bool viaCancel : {true, false}) {
         SettingsDialog dialog;
         Show(dialog);
-        dialog.Text1[0]->setText("222");
-        dialog.LightTab1->setActiveTab(1);
-        dialog.Combo1->setCurrentIndex(6);
+        dialog.targetEdits[0]->setText("222");
+        dialog.tabs->setActiveTab(1);
+        dialog.timeList->setCurrentIndex(6);
         if (viaCancel)
-            QTest::mouseClick(dialog.ButtonEx1[0], Qt::LeftButton);
+            QTest::mouseClick(dialog.buttons[0], Qt::LeftButton);
         else
             dialog.close();
         EXPECT_FALSE(dialog.isVisible());
@@ -230,13 +231,13 @@ TEST_F(SettingsDialogTest, TextTypedIntoTheTimeListKeepsTheLastEntry)
     settings.write(kKeyLine + "\"TimeAllowed\" = number:2\n");
     SettingsDialog dialog;
     Show(dialog);
-    dialog.LightTab1->setActiveTab(1);
-    dialog.Combo1->setFocus();
-    dialog.Combo1->lineEdit()->selectAll();
-    QTest::keyClicks(dialog.Combo1->lineEdit(), "47");
-    QTest::keyClick(dialog.Combo1->lineEdit(), Qt::Key_Return);
-    QTest::mouseClick(dialog.ButtonEx1[2], Qt::LeftButton);
-    EXPECT_EQ(dialog.Combo1->currentText(), "40");
+    dialog.tabs->setActiveTab(1);
+    dialog.timeList->setFocus();
+    dialog.timeList->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.timeList->lineEdit(), "47");
+    QTest::keyClick(dialog.timeList->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
+    EXPECT_EQ(dialog.timeList->currentText(), "40");
     EXPECT_NE(settings.read().find("\"TimeAllowed\" = number:2\n"), std::string::npos) << settings.read();
     EXPECT_EQ(dialog.settings().timeAllowed, 40);
 }
