@@ -2,6 +2,7 @@
 // tarrowin-solve --stats: the figures of a rounds file on standard output,
 // and a clear refusal of what is no rounds file.
 
+#include "tests/support/runprogram.h"
 #include "tests/support/tempdir.h"
 
 #include <gmock/gmock.h>
@@ -19,47 +20,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct Result
-{
-    int status = -1;
-    std::string out, err;
-};
+using Result = ProgramResult;
 
-std::string ReadFile(const std::filesystem::path &path)
+Result RunSolve(const std::vector<std::string> &args)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Result RunSolve(std::vector<std::string> args)
-{
-    TempDir dir;
-    const auto outPath = dir.path() / "out";
-    const auto errPath = dir.path() / "err";
-    std::string program = TARROWIN_SOLVE_PATH;
-    std::vector<char *> argv{program.data()};
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Result r;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        r.status = WEXITSTATUS(status);
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    return r;
+    return RunProgram(TARROWIN_SOLVE_PATH, args);
 }
 
 TEST(StatsCommand, PrintsTheFiguresOfARoundsFile)

@@ -14,60 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/runprogram.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Result = ProgramResult;
 
 // Runs the command with empty standard input; standard output goes to
 // outputPath when one is given.
-Result RunSolve(std::vector<std::string> args, const std::string &outputPath = "")
+Result RunSolve(const std::vector<std::string> &args, const std::string &outputPath = "")
 {
-    TempDir dir;
-    const auto outPath = outputPath.empty() ? dir.path() / "out" : std::filesystem::path(outputPath);
-    const auto errPath = dir.path() / "err";
-    std::string program = TARROWIN_SOLVE_PATH;
-    std::vector<char *> argv{program.data()};
-    for (std::string &a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
-            _exit(127);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Result result;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    }
-    result.out = outputPath.empty() ? ReadFile(outPath) : "";
-    result.err = ReadFile(errPath);
-    return result;
+    ProgramStreams streams;
+    streams.outputPath = outputPath;
+    return RunProgram(TARROWIN_SOLVE_PATH, args, streams);
 }
 
 const std::vector<std::string> kGame = {"100", "75", "10", "10", "3", "2", "223"};

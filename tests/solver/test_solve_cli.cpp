@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/runprogram.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -22,65 +23,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Result = ProgramResult;
 
 // Runs the command with input on standard input, or with standard input
 // and output taken from the given paths instead.
 Result RunSolve(const std::vector<std::string> &args, const std::string &input = "",
                 const std::string &inputPath = "", const std::string &outputPath = "")
 {
-    TempDir dir;
-    const auto inPath = inputPath.empty() ? dir.path() / "in" : std::filesystem::path(inputPath);
-    const auto outPath = outputPath.empty() ? dir.path() / "out" : std::filesystem::path(outputPath);
-    const auto errPath = dir.path() / "err";
-    if (inputPath.empty()) {
-        std::ofstream(inPath, std::ios::binary) << input;
-    }
-
-    std::vector<char *> argv;
-    std::string program = TARROWIN_SOLVE_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> own = args;
-    for (std::string &a : own) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(inPath.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0) {
-            _exit(126);
-        }
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
-            _exit(127);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Result result;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    }
-    result.out = outputPath.empty() ? ReadFile(outPath) : "";
-    result.err = ReadFile(errPath);
-    return result;
+    return RunProgram(TARROWIN_SOLVE_PATH, args,
+                      ProgramStreams{.input = input, .inputPath = inputPath, .outputPath = outputPath});
 }
 
 const std::string kWorkedBlock = "(((10+9)x(2+1))x2)-1\n"
