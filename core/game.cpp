@@ -25,6 +25,8 @@ Game::~Game() = default;
 void Game::setPhase(GamePhase phase)
 {
     phase_ = phase;
+    if (phase == GamePhase::Over)
+        roundOver_ = target_.has_value();
     if (listener_)
         listener_->phaseChanged(phase);
 }
@@ -54,6 +56,11 @@ bool Game::sixNumbers() const
 void Game::deal()
 {
     dropSearch();
+    finishRound();
+    manual_ = false;
+    timeUp_ = false;
+    secondsUsed_ = 0;
+    answerText_.reset();
     BoardTags tags;
     DealBoard(tags, random_);
     for (int i = 0; i < kTileCount; ++i)
@@ -137,6 +144,8 @@ bool Game::tick()
         listener_->clockChanged(clockTicks_);
     if (t.timeUp) {
         clockTicks_ = 0;
+        timeUp_ = true;
+        secondsUsed_ = settings_.timeAllowed;
         setPhase(GamePhase::Over);
     }
     return true;
@@ -148,6 +157,7 @@ bool Game::stop()
         return false;
     if (listener_)
         listener_->musicStopped();
+    secondsUsed_ = phase_ == GamePhase::Running ? clockTicks_ : int16_t{0};
     setPhase(GamePhase::Over);
     return true;
 }
@@ -236,17 +246,23 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
 {
     if (!manualSetupAllowed() || std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
         return false;
+    finishRound();
     chosen_.assign(numbers.begin(), numbers.end());
     chosen_.push_back(0);
     SortLargestFirst(chosen_);
     std::copy_n(chosen_.begin(), kSlotCount, slots_.begin());
     onBoard_.fill(false);
     resumable_ = false;
+    manual_ = true;
+    timeUp_ = false;
+    secondsUsed_ = 0;
+    answerText_.reset();
     if (listener_) {
         listener_->slotsChanged(slots_);
         listener_->boardCleared();
     }
     setTarget(target);
+    roundOver_ = true;
     clearAnswers();
     startSearch();
     return true;
@@ -257,6 +273,55 @@ void Game::shutDown()
     shutDown_ = true;
     rollStepsLeft_ = 0;
     dropSearch();
+    finishRound();
     if (listener_)
         listener_->musicStopped();
+}
+
+// -- The player's answer and the round
+
+bool Game::answerable() const
+{
+    switch (phase_) {
+    case GamePhase::Over:
+    case GamePhase::Searching:
+    case GamePhase::StoppingSearch:
+    case GamePhase::SearchStopped:
+    case GamePhase::SearchFinished:
+        return target_ && *target_ >= 1 && sixNumbers();
+    default:
+        return false;
+    }
+}
+
+std::optional<solver::AnswerCheck> Game::checkAnswer(const std::string &text)
+{
+    if (!answerable())
+        return std::nullopt;
+    solver::AnswerCheck check = solver::CheckAnswer(text, slots_, *target_);
+    if (check.Valid()) {
+        answerText_ = text;
+        answerScore_ = check.score;
+    }
+    return check;
+}
+
+void Game::finishRound()
+{
+    if (!roundOver_)
+        return;
+    roundOver_ = false;
+    if (!target_ || !sixNumbers())
+        return;
+    FinishedRound round;
+    round.numbers = slots_;
+    round.target = *target_;
+    round.manual = manual_;
+    round.timeAllowed = settings_.timeAllowed;
+    round.secondsUsed = secondsUsed_;
+    round.answer = answerText_;
+    if (answerText_)
+        round.score = answerScore_;
+    if (listener_)
+        listener_->roundFinished(round);
 }

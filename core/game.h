@@ -18,6 +18,7 @@
 
 #include "core/board.h"
 #include "core/settings.h"
+#include "solver/answercheck.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,21 @@ enum class GamePhase {
     StoppingSearch, // a stop was asked for; the search has not ended yet
     SearchStopped,  // the search stopped early; for a dealt game it may go on
     SearchFinished, // the search ran to the end
+};
+
+// A round that has ended, as the record of rounds keeps it: a dealt round
+// whose clock has stopped (STOP or time up) once a target was rolled, or a
+// manual setup. It is reported when the next round replaces it or the game
+// shuts down, so that the answer the player checked last is in it.
+struct FinishedRound
+{
+    std::array<int32_t, kSlotCount> numbers{}; // largest first
+    int32_t target = 0;
+    bool manual = false;
+    int16_t timeAllowed = 0;
+    int16_t secondsUsed = 0;           // the clock's count at STOP, the whole time when it ran out
+    std::optional<std::string> answer; // the last valid answer checked, if any
+    solver::Score score;               // of that answer
 };
 
 // What the window hears. Each call reports one change, after the model has
@@ -68,6 +84,9 @@ public:
     virtual void answersAdded(const std::vector<std::string> &answers) = 0;
     // The search status line.
     virtual void searchStatusChanged(const std::string &text) = 0;
+    // The round before a new deal or a manual setup, or the last one when
+    // the game shuts down, ended as `round` says.
+    virtual void roundFinished(const FinishedRound &round) { (void)round; }
 };
 
 class Game
@@ -104,6 +123,12 @@ public:
     // A manual setup: these six numbers (any order) and this target replace
     // the game, and the search starts. Not during a roll or a search.
     bool manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
+
+    // The player's own answer, once the clock has stopped (or after a
+    // manual setup) and until the next deal: the check of `text` against the
+    // six numbers and the target, or nothing when no answer can be given
+    // now. The last valid answer checked is the round's answer.
+    std::optional<solver::AnswerCheck> checkAnswer(const std::string &text);
 
     // -- Time
 
@@ -146,6 +171,10 @@ public:
     const std::array<int32_t, kSlotCount> &slotNumbers() const { return slots_; }
     std::optional<int32_t> target() const { return target_; }
     int16_t clockTicks() const { return clockTicks_; }
+    // The clock ran out in this round (rather than STOP being pressed).
+    bool timeIsUp() const { return timeUp_; }
+    // An answer can be checked now (see checkAnswer).
+    bool answerable() const;
     // The count of the search's last progress report.
     int32_t combinationCount() const { return combinationCount_; }
     const std::vector<std::string> &answers() const { return answers_; }
@@ -157,6 +186,8 @@ private:
     void startSearch();
     void dropSearch();
     bool sixNumbers() const;
+    // Reports the round that has ended, if one has and was not yet reported.
+    void finishRound();
 
     GameSettings settings_;
     RandomGenerator &random_;
@@ -171,6 +202,13 @@ private:
     int rollStepsLeft_ = 0;
     bool resumable_ = true; // a stopped search may go on (not after a manual setup)
     bool shutDown_ = false;
+    // The round so far, for the record of rounds.
+    bool roundOver_ = false; // ended and not yet reported
+    bool manual_ = false;
+    bool timeUp_ = false;
+    int16_t secondsUsed_ = 0;
+    std::optional<std::string> answerText_;
+    solver::Score answerScore_;
     std::vector<std::string> answers_;
     int32_t combinationCount_ = 0;
     std::function<void(int32_t)> searchGate_;

@@ -40,6 +40,45 @@ int FitFontPoints(int designed, double height, std::string_view text,
     return points;
 }
 
+namespace {
+
+// The answer entry's rows share the height of the last row of tiles; the
+// entry row also holds its Check button, the operator row seven equal
+// buttons.
+void placeAnswerEntry(Layout &L, const LayoutInput &in)
+{
+    constexpr double kGap = 30;
+    const TwipsRect &first = L.tiles[20];
+    L.answerArea = Rect(first.left, first.top, L.startButton.left - kGap - first.left, first.height);
+    const TwipsRect &a = L.answerArea;
+    const double rows = AtLeastOne(a.height - 3 * kGap);
+    const double editHeight = 0.28 * rows, operatorHeight = 0.24 * rows, resultHeight = 0.2 * rows;
+    const double bestHeight = rows - editHeight - operatorHeight - resultHeight;
+
+    const double checkWidth = 0.25 * a.width;
+    L.answerEdit = Rect(a.left, a.top, a.width - checkWidth - kGap, editHeight);
+    L.checkButton = Rect(L.answerEdit.right() + kGap, a.top, checkWidth, editHeight);
+
+    const double operatorTop = L.answerEdit.bottom() + kGap;
+    const double operatorWidth = (a.width - 6 * kGap) / 7;
+    for (int i = 0; i < 7; ++i)
+        L.operatorButtons[i] =
+            Rect(a.left + i * (operatorWidth + kGap), operatorTop, operatorWidth, operatorHeight);
+
+    L.resultLine = Rect(a.left, operatorTop + operatorHeight + kGap, a.width, resultHeight);
+    L.bestLine = Rect(a.left, L.resultLine.bottom() + kGap, a.width, bestHeight);
+
+    // The entry's text leaves room for its frame, three pixels above and below.
+    const double frame = 6 * in.twipsPerPixelY;
+    L.answerFontPoints =
+        FitFontPoints(in.design.answerFontPoints, L.answerEdit.height - frame, "(Ag)", in.slotTextHeight);
+    L.resultFontPoints =
+        std::min(FitFontPoints(in.design.resultFontPoints, L.resultLine.height, "Ag", in.slotTextHeight),
+                 FitFontPoints(in.design.resultFontPoints, L.bestLine.height / 2, "Ag", in.slotTextHeight));
+}
+
+} // namespace
+
 Layout PositionControls(const LayoutInput &in)
 {
     const DesignSizes &d = in.design;
@@ -105,5 +144,6 @@ Layout PositionControls(const LayoutInput &in)
     const double listTop = L.answerButton.bottom() + 100;
     L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200,
                         L.startButton.top - listTop - 50);
+    placeAnswerEntry(L, in);
     return L;
 }

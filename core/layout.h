@@ -44,6 +44,8 @@ struct DesignSizes
     double statusHeight = 615; // two lines of the report
     int targetFontPoints = 96;
     int slotFontPoints = 48;
+    int answerFontPoints = 12; // the answer entry and its buttons
+    int resultFontPoints = 10; // the result and best-possible lines
 };
 
 struct LayoutInput
@@ -71,6 +73,18 @@ struct Layout
     int targetFontPoints = 0;    // the target display's fitted size
     int slotFontPoints = 0;      // the slots' fitted size
     int32_t clockFaceRadius = 0; // pixels
+
+    // The player's answer, shown once the clock has stopped, in the space
+    // the last row of tiles leaves left of START (the rows above are the
+    // answer list's when it shows). From the top: the entry and its Check
+    // button; the operator buttons (+ - x / ( ) and a step back); the
+    // result line; the best-possible line, two lines of text high.
+    TwipsRect answerArea;
+    TwipsRect answerEdit, checkButton;
+    std::array<TwipsRect, 7> operatorButtons;
+    TwipsRect resultLine, bestLine;
+    int answerFontPoints = 0; // fitted to the entry's height
+    int resultFontPoints = 0; // fitted to a line of the result
 };
 
 Layout PositionControls(const LayoutInput &input);

@@ -2,15 +2,18 @@
 // The game.
 #include "app/commandline/commandline.h"
 #include "core/startup.h"
+#include "records/roundstore.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +39,16 @@ void SetIdentity()
     QApplication::setWindowIcon(icon);
 }
 
+// The record of rounds: rounds.jsonl in the per-user data folder
+// ($XDG_DATA_HOME/tarrowin by default).
+QString RoundsFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        return {};
+    return QString::fromStdString(records::RoundsFilePath(folder.toStdString()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -57,12 +70,18 @@ int main(int argc, char **argv)
                 [&window](const GameSettings &settings) {
                     window = new MainWindow(settings);
                     MainWindow *main = window;
+                    const QString rounds = RoundsFile();
+                    main->setRoundsFile(rounds.toStdString());
                     main->setDialogs(MainWindowDialogs{
                         .showSettings = [main] { ShowSettingsDialog(*main); },
                         .showManualSetup = [main] { return ShowManualSetupDialog(main); },
                         .showAbout = [main] { ShowAboutDialog(main); },
+                        .showStatistics = [main, rounds] { ShowStatisticsDialog(rounds, main); },
                     });
                     main->show();
+                    // The keyboard is the game's from the start, also where
+                    // no window manager hands it over.
+                    main->activateWindow();
                 },
         });
         status = QApplication::exec();

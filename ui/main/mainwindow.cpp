@@ -8,25 +8,33 @@
 #include "platform/sound.h"
 #include "platform/twips.h"
 #include "platform/wave.h"
+#include "solver/answercheck.h"
 #include "solver/solver.h"
+#include "ui/main/answerentry.h"
 #include "ui/main/gradient.h"
 #include "ui/main/picturebox.h"
 #include "ui/screen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +53,31 @@ const QString kInstructions = QStringLiteral(
 
 // The search's answers and progress are taken at most this often.
 constexpr int kFrameMs = 16;
+
+// The tiles' rows: two of small numbers, then one of the four large ones
+// (from kFirstLargeTile).
+constexpr int kTilesPerRow = 10;
+
+int RowOf(int tile)
+{
+    return tile / kTilesPerRow;
+}
+
+int PlaceOf(int tile)
+{
+    return tile % kTilesPerRow;
+}
+
+// "small number tile, row 1, place 3": what a screen reader says of a tile.
+QString TileName(int tile)
+{
+    return QStringLiteral("%1 number tile, row %2, place %3")
+        .arg(tile < kFirstLargeTile ? QStringLiteral("small") : QStringLiteral("large"))
+        .arg(RowOf(tile) + 1)
+        .arg(PlaceOf(tile) + 1);
+}
+
+const QColor kSlotColour(6, 120, 255), kUsedSlotColour(128, 128, 150), kUsedSlotText(210, 210, 220);
 
 // Colours as 0x00BBGGRR.
 constexpr platform::ColorValue kFormTo = 0xFFC0C0, kFormFrom = 0xC0E0FF;
@@ -148,10 +181,13 @@ void MainWindow::createControls()
     settingsAction_ = menuBar()->addAction(QStringLiteral("&Setting"));
     manualSetupAction_ = menuBar()->addAction(QStringLiteral("&Manual setup"));
     aboutAction_ = menuBar()->addAction(QStringLiteral("&About"));
+    statisticsAction_ = menuBar()->addAction(QStringLiteral("S&tatistics"));
+    exitAction_->setShortcut(QKeySequence::Quit);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(settingsAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showSettings); });
     connect(manualSetupAction_, &QAction::triggered, this, &MainWindow::manualSetupChosen);
     connect(aboutAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showAbout); });
+    connect(statisticsAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showStatistics); });
 
     auto *form = new PictureBox(this);
     form->setPalette(QPalette(ToQColor(kFormFrom)));
@@ -177,6 +213,7 @@ void MainWindow::createControls()
         slot = new QLabel(QStringLiteral("100"), numbersPanel_);
         slot->setAlignment(Qt::AlignCenter);
         slot->setFont(ArialBold(design.slotFontPoints));
+        slot->installEventFilter(this);
     }
 
     instructions_ = new QLabel(kInstructions, form);
@@ -204,7 +241,21 @@ void MainWindow::createControls()
     answerList_ = new QListWidget(form);
     answerList_->setFont(ArialBold(12));
     answerList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    answerList_->setAccessibleName(QStringLiteral("answers"));
     answerList_->hide();
+    statusLabel_->setAccessibleName(QStringLiteral("search"));
+
+    answerEntry_ = new AnswerEntry(form);
+    answerEntry_->hide();
+    connect(answerEntry_, &AnswerEntry::checkRequested, this, &MainWindow::checkClicked);
+    connect(answerEntry_, &AnswerEntry::textChanged, this, &MainWindow::answerTextChanged);
+    clockFace_->setAccessibleName(QStringLiteral("clock"));
+
+    bestTimer_ = new QTimer(this);
+    bestTimer_->setInterval(5);
+    connect(bestTimer_, &QTimer::timeout, this, &MainWindow::collectBestPossible);
+
+    createKeys();
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setTimerType(Qt::PreciseTimer);
@@ -236,6 +287,8 @@ void MainWindow::createTiles(const QString &definitionFile)
         else
             tiles_[i]->create();
         connect(tiles_[i], &ButtonEx::Click, this, [this, i] { tileClicked(i); });
+        tiles_[i]->setAccessibleName(TileName(i));
+        tiles_[i]->installEventFilter(this);
     }
 
     clockFace_ = new ClockGauge(form);
@@ -249,6 +302,40 @@ void MainWindow::createTiles(const QString &definitionFile)
 void MainWindow::setDialogs(MainWindowDialogs dialogs)
 {
     dialogs_ = std::move(dialogs);
+}
+
+void MainWindow::setRoundsFile(const std::string &path)
+{
+    recorder_.setPath(path);
+}
+
+// The game's keys. Each acts as a click on its button would, and only when
+// that button is there to be clicked.
+void MainWindow::createKeys()
+{
+    auto key = [this](const QKeySequence &sequence, const QString &text, auto handler) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(sequence);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    startKey_ = key(QKeySequence(Qt::Key_F5), QStringLiteral("START / STOP / PLAY AGAIN"), [this] {
+        if (startButton_->isVisible() && startButton_->isEnabled())
+            startButton_->click();
+    });
+    answerKey_ = key(QKeySequence(Qt::Key_F6), QStringLiteral("Show Answer(s) / Stop Search"), [this] {
+        if (answerButton_->isVisible() && answerButton_->isEnabled())
+            answerButton_->click();
+    });
+    newGameKey_ = key(QKeySequence::New, QStringLiteral("New game"), [this] {
+        if (startButton_->isEnabled() && startButton_->text() == kPlayAgain)
+            startButton_->click();
+    });
+    pickSmallKey_ = key(QKeySequence(Qt::Key_S), QStringLiteral("Pick a small number"),
+                        [this] { pickFirstOnBoard(0, kFirstLargeTile); });
+    pickLargeKey_ = key(QKeySequence(Qt::Key_L), QStringLiteral("Pick a large number"),
+                        [this] { pickFirstOnBoard(kFirstLargeTile, kTileCount); });
 }
 
 void MainWindow::applySettings(const GameSettings &settings)
@@ -303,11 +390,10 @@ void MainWindow::positionControls(QSize screenPixels)
     slotFitted.setPointSize(L.slotFontPoints);
     for (int i = 0; i < kSlotCount; ++i) {
         Place(slots_[i], L.numberSlots[i]);
-        SetColours(slots_[i], QColor(6, 120, 255), Qt::white);
         slots_[i]->setFont(slotFitted);
         slots_[i]->show();
     }
-    slotsChanged(game_.slotNumbers());
+    updateSlots();
 
     Place(instructions_, L.instructions);
     Place(answerButton_, L.answerButton);
@@ -331,6 +417,7 @@ void MainWindow::positionControls(QSize screenPixels)
     clockFace_->show();
 
     Place(answerList_, L.answerList);
+    answerEntry_->place(L);
     paintPanels();
 }
 
@@ -394,6 +481,161 @@ double MainWindow::musicDecodeMs()
 void MainWindow::tileClicked(int tile)
 {
     game_.pickTile(tile);
+}
+
+void MainWindow::pickFirstOnBoard(int from, int to)
+{
+    for (int tile = from; tile < to; ++tile) {
+        if (game_.tileOnBoard(tile)) {
+            const bool hadFocus = tiles_[tile]->hasFocus();
+            if (game_.pickTile(tile) && hadFocus)
+                focusNearTile(tile);
+            return;
+        }
+    }
+}
+
+bool MainWindow::tileKey(int tile, int key)
+{
+    if (!game_.tileOnBoard(tile))
+        return false;
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (game_.pickTile(tile))
+            focusNearTile(tile);
+        return true;
+    }
+    const int row = RowOf(tile), place = PlaceOf(tile);
+    const int rows = (kTileCount + kTilesPerRow - 1) / kTilesPerRow;
+    auto onBoard = [this](int r, int p) {
+        const int t = r * kTilesPerRow + p;
+        return p >= 0 && p < kTilesPerRow && t < kTileCount && game_.tileOnBoard(t) ? t : -1;
+    };
+    int next = -1;
+    switch (key) {
+    case Qt::Key_Left:
+        for (int p = place - 1; p >= 0 && next < 0; --p)
+            next = onBoard(row, p);
+        break;
+    case Qt::Key_Right:
+        for (int p = place + 1; p < kTilesPerRow && next < 0; ++p)
+            next = onBoard(row, p);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The nearest tile to the same place in the next row that has one.
+        const int step = key == Qt::Key_Up ? -1 : 1;
+        for (int r = row + step; r >= 0 && r < rows && next < 0; r += step)
+            for (int d = 0; d < kTilesPerRow && next < 0; ++d) {
+                next = onBoard(r, place - d);
+                if (next < 0)
+                    next = onBoard(r, place + d);
+            }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (next >= 0)
+        tiles_[next]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void MainWindow::focusNearTile(int tile)
+{
+    if (game_.phase() != GamePhase::Picking) {
+        startButton_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The next tile on the board in reading order, else the one before.
+    for (int d = 1; d < kTileCount; ++d) {
+        for (int t : {tile + d, tile - d}) {
+            if (t >= 0 && t < kTileCount && game_.tileOnBoard(t)) {
+                tiles_[t]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        for (int i = 0; i < kTileCount; ++i) {
+            if (watched == tiles_[i] && key->modifiers() == Qt::NoModifier) {
+                // The tile still raises its own key events.
+                tileKey(i, key->key());
+                return false;
+            }
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (watched == slots_[i] && mouse->button() == Qt::LeftButton) {
+                slotClicked(i);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::slotClicked(int slot)
+{
+    if (!answerEntry_->isVisible() || usedSlots_[slot])
+        return;
+    answerEntry_->appendNumber(game_.slotNumbers()[slot]);
+    answerEntry_->focusEntry();
+}
+
+void MainWindow::checkClicked()
+{
+    const std::optional<solver::AnswerCheck> check = game_.checkAnswer(answerEntry_->text().toStdString());
+    if (!check)
+        return;
+    answerEntry_->showCheck(*check);
+    requestBestPossible();
+}
+
+void MainWindow::answerTextChanged()
+{
+    usedSlots_.fill(false);
+    if (game_.answerable() && game_.target())
+        usedSlots_ =
+            solver::CheckAnswer(answerEntry_->text().toStdString(), game_.slotNumbers(), *game_.target())
+                .used;
+    updateSlots();
+}
+
+void MainWindow::requestBestPossible()
+{
+    if (bestRequested_ || !game_.target())
+        return;
+    bestRequested_ = true;
+    const std::array<int32_t, kSlotCount> numbers = game_.slotNumbers();
+    const int32_t target = *game_.target();
+    // Takes well under a millisecond, but a search has no place on the
+    // window's thread.
+    bestPossible_ = std::async(std::launch::async, [numbers, target] {
+        try {
+            return solver::BestPossible(numbers, target);
+        } catch (const std::exception &) {
+            return std::string();
+        }
+    });
+    bestTimer_->start();
+}
+
+void MainWindow::collectBestPossible()
+{
+    if (!bestPossible_.valid()) {
+        bestTimer_->stop();
+        return;
+    }
+    if (bestPossible_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    bestTimer_->stop();
+    answerEntry_->showBest(QString::fromStdString(bestPossible_.get()));
 }
 
 void MainWindow::startClicked()
@@ -463,13 +705,43 @@ void MainWindow::runDialog(const std::function<void()> &dialog)
 {
     if (!dialog)
         return;
+    QPointer<QWidget> focused = focusWidget();
     // A modal dialog runs its own event loop; the window must outlive it, so
     // a close that comes meanwhile leaves the deletion until it has returned.
     inDialog_ = true;
     dialog();
     inDialog_ = false;
-    if (closing_)
+    if (closing_) {
         deleteLater();
+        return;
+    }
+    // The keyboard comes back here, to the control that had it where it is
+    // still there; without a window manager nothing else would give it back.
+    activateWindow();
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    else
+        focusForPhase(game_.phase());
+}
+
+void MainWindow::focusForPhase(GamePhase phase)
+{
+    switch (phase) {
+    case GamePhase::Picking:
+        focusNearTile(-1);
+        break;
+    case GamePhase::Ready:
+    case GamePhase::Rolling:
+    case GamePhase::Running:
+        startButton_->setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        if (answerEntry_->isVisible())
+            answerEntry_->focusEntry();
+        else
+            startButton_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
 }
 
 void MainWindow::updateManualSetupAction()
@@ -483,11 +755,18 @@ void MainWindow::dealt()
 {
     for (ButtonEx *tile : tiles_)
         tile->show();
-    for (QLabel *slot : slots_)
-        slot->clear();
     instructions_->show();
     targetDisplay_->clear();
     clockFace_->setValue(0);
+    answerEntry_->hide();
+    answerEntry_->clear();
+    bestTimer_->stop();
+    bestPossible_ = {};
+    bestRequested_ = false;
+    usedSlots_.fill(false);
+    updateSlots();
+    updateTargetName();
+    updateClockName();
 }
 
 void MainWindow::tileTaken(int tile)
@@ -495,10 +774,63 @@ void MainWindow::tileTaken(int tile)
     tiles_[tile]->hide();
 }
 
-void MainWindow::slotsChanged(const std::array<int32_t, kSlotCount> &numbers)
+void MainWindow::slotsChanged(const std::array<int32_t, kSlotCount> &)
 {
-    for (int i = 0; i < kSlotCount; ++i)
-        slots_[i]->setText(numbers[i] ? QString::number(numbers[i]) : QString());
+    updateSlots();
+}
+
+// The slots' numbers, their names ("number 1: 100", "number 1: empty") and,
+// while an answer is entered, which are used in it.
+void MainWindow::updateSlots()
+{
+    const std::array<int32_t, kSlotCount> &numbers = game_.slotNumbers();
+    for (int i = 0; i < kSlotCount; ++i) {
+        QLabel *slot = slots_[i];
+        const QString number = numbers[i] ? QString::number(numbers[i]) : QString();
+        if (slot->text() != number)
+            slot->setText(number);
+        QString name =
+            QStringLiteral("number %1: %2").arg(i + 1).arg(numbers[i] ? number : QStringLiteral("empty"));
+        if (usedSlots_[i])
+            name += QStringLiteral(", used");
+        if (slot->accessibleName() != name)
+            slot->setAccessibleName(name);
+        SetColours(slot, usedSlots_[i] ? kUsedSlotColour : kSlotColour,
+                   usedSlots_[i] ? kUsedSlotText : Qt::white);
+        slot->setCursor(answerEntry_->isVisible() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void MainWindow::updateTargetName()
+{
+    const std::optional<int32_t> target = game_.target();
+    QString name;
+    if (game_.rolling())
+        name = QStringLiteral("target: rolling");
+    else if (target)
+        name = QStringLiteral("target: %1").arg(*target);
+    else
+        name = QStringLiteral("target: not rolled yet");
+    if (targetDisplay_->accessibleName() != name)
+        targetDisplay_->setAccessibleName(name);
+}
+
+// "12 of 30 seconds" as the clock's value; once the clock has run out, its
+// name says so.
+void MainWindow::updateClockName()
+{
+    const GamePhase phase = game_.phase();
+    const bool over = phase != GamePhase::Picking && phase != GamePhase::Ready &&
+                      phase != GamePhase::Rolling && phase != GamePhase::Running;
+    const QString name =
+        over && game_.timeIsUp() ? QStringLiteral("clock: time is up") : QStringLiteral("clock");
+    if (clockFace_->accessibleName() != name)
+        clockFace_->setAccessibleName(name);
+    const int allowed = game_.settings().timeAllowed;
+    const int seconds = over && game_.timeIsUp() ? allowed : clockFace_->Value();
+    const QString value = QStringLiteral("%1 of %2 seconds").arg(seconds).arg(allowed);
+    if (clockFace_->accessibleDescription() != value)
+        clockFace_->setAccessibleDescription(value);
 }
 
 void MainWindow::boardCleared()
@@ -529,16 +861,41 @@ void MainWindow::phaseChanged(GamePhase phase)
     if (game_.searching())
         frameTimer_->start();
     updateManualSetupAction();
+
+    // The player's answer: from the moment the clock stops until the next
+    // deal; the keyboard goes to it as it comes.
+    const bool answerShown = game_.answerable();
+    if (answerShown && !answerEntry_->isVisible()) {
+        answerEntry_->show();
+        updateSlots();
+        if (!inDialog_)
+            answerEntry_->focusEntry();
+    } else if (!answerShown && answerEntry_->isVisible()) {
+        answerEntry_->hide();
+        updateSlots();
+    }
+    if (phase == GamePhase::SearchFinished && game_.answers().empty())
+        requestBestPossible();
+    if (phase == GamePhase::Ready)
+        startButton_->setFocus(Qt::OtherFocusReason);
+    const QWidget *focused = focusWidget();
+    if (phase == GamePhase::Picking && !inDialog_ &&
+        std::find(tiles_.begin(), tiles_.end(), focused) == tiles_.end())
+        focusNearTile(-1);
+    updateTargetName();
+    updateClockName();
 }
 
 void MainWindow::targetChanged(std::optional<int32_t> target)
 {
     targetDisplay_->setText(target ? QString::number(*target) : QString());
+    updateTargetName();
 }
 
 void MainWindow::clockChanged(int16_t face)
 {
     clockFace_->setValue(face);
+    updateClockName();
 }
 
 void MainWindow::musicStarted()
@@ -569,6 +926,11 @@ void MainWindow::answersAdded(const std::vector<std::string> &answers)
 void MainWindow::searchStatusChanged(const std::string &text)
 {
     statusLabel_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::roundFinished(const FinishedRound &round)
+{
+    recorder_.record(round);
 }
 
 // -- Closing

@@ -17,6 +17,7 @@
 #include "core/layout.h"
 #include "core/settings.h"
 #include "platform/sound.h"
+#include "ui/main/roundrecorder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,6 +35,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class AnswerEntry;
 class ClockGauge;
 class PictureBox;
 
@@ -55,6 +57,7 @@ struct MainWindowDialogs
     // was closed without confirming.
     std::function<std::optional<ManualSetup>()> showManualSetup;
     std::function<void()> showAbout;
+    std::function<void()> showStatistics;
 };
 
 class MainWindow : public QMainWindow, private GameListener
@@ -69,6 +72,11 @@ public:
     ~MainWindow() override;
 
     void setDialogs(MainWindowDialogs dialogs);
+    // Where each finished round is recorded; empty (the default) records
+    // nothing.
+    void setRoundsFile(const std::string &path);
+    // Waits until the rounds finished so far are written.
+    void flushRounds() { recorder_.flush(); }
     // Puts new settings in force: the game's, the clock's tick and the clock
     // face's seconds display.
     void applySettings(const GameSettings &settings);
@@ -85,6 +93,10 @@ public:
     void manualSetupChosen();
     // One tick of the clock timer.
     void clockTicked();
+    // The player's answer: checks the entry's text.
+    void checkClicked();
+    // A click on slot `slot` puts its number into the answer.
+    void slotClicked(int slot);
 
     // -- Widgets
     PictureBox *numbersPanel_ = nullptr; // the slots and the target panel
@@ -98,6 +110,7 @@ public:
     QPushButton *answerButton_ = nullptr;
     QLabel *statusLabel_ = nullptr;
     QListWidget *answerList_ = nullptr;
+    AnswerEntry *answerEntry_ = nullptr;
     ClockGauge *clockFace_ = nullptr;
     QTimer *clockTimer_ = nullptr;
     QTimer *rollTimer_ = nullptr;
@@ -106,6 +119,13 @@ public:
     QAction *settingsAction_ = nullptr;
     QAction *manualSetupAction_ = nullptr;
     QAction *aboutAction_ = nullptr;
+    QAction *statisticsAction_ = nullptr;
+    // Keys of the game that have no menu entry.
+    QAction *startKey_ = nullptr;   // START / STOP / PLAY AGAIN
+    QAction *answerKey_ = nullptr;  // Show Answer(s) / Stop Search
+    QAction *newGameKey_ = nullptr; // PLAY AGAIN, where it is offered
+    QAction *pickSmallKey_ = nullptr;
+    QAction *pickLargeKey_ = nullptr;
 
     Game &game() { return game_; }
     const Game &game() const { return game_; }
@@ -126,6 +146,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // GameListener
@@ -141,6 +162,7 @@ private:
     void answersCleared() override;
     void answersAdded(const std::vector<std::string> &answers) override;
     void searchStatusChanged(const std::string &text) override;
+    void roundFinished(const FinishedRound &round) override;
 
     void createControls();
     void createTiles(const QString &definitionFile);
@@ -149,6 +171,22 @@ private:
     void rollStep();
     void frame();
     void updateManualSetupAction();
+    void createKeys();
+    // The keyboard: arrows among the tiles, Space or Return to pick one.
+    bool tileKey(int tile, int key);
+    void pickFirstOnBoard(int from, int to);
+    // Focus to the tile nearest `tile` still on the board, or to START once
+    // the board is clear.
+    void focusNearTile(int tile);
+    void focusForPhase(GamePhase phase);
+    // Accessible names that follow the game.
+    void updateTargetName();
+    void updateClockName();
+    void updateSlots();
+    void answerTextChanged();
+    // The best-possible line, worked out off this thread once per round.
+    void requestBestPossible();
+    void collectBestPossible();
     // Runs a menu's dialog; a close that comes while it runs deletes the
     // window only after it has returned.
     void runDialog(const std::function<void()> &dialog);
@@ -164,6 +202,11 @@ private:
     QByteArray musicData_;
     std::shared_future<DecodedMusic> music_;
     Layout layout_;
+    std::array<bool, kSlotCount> usedSlots_{};
+    std::future<std::string> bestPossible_;
+    bool bestRequested_ = false;
+    QTimer *bestTimer_ = nullptr;
+    RoundRecorder recorder_;
     bool inDialog_ = false;
     bool closing_ = false;
     Game game_; // last: destroyed first, so its search worker ends before the widgets

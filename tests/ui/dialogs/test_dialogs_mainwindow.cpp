@@ -107,7 +107,8 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
                                                 EXPECT_EQ(dialog.chosen()->target, 1500);
                                                 return dialog.chosen();
                                             },
-                                        .showAbout = {}});
+                                        .showAbout = {},
+                                        .showStatistics = {}});
     main().manualSetupAction_->trigger();
     EXPECT_EQ(main().targetDisplay_->text(), "1500");
     ASSERT_TRUE(SearchEnds());
@@ -136,7 +137,8 @@ TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
                                                 dialog.close();
                                                 return dialog.chosen();
                                             },
-                                        .showAbout = {}});
+                                        .showAbout = {},
+                                        .showStatistics = {}});
     main().manualSetupAction_->trigger();
     EXPECT_EQ(main().targetDisplay_->text(), target);
     EXPECT_EQ(main().answerList_->count(), 0);

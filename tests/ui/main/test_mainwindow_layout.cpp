@@ -35,7 +35,7 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
     const QPoint bottom = w().tiles_[23]->mapTo(&w(), QPoint(0, w().tiles_[23]->height()));
     EXPECT_LE(bottom.y(), w().height());
 
-    const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About"};
+    const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About", "S&tatistics"};
     QStringList entries;
     for (QAction *a : w().menuBar()->actions())
         entries << a->text();

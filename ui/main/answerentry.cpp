@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/answerentry.h"
+
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// What each operator button shows, what it puts in the text and what a
+// screen reader calls it. The entry takes x and / as typed, so the buttons
+// put in those; the captions use the signs a player knows.
+struct OperatorKey
+{
+    const char *caption; // UTF-8
+    QChar text;          // 0: the step back
+    const char *name;
+};
+
+constexpr std::array<OperatorKey, 7> kOperatorKeys{{
+    {"+", '+', "plus"},
+    {"\u2212", '-', "minus"},
+    {"\u00d7", 'x', "times"},
+    {"\u00f7", '/', "divided by"},
+    {"(", '(', "opening bracket"},
+    {")", ')', "closing bracket"},
+    {"\u232b", QChar(), "step back"},
+}};
+
+QFont ArialBold(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
+QRect Pixels(const TwipsRect &r, const TwipsRect &area)
+{
+    const TwipsRect inside{r.left - area.left, r.top - area.top, r.width, r.height};
+    const PixelRect p = ToPixels(inside, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
+    return QRect(p.left, p.top, p.width, p.height);
+}
+
+} // namespace
+
+AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
+{
+    edit_ = new QLineEdit(this);
+    edit_->setMaxLength(int(solver::kLongestAnswer));
+    edit_->setPlaceholderText(QStringLiteral("Your answer"));
+    edit_->setAccessibleName(QStringLiteral("Your answer"));
+    edit_->setToolTip(QStringLiteral("Your answer: the numbers with + - x / and brackets; Return checks it"));
+    connect(edit_, &QLineEdit::returnPressed, this, &AnswerEntry::checkRequested);
+    connect(edit_, &QLineEdit::textChanged, this, &AnswerEntry::textChanged);
+
+    checkButton_ = new QPushButton(QStringLiteral("Check"), this);
+    connect(checkButton_, &QPushButton::clicked, this, &AnswerEntry::checkRequested);
+
+    for (std::size_t i = 0; i < kOperatorKeys.size(); ++i) {
+        const OperatorKey &key = kOperatorKeys[i];
+        auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
+        button->setAccessibleName(QString::fromUtf8(key.name));
+        button->setToolTip(QString::fromUtf8(key.name));
+        // The entry keeps the focus while its answer is clicked together.
+        button->setFocusPolicy(Qt::NoFocus);
+        const QChar op = key.text;
+        connect(button, &QPushButton::clicked, this, [this, op] {
+            if (op.isNull())
+                stepBack();
+            else
+                appendOperator(op);
+        });
+        operatorButtons_[i] = button;
+    }
+
+    resultLine_ = new QLabel(this);
+    resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultLine_->setFocusPolicy(Qt::TabFocus);
+    bestLine_ = new QLabel(this);
+    bestLine_->setWordWrap(true);
+    bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    bestLine_->setFocusPolicy(Qt::TabFocus);
+}
+
+void AnswerEntry::place(const Layout &layout)
+{
+    const TwipsRect &area = layout.answerArea;
+    const PixelRect p = ToPixels(area, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
+    setGeometry(p.left, p.top, p.width, p.height);
+
+    const QFont entryFont = ArialBold(layout.answerFontPoints);
+    edit_->setGeometry(Pixels(layout.answerEdit, area));
+    edit_->setFont(entryFont);
+    checkButton_->setGeometry(Pixels(layout.checkButton, area));
+    checkButton_->setFont(entryFont);
+    for (std::size_t i = 0; i < operatorButtons_.size(); ++i) {
+        operatorButtons_[i]->setGeometry(Pixels(layout.operatorButtons[i], area));
+        operatorButtons_[i]->setFont(entryFont);
+    }
+    const QFont resultFont = ArialBold(layout.resultFontPoints);
+    resultLine_->setGeometry(Pixels(layout.resultLine, area));
+    resultLine_->setFont(resultFont);
+    bestLine_->setGeometry(Pixels(layout.bestLine, area));
+    bestLine_->setFont(resultFont);
+}
+
+void AnswerEntry::clear()
+{
+    edit_->clear();
+    resultLine_->clear();
+    resultLine_->setToolTip(QString());
+    showBest(QString());
+}
+
+QString AnswerEntry::text() const
+{
+    return edit_->text();
+}
+
+void AnswerEntry::setText(const QString &text)
+{
+    edit_->setText(text);
+}
+
+void AnswerEntry::append(const QString &token)
+{
+    QString text = edit_->text();
+    // A blank between steps, except just inside a bracket.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char('(')) &&
+        token != QLatin1String(")"))
+        text += QLatin1Char(' ');
+    if (text.size() + token.size() > edit_->maxLength())
+        return;
+    edit_->setText(text + token);
+    edit_->setCursorPosition(int(edit_->text().size()));
+}
+
+void AnswerEntry::appendNumber(int32_t number)
+{
+    append(QString::number(number));
+}
+
+void AnswerEntry::appendOperator(QChar op)
+{
+    append(QString(op));
+}
+
+void AnswerEntry::stepBack()
+{
+    QString text = edit_->text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    if (!text.isEmpty()) {
+        if (text.back().isDigit()) {
+            while (!text.isEmpty() && text.back().isDigit())
+                text.chop(1);
+        } else {
+            text.chop(1);
+        }
+    }
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    edit_->setText(text);
+    edit_->setCursorPosition(int(text.size()));
+}
+
+void AnswerEntry::showCheck(const solver::AnswerCheck &check)
+{
+    QPalette palette = resultLine_->palette();
+    if (check.Valid()) {
+        resultLine_->setText(QString::fromStdString(solver::ResultLine(check.score)));
+        palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
+    } else {
+        resultLine_->setText(QString::fromStdString(check.message));
+        palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+        // Marks the place of the fault. Every character an answer may hold
+        // is one UTF-16 unit, so the places match the entry's.
+        const int length = int(edit_->text().size());
+        const int first = std::min(int(check.place.first), length);
+        const int count = std::min(int(check.place.count), length - first);
+        if (count > 0)
+            edit_->setSelection(first, count);
+    }
+    resultLine_->setPalette(palette);
+    resultLine_->setToolTip(resultLine_->text());
+}
+
+void AnswerEntry::showBest(const QString &line)
+{
+    bestLine_->setText(line);
+    bestLine_->setToolTip(line);
+}
+
+void AnswerEntry::focusEntry()
+{
+    edit_->setFocus(Qt::OtherFocusReason);
+}
