@@ -26,7 +26,7 @@ void Game::setPhase(GamePhase phase)
 {
     phase_ = phase;
     if (phase == GamePhase::Over)
-        roundOver_ = target_.has_value();
+        roundOver_ = true; // a STOP during the roll: the target comes with the roll's last steps
     if (listener_)
         listener_->phaseChanged(phase);
 }

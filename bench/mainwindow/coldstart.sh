@@ -6,7 +6,7 @@
 set -eu
 probe="$1/bench/mainwindow/coldstart-probe"
 home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen
 chmod 700 "$home"
 times=()
 for _ in $(seq 15); do

@@ -33,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 700 "$home"
-export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
+export XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home"
 unset QT_QPA_PLATFORM
 # A later run: the settings key exists, so the game shows its main window
 # at once rather than the agreement.

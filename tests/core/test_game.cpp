@@ -46,6 +46,9 @@ public:
         events.push_back("answers +" + std::to_string(a.size()));
     }
     void searchStatusChanged(const std::string &text) override { events.push_back("status " + text); }
+    void roundFinished(const FinishedRound &round) override { rounds.push_back(round); }
+
+    std::vector<FinishedRound> rounds;
 
     int count(const std::string &prefix) const
     {
@@ -402,6 +405,91 @@ TEST_F(GameTest, ShutDownStopsTheSearchAndTheRoll)
     EXPECT_FALSE(game.searching());
     EXPECT_FALSE(game.manualSetupAllowed());
     EXPECT_FALSE(game.pollSearch());
+}
+
+// The player's answer is taken only once the clock has stopped, and the
+// last valid one is the round's; each round is reported once, when the next
+// replaces it or the game shuts down.
+TEST_F(GameTest, TheAnswerCheckedLastIsTheRoundsAndEachRoundIsReportedOnce)
+{
+    Pick({100, 75, 50, 25, 10});
+    EXPECT_FALSE(game.checkAnswer("100").has_value()) << "not while picking";
+    Pick({10});
+    ASSERT_TRUE(game.start());
+    EXPECT_FALSE(game.checkAnswer("100").has_value()) << "not while the target rolls";
+    game.stop(); // during the roll: the clock never ran
+    while (game.rollStep()) {
+    }
+    ASSERT_TRUE(game.target());
+    const int32_t target = *game.target();
+
+    const std::optional<solver::AnswerCheck> broken = game.checkAnswer("100 + 7");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(broken->Valid());
+    ASSERT_TRUE(game.checkAnswer("100 x 10")->Valid());
+    ASSERT_TRUE(game.checkAnswer("75 + 50")->Valid());
+    EXPECT_FALSE(game.checkAnswer("75 / 0")->Valid()) << "a broken answer leaves the last valid one";
+    EXPECT_TRUE(heard.rounds.empty());
+
+    ASSERT_TRUE(game.playAgain());
+    ASSERT_EQ(heard.rounds.size(), 1u);
+    const FinishedRound &round = heard.rounds[0];
+    EXPECT_EQ(round.numbers, (Slots{100, 75, 50, 25, 10, 10}));
+    EXPECT_EQ(round.target, target);
+    EXPECT_FALSE(round.manual);
+    EXPECT_EQ(round.secondsUsed, 0);
+    EXPECT_EQ(round.answer, "75 + 50");
+    EXPECT_EQ(round.score, solver::ScoreFor(125, target));
+
+    // A new deal that was never played, and shutting down twice, add nothing.
+    game.shutDown();
+    game.shutDown();
+    EXPECT_EQ(heard.rounds.size(), 1u);
+}
+
+TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReportedWithoutAnAnswer)
+{
+    GameSettings s = game.settings();
+    s.timeAllowed = 30;
+    s.noSounds = true;
+    s.lowestTarget = s.highestTarget = 500;
+    game.setSettings(s);
+    Pick({100, 75, 50, 25, 10, 10});
+    ASSERT_TRUE(game.start());
+    while (game.rollStep()) {
+    }
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(game.tick());
+    ASSERT_TRUE(game.stop());
+    ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968)); // replaces the round stopped at 12 s
+    ASSERT_EQ(heard.rounds.size(), 1u);
+    EXPECT_EQ(heard.rounds[0].secondsUsed, 12);
+    EXPECT_FALSE(heard.rounds[0].answer);
+    EXPECT_EQ(heard.rounds[0].score, solver::Score{});
+
+    // Answers may be checked while the manual setup's search runs.
+    ASSERT_TRUE(game.checkAnswer("(3+3)x(2+2)x(1+1)"));
+    ASSERT_TRUE(SearchEnds());
+    ASSERT_TRUE(game.playAgain());
+    ASSERT_EQ(heard.rounds.size(), 2u);
+    EXPECT_TRUE(heard.rounds[1].manual);
+    EXPECT_EQ(heard.rounds[1].target, 968);
+    EXPECT_EQ(heard.rounds[1].answer, "(3+3)x(2+2)x(1+1)");
+    EXPECT_EQ(heard.rounds[1].score.value, 48);
+    EXPECT_EQ(heard.rounds[1].score.points, 0);
+
+    // A clock that runs out uses the whole time.
+    Pick({100, 75, 50, 25, 10, 10});
+    ASSERT_TRUE(game.start());
+    while (game.rollStep()) {
+    }
+    while (game.phase() == GamePhase::Running)
+        ASSERT_TRUE(game.tick());
+    EXPECT_TRUE(game.timeIsUp());
+    game.shutDown();
+    ASSERT_EQ(heard.rounds.size(), 3u);
+    EXPECT_EQ(heard.rounds[2].secondsUsed, 30);
+    EXPECT_EQ(heard.rounds[2].target, 500);
 }
 
 } // namespace

@@ -82,7 +82,10 @@ TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
         const Layout L = PositionControls(Screen(w, h));
         std::vector<const TwipsRect *> all{
             &L.numbersPanel, &L.targetPanel, &L.targetScreen, &L.targetDisplay, &L.instructions,
-            &L.answerButton, &L.statusLabel, &L.startButton,  &L.clockFace,     &L.answerList};
+            &L.answerButton, &L.statusLabel, &L.startButton,  &L.clockFace,     &L.answerList,
+            &L.answerArea,   &L.answerEdit,  &L.checkButton,  &L.resultLine,    &L.bestLine};
+        for (const TwipsRect &r : L.operatorButtons)
+            all.push_back(&r);
         for (const TwipsRect &r : L.numberSlots)
             all.push_back(&r);
         for (const TwipsRect &r : L.tiles)
@@ -97,6 +100,56 @@ TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
         EXPECT_GE(L.clockFaceRadius, 1);
         EXPECT_GE(L.targetFontPoints, 1);
         EXPECT_GE(L.slotFontPoints, 1);
+    }
+}
+
+bool Overlap(const TwipsRect &a, const TwipsRect &b)
+{
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+bool Inside(const TwipsRect &inner, const TwipsRect &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() + 1e-6 &&
+           inner.bottom() <= outer.bottom() + 1e-6;
+}
+
+// The answer entry in the last row of tiles: on the window, clear of every
+// control that shows beside it, its parts apart and large enough to use.
+TEST(PositionControls, AnswerEntryFitsBesideTheAnswerListOnCommonScreens)
+{
+    struct Case
+    {
+        int width, height;
+        double minRowPx; // the entry's and the buttons' height at least
+    };
+    for (const Case c :
+         {Case{800, 600, 18}, Case{1280, 1024, 30}, Case{1920, 1080, 28}, Case{1366, 768, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const Layout L = PositionControls(Screen(c.width, c.height));
+        const double clientBottom = L.screenHeightTwips - L.captionHeightTwips - L.menuHeightTwips;
+        EXPECT_GE(L.answerArea.left, 0);
+        EXPECT_LE(L.answerArea.bottom(), clientBottom);
+        for (const TwipsRect *other :
+             {&L.answerList, &L.startButton, &L.clockFace, &L.numbersPanel, &L.answerButton, &L.statusLabel})
+            EXPECT_FALSE(Overlap(L.answerArea, *other));
+
+        std::vector<const TwipsRect *> parts{&L.answerEdit, &L.checkButton, &L.resultLine, &L.bestLine};
+        for (const TwipsRect &r : L.operatorButtons)
+            parts.push_back(&r);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(*parts[i], L.answerArea)) << "part " << i;
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(*parts[i], *parts[j])) << "parts " << i << " and " << j;
+        }
+        const PixelRect edit = ToPixels(L.answerEdit, 15, 15);
+        const PixelRect op = ToPixels(L.operatorButtons[0], 15, 15);
+        EXPECT_GE(edit.height, c.minRowPx);
+        EXPECT_GE(op.height, c.minRowPx * 0.8);
+        EXPECT_GE(op.width, op.height * 0.9) << "operator buttons at least about square";
+        EXPECT_GE(ToPixels(L.bestLine, 15, 15).height, 2 * L.resultFontPoints);
+        EXPECT_GE(L.answerFontPoints, 6);
+        EXPECT_GE(L.resultFontPoints, 6);
     }
 }
 

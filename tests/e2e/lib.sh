@@ -36,7 +36,7 @@ start_in_xvfb() {
 private_home() {
   home=$(mktemp -d)
   trap 'declare -F on_exit >/dev/null && on_exit; rm -rf "$home"' EXIT
-  export XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
+  export XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home"
   unset QT_QPA_PLATFORM
   settings="$home/tarrowin/settings.conf"
   shots=${TARROWIN_E2E_SHOTS:-$home}

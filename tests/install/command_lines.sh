@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 version=$1; shift
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp"
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp"
 unset DISPLAY WAYLAND_DISPLAY
 
 for program in "$@"; do

@@ -243,7 +243,6 @@ void MainWindow::createControls()
     answerList_->setSelectionMode(QAbstractItemView::SingleSelection);
     answerList_->setAccessibleName(QStringLiteral("answers"));
     answerList_->hide();
-    statusLabel_->setAccessibleName(QStringLiteral("search"));
 
     answerEntry_ = new AnswerEntry(form);
     answerEntry_->hide();
@@ -718,8 +717,11 @@ void MainWindow::runDialog(const std::function<void()> &dialog)
     // The keyboard comes back here, to the control that had it where it is
     // still there; without a window manager nothing else would give it back.
     activateWindow();
+    const auto tile = std::find(tiles_.begin(), tiles_.end(), focused.data());
     if (focused && focused->isVisible() && focused->isEnabled())
         focused->setFocus(Qt::OtherFocusReason);
+    else if (tile != tiles_.end() && game_.phase() == GamePhase::Picking)
+        focusNearTile(int(tile - tiles_.begin()));
     else
         focusForPhase(game_.phase());
 }

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game by keyboard alone, and what a screen reader hears of the window
+// as a game goes on (read through the accessibility interfaces).
+#include "controls/gauge/clockgauge.h"
+#include "tests/ui/main/windowfixture.h"
+#include "ui/main/answerentry.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QString NameOf(QWidget *widget)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+class KeysTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // The key goes to whatever has the keyboard, as a real key press would.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "nothing has the keyboard";
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+    }
+
+    int FocusedTile()
+    {
+        for (int i = 0; i < kTileCount; ++i)
+            if (w().tiles_[i]->hasFocus())
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(KeysTest, AWholeGameWithoutAMouse)
+{
+    GameSettings s = w().game().settings();
+    s.lowestTarget = s.highestTarget = 550;
+    w().applySettings(s);
+
+    // The first tile has the keyboard; the arrows move it along a row and
+    // between rows, Space and Return pick.
+    ASSERT_EQ(FocusedTile(), 0);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(FocusedTile(), 2);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(FocusedTile(), 12);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(FocusedTile(), 1);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(w().tiles_[1]->isHidden());
+    EXPECT_EQ(FocusedTile(), 2) << "the keyboard moves on to the next tile";
+    Key(Qt::Key_Left);
+    EXPECT_EQ(FocusedTile(), 0) << "the picked tile is passed over";
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Down); // from the tile after 0 (2) down to row 2
+    EXPECT_EQ(FocusedTile(), 12);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(FocusedTile(), 17);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(FocusedTile(), 23) << "the nearest tile of the shorter last row";
+    Key(Qt::Key_Space);
+    // The quick picks: the next small and the next large number.
+    Key(Qt::Key_S);
+    Key(Qt::Key_L);
+    EXPECT_EQ(w().game().chosenNumbers().size(), 6u);
+    Key(Qt::Key_L);
+    ASSERT_EQ(w().game().phase(), GamePhase::Ready);
+    EXPECT_TRUE(w().startButton_->hasFocus());
+
+    // F5 is START, then STOP; the keyboard goes to the answer.
+    Key(Qt::Key_F5);
+    EXPECT_EQ(w().game().phase(), GamePhase::Rolling);
+    ASSERT_TRUE(RollEnds());
+    Key(Qt::Key_F5);
+    ASSERT_EQ(w().game().phase(), GamePhase::Over);
+    ASSERT_TRUE(w().answerEntry_->edit_->hasFocus());
+    const std::array<int32_t, kSlotCount> &n = w().game().slotNumbers();
+    QTest::keyClicks(w().answerEntry_->edit_, QStringLiteral("%1 + %2").arg(n[0]).arg(n[1]));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(
+        w().answerEntry_->resultLine_->text().startsWith(QStringLiteral("You reached %1").arg(n[0] + n[1])))
+        << w().answerEntry_->resultLine_->text().toStdString();
+
+    // F6 shows the answers; Ctrl+N deals again, and the keyboard is back on
+    // the board.
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_EQ(w().game().phase(), GamePhase::SearchFinished);
+    EXPECT_EQ(w().answerList_->count(), int(w().game().answers().size()));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w().game().phase(), GamePhase::Picking);
+    EXPECT_EQ(FocusedTile(), 0);
+}
+
+TEST_F(KeysTest, KeysDoNothingWhereTheirButtonIsNotOffered)
+{
+    Key(Qt::Key_F5); // START before six picks
+    Key(Qt::Key_F6);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w().game().phase(), GamePhase::Picking);
+    EXPECT_EQ(w().game().chosenNumbers().size(), 1u);
+
+    Pick({100, 75, 50, 25, 10, 9});
+    Key(Qt::Key_S); // no more picks
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w().game().phase(), GamePhase::Ready);
+    Key(Qt::Key_F5);
+    Key(Qt::Key_N, Qt::ControlModifier); // no new game while the target rolls
+    EXPECT_EQ(w().game().phase(), GamePhase::Rolling);
+}
+
+TEST_F(KeysTest, TheKeyboardComesBackAfterADialog)
+{
+    w().setDialogs(Hooks(&MainWindowDialogs::showAbout, std::function<void()>([this] {
+        QDialog dialog(window);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QTimer::singleShot(0, ok, [ok] {
+            ok->setFocus();
+            QTest::keyClick(ok, Qt::Key_Space);
+        });
+        dialog.exec();
+    })));
+    w().tiles_[7]->setFocus();
+    w().aboutAction_->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(w().tiles_[7]->hasFocus());
+
+    // A control that went meanwhile hands over to the phase's own.
+    w().setDialogs(Hooks(&MainWindowDialogs::showAbout, std::function<void()>([this] {
+        w().tileClicked(7);
+        QDialog dialog(window);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+    })));
+    w().aboutAction_->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(FocusedTile(), 8);
+}
+
+TEST_F(KeysTest, AScreenReaderHearsTheTilesSlotsTargetAndClock)
+{
+    EXPECT_EQ(NameOf(w().tiles_[0]), "small number tile, row 1, place 1");
+    EXPECT_EQ(NameOf(w().tiles_[13]), "small number tile, row 2, place 4");
+    EXPECT_EQ(NameOf(w().tiles_[22]), "large number tile, row 3, place 3");
+    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: empty");
+    EXPECT_EQ(NameOf(w().targetDisplay_), "target: not rolled yet");
+    EXPECT_EQ(NameOf(w().startButton_), "START");
+
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(w().clockFace_);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(clock->text(QAccessible::Name), "clock");
+    EXPECT_EQ(clock->text(QAccessible::Value), "0 of 30 seconds");
+
+    const int tile = TileOf(100);
+    Click(w().tiles_[tile]);
+    QAccessibleInterface *picked = QAccessible::queryAccessibleInterface(w().tiles_[tile]);
+    EXPECT_TRUE(picked->state().invisible);
+    EXPECT_FALSE(w().tiles_[tile]->isVisibleTo(window)) << "out of the tab order";
+    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: 100");
+
+    Pick({75, 50, 25, 10, 9});
+    GameSettings s = w().game().settings();
+    s.lowestTarget = s.highestTarget = 300;
+    s.noSounds = true;
+    w().applySettings(s);
+    Click(w().startButton_);
+    EXPECT_EQ(NameOf(w().startButton_), "STOP");
+    w().game().rollStep();
+    EXPECT_EQ(NameOf(w().targetDisplay_), "target: rolling");
+    ASSERT_TRUE(RollEnds());
+    EXPECT_EQ(NameOf(w().targetDisplay_), "target: 300");
+
+    for (int i = 0; i < 12; ++i)
+        w().clockTicked();
+    EXPECT_EQ(clock->text(QAccessible::Value), "12 of 30 seconds");
+    EXPECT_EQ(clock->valueInterface()->currentValue().toInt(), 12);
+    while (w().game().phase() == GamePhase::Running)
+        w().clockTicked();
+    EXPECT_EQ(clock->text(QAccessible::Name), "clock: time is up");
+    EXPECT_EQ(clock->text(QAccessible::Value), "30 of 30 seconds");
+    EXPECT_EQ(NameOf(w().startButton_), "PLAY AGAIN");
+
+    // The answer in the making marks the slots it uses.
+    w().answerEntry_->setText(QStringLiteral("100 x 3"));
+    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: 100, used");
+    EXPECT_EQ(NameOf(w().slots_[1]), "number 2: 75");
+    Click(w().answerButton_);
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_EQ(NameOf(w().answerList_), "answers");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w().answerList_);
+    ASSERT_GT(list->childCount(), 0);
+    EXPECT_FALSE(list->child(0)->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(NameOf(w().statusLabel_).endsWith("answers found."))
+        << NameOf(w().statusLabel_).toStdString();
+}
+
+} // namespace
