@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A whole round in a real window with the keyboard alone (xdotool key and
+# type, no pointer): the quick picks, START and STOP on F5, an answer typed
+# into the entry that has the keyboard once the clock stops, Return to check
+# it, F6 for the answers, Ctrl+N for a new game, Ctrl+Q to leave. The round
+# kept in the record of rounds shows what the game made of the answer; a
+# screenshot shows the result line.
+# Usage: keyboard_round.sh GAME XCLOSE
+set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/lib.sh"
+require_tools import convert
+start_in_xvfb "$@"
+
+game=$1
+private_home
+# The four large numbers are all picked, so 100 + 75 always reaches 175.
+later_run '"LowestTarget" = number:175' '"HighestTarget" = number:175' '"NoSounds" = number:1'
+rounds="$XDG_DATA_HOME/tarrowin/rounds.jsonl"
+
+"$game" 2>"$home/stderr" & pid=$!
+id=$(wait_window "The Kelvaro") || fail "no main window"
+sleep 1
+key() { xdotool key --delay 80 "$@"; }
+
+key l l l l s s
+sleep 0.3
+key F5                       # START: the target rolls for half a second, then the clock runs
+sleep 2
+key F5                       # STOP: the keyboard goes to the answer
+sleep 0.5
+xdotool type --delay 40 "100 + 75"
+key Return
+sleep 0.5
+shot keyboard-checked
+key F6                       # Show Answer(s)
+sleep 3
+shot keyboard-answers
+key ctrl+n                   # PLAY AGAIN: the round is recorded
+sleep 1
+key ctrl+q
+wait_exit "$pid" 20 || { kill -9 "$pid"; fail "the game did not end on Ctrl+Q"; }
+[ "$exit_status" -eq 0 ] || fail "the game exited with $exit_status: $(cat "$home/stderr")"
+
+[ -f "$rounds" ] || fail "no record of rounds at $rounds"
+[ "$(wc -l < "$rounds")" -eq 1 ] || fail "expected one round, found: $(cat "$rounds")"
+line=$(cat "$rounds")
+for field in '"target":175' '"answer":"100 + 75"' '"value":175' '"distance":0' '"points":10' '"manual":false'; do
+  case $line in *"$field"*) ;; *) fail "the recorded round lacks $field: $line" ;; esac
+done
+case $line in *'"numbers":[100,75,50,25,'*) ;; *) fail "the four large numbers were not picked: $line" ;; esac
+
+# The result line is drawn in green below the entry: some of the window's
+# lower left must have turned green.
+green=$(convert "$shots/keyboard-checked.png" -gravity SouthWest -crop 40%x25%+0+0 +repage -fx 'g>0.3 && r<0.15 && b<0.15' \
+  -format '%[fx:mean]' info:)
+awk -v g="$green" 'BEGIN { exit !(g > 0.0005) }' || fail "no green result line on the screenshot (share $green)"
+echo "keyboard round: $line"
