@@ -3,7 +3,8 @@
 # A whole round in a real window with the keyboard alone (xdotool key and
 # type, no pointer): the quick picks, START and STOP on F5, an answer typed
 # into the entry that has the keyboard once the clock stops, Return to check
-# it, F6 for the answers, Ctrl+N for a new game, Ctrl+Q to leave. The round
+# it, F6 for the answers, Ctrl+N for a new game, Ctrl+Q to leave; on the
+# way, the About box is opened and closed by keyboard. The round
 # kept in the record of rounds shows what the game made of the answer; a
 # screenshot shows the result line.
 # Usage: keyboard_round.sh GAME XCLOSE
@@ -24,7 +25,16 @@ id=$(wait_window "The Kelvaro") || fail "no main window"
 sleep 1
 key() { xdotool key --delay 80 "$@"; }
 
-key l l l l s s
+key l l
+# A dialog opened and closed by keyboard hands the keyboard back, with no
+# window manager to do it.
+key alt+a
+about=$(wait_window "About") || fail "Alt+A opened no About box"
+sleep 0.3
+key Escape
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^About\$" >/dev/null 2>&1 || break; sleep 0.1; done
+sleep 0.3
+key l l s s
 sleep 0.3
 key F5                       # START: the target rolls for half a second, then the clock runs
 sleep 2
