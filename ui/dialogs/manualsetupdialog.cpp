@@ -7,8 +7,6 @@
 #include "ui/dialogs/manualnumberaccessible.h"
 #include "ui/screen.h"
 
-#include <QAccessible>
-
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -29,7 +27,8 @@ constexpr platform::ColorValue kSelectedText = platform::Rgb(255, 255, 255);
 constexpr int kColorWindowText = 8;
 
 // The dotted rectangle around r, every other pixel on a checkerboard aligned
-// to the widget, each dot the inverse of the pixel under it.
+// to the widget, each dot the inverse of the pixel under it, so it shows on
+// the grey face and on the blue of a selected label alike.
 void DrawInvertedFocusRect(QPainter &painter, const QRect &r)
 {
     QPolygon dots;
