@@ -6,6 +6,7 @@
 #include "core/regvalues.h"
 #include "platform/settingsstore.h"
 #include "tests/core/privatesettings.h"
+#include "tests/support/filetext.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,19 +30,6 @@ namespace {
 const std::string kKeyLine = "[Software\\Velmaro\\Tarrowin]\n";
 const std::string kStored = kKeyLine + "\"TimeAllowed\" = number:6\n";
 
-std::string Slurp(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Spit(const fs::path &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 // What a path is, without following it: its type, and its link target or
 // content, to tell whether the store changed it.
 std::string Fingerprint(const fs::path &path)
@@ -51,7 +39,7 @@ std::string Fingerprint(const fs::path &path)
     case fs::file_type::symlink:
         return "link to " + fs::read_symlink(path).string();
     case fs::file_type::regular:
-        return "file of " + std::to_string(fs::file_size(path)) + " bytes: " + Slurp(path);
+        return "file of " + std::to_string(fs::file_size(path)) + " bytes: " + ReadFile(path);
     case fs::file_type::directory:
         return "folder";
     case fs::file_type::fifo:
@@ -118,11 +106,11 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
          },
          "it is a device"},
         {"a link to itself", [](const fs::path &f) { fs::create_symlink(f.filename(), f); }, "circles"},
-        {"a settings file one byte over the cap", [&](const fs::path &f) { Spit(f, tooLarge); },
+        {"a settings file one byte over the cap", [&](const fs::path &f) { WriteFile(f, tooLarge); },
          "larger than 1048576 bytes"},
         {"a link to a file over the cap",
          [&](const fs::path &f) {
-             Spit(f.parent_path() / "big", tooLarge);
+             WriteFile(f.parent_path() / "big", tooLarge);
              fs::create_symlink("big", f);
          },
          "larger than 1048576 bytes"},
@@ -197,14 +185,14 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
     const LinkCase cases[] = {
         {"a plain file of mode 0644",
          [](const fs::path &f, const fs::path &) {
-             Spit(f, kKeyLine);
+             WriteFile(f, kKeyLine);
              fs::permissions(f, fs::perms(0644));
              return f;
          },
          0644},
         {"a link into a dotfiles folder",
          [](const fs::path &f, const fs::path &dots) {
-             Spit(dots / "tarrowin.conf", kKeyLine);
+             WriteFile(dots / "tarrowin.conf", kKeyLine);
              fs::permissions(dots / "tarrowin.conf", fs::perms(0640));
              fs::create_symlink(dots / "tarrowin.conf", f);
              return dots / "tarrowin.conf";
@@ -212,7 +200,7 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
          0640},
         {"a chain of relative links to a read-only file",
          [](const fs::path &f, const fs::path &dots) {
-             Spit(dots / "real.conf", kKeyLine);
+             WriteFile(dots / "real.conf", kKeyLine);
              fs::permissions(dots / "real.conf", fs::perms(0444));
              fs::create_symlink("real.conf", dots / "middle");
              fs::create_symlink("../dotfiles/middle", f);
@@ -230,7 +218,7 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
         SCOPED_TRACE(c.what);
         const fs::path dots = settings.home.path() / "dotfiles";
         fs::create_directories(dots);
-        Spit(dots / "unrelated", "mine");
+        WriteFile(dots / "unrelated", "mine");
         const fs::path target = c.make(file(), dots);
         const bool isLink = fs::is_symlink(file());
         const std::string link = isLink ? fs::read_symlink(file()).string() : "";
@@ -243,13 +231,13 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
         if (isLink) {
             EXPECT_EQ(fs::read_symlink(file()).string(), link);
         }
-        EXPECT_THAT(Slurp(target), HasSubstr(kKeyLine + "\"LowestTarget\" = number:200\n"
-                                                        "\"HighestTarget\" = number:300\n"));
+        EXPECT_THAT(ReadFile(target), HasSubstr(kKeyLine + "\"LowestTarget\" = number:200\n"
+                                                           "\"HighestTarget\" = number:300\n"));
         EXPECT_EQ(Mode(target), c.mode);
         EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "HighestTarget"), 0);
         EXPECT_EQ(RegResult, RegValue(int32_t{300}));
         // Nothing left behind in either folder, nothing of the user's touched.
-        EXPECT_EQ(Slurp(dots / "unrelated"), "mine");
+        EXPECT_EQ(ReadFile(dots / "unrelated"), "mine");
         for (const fs::path &f : {folder(), dots})
             for (const std::string &name : Names(f))
                 EXPECT_THAT(name, Not(HasSubstr(".tmp"))) << f;

@@ -161,3 +161,40 @@ def describe(node, depth=0):
         if child is not None:
             lines.extend(describe(child, depth + 1))
     return lines
+
+
+class Events:
+    """Records the events of the kinds given (for example
+    "object:state-changed:checked") as (source name, source role, detail1)
+    while the client pumps them with pump(); stop with close()."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self.kinds = kinds
+        pyatspi.Registry.registerEventListener(self._record, *kinds)
+
+    def _record(self, event):
+        try:
+            self.seen.append((event.source.name, role(event.source), event.detail1))
+        except Exception:  # the source went away meanwhile
+            self.seen.append((None, None, event.detail1))
+
+    def pump(self, seconds=0.5):
+        """Lets events arrive for this long."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if not context.iteration(False):
+                time.sleep(0.02)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, *self.kinds)
+
+
+def click(node):
+    """A left click in the middle of node on the screen, as a pointer would
+    give it (for entries whose action would wait for a modal window)."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True)

@@ -4,6 +4,7 @@
 // grown to the cap, and things in its place that are no rounds file.
 #include "records/roundstore.h"
 
+#include "tests/support/filetext.h"
 #include "tests/support/tempdir.h"
 
 #include <gmock/gmock.h>
@@ -11,9 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -26,19 +25,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-std::string Slurp(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Spit(const fs::path &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // A round told apart from others by its writer and its number.
 RoundRecord Round(int writer, int n)
@@ -83,7 +69,7 @@ std::string Fingerprint(const fs::path &path)
     case fs::file_type::symlink:
         return "link to " + fs::read_symlink(path).string();
     case fs::file_type::regular:
-        return "file: " + Slurp(path);
+        return "file: " + ReadFile(path);
     case fs::file_type::directory:
         return "folder";
     case fs::file_type::fifo:
@@ -115,7 +101,7 @@ TEST_F(RoundStoreTest, AppendedRoundsReadBackInOrderFromANewFolder)
         EXPECT_EQ(reading.rounds[n], Round(0, n));
     EXPECT_EQ(reading.skippedLines, 0);
     EXPECT_FALSE(reading.tornLastLine);
-    const std::string text = Slurp(file());
+    const std::string text = ReadFile(file());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
     EXPECT_EQ(text.back(), '\n');
     struct stat st
@@ -132,9 +118,9 @@ TEST_F(RoundStoreTest, LinesItCannotReadAreKeptAndCounted)
                                "garbage \xff\xfe\n"
                                "\n" +
                                records::FormatRecordLine(Round(0, 0)) + "\n";
-    Spit(file(), theirs);
+    WriteFile(file(), theirs);
     ASSERT_EQ(records::AppendRound(file(), Round(0, 1)), "");
-    EXPECT_EQ(Slurp(file()), theirs + records::FormatRecordLine(Round(0, 1)) + "\n");
+    EXPECT_EQ(ReadFile(file()), theirs + records::FormatRecordLine(Round(0, 1)) + "\n");
     const RoundsReading reading = records::ReadRounds(file());
     EXPECT_EQ(NumbersOf(reading, 0), Count(0, 2));
     EXPECT_EQ(reading.skippedLines, 2); // the blank line is no record and no loss
@@ -219,7 +205,7 @@ TEST_F(RoundStoreTest, AnUnfinishedLastLineIsSkippedReportedOnceAndKept)
     fs::create_directories(folder());
     const std::string whole = records::FormatRecordLine(Round(0, 0)) + "\n";
     const std::string torn = records::FormatRecordLine(Round(0, 1)).substr(0, 60);
-    Spit(file(), whole + torn);
+    WriteFile(file(), whole + torn);
 
     testing::internal::CaptureStderr();
     const RoundsReading first = records::ReadRounds(file());
@@ -237,14 +223,14 @@ TEST_F(RoundStoreTest, AnUnfinishedLastLineIsSkippedReportedOnceAndKept)
     // The next round goes on a line of its own; the torn bytes stay, now a
     // line that does not read.
     ASSERT_EQ(records::AppendRound(file(), Round(0, 2)), "");
-    EXPECT_EQ(Slurp(file()), whole + torn + "\n" + records::FormatRecordLine(Round(0, 2)) + "\n");
+    EXPECT_EQ(ReadFile(file()), whole + torn + "\n" + records::FormatRecordLine(Round(0, 2)) + "\n");
     const RoundsReading after = records::ReadRounds(file());
     EXPECT_EQ(NumbersOf(after, 0), (std::vector<int>{0, 2}));
     EXPECT_EQ(after.skippedLines, 1);
     EXPECT_FALSE(after.tornLastLine);
 
     // A whole record that only lacks its line feed (an editor's doing) reads.
-    Spit(file(), whole + records::FormatRecordLine(Round(0, 1)));
+    WriteFile(file(), whole + records::FormatRecordLine(Round(0, 1)));
     const RoundsReading edited = records::ReadRounds(file());
     EXPECT_EQ(NumbersOf(edited, 0), Count(0, 2));
     EXPECT_FALSE(edited.tornLastLine);
@@ -256,7 +242,7 @@ TEST_F(RoundStoreTest, AtTheCapTheOldestLinesGoAndTheNewestStay)
 {
     constexpr size_t kCap = 8192;
     fs::create_directories(folder());
-    Spit(file(), "an old line the program cannot read\n");
+    WriteFile(file(), "an old line the program cannot read\n");
     fs::permissions(file(), fs::perms(0640));
     const size_t lineSize = records::FormatRecordLine(Round(0, 10)).size() + 1;
     const int rounds = static_cast<int>(3 * kCap / lineSize);
@@ -275,7 +261,7 @@ TEST_F(RoundStoreTest, AtTheCapTheOldestLinesGoAndTheNewestStay)
     EXPECT_EQ(kept, Count(rounds - static_cast<int>(kept.size()), rounds));
     EXPECT_GE(kept.size() * lineSize, kCap / 2);
     EXPECT_EQ(reading.skippedLines, 0);
-    EXPECT_THAT(Slurp(file()), Not(HasSubstr("an old line")));
+    EXPECT_THAT(ReadFile(file()), Not(HasSubstr("an old line")));
     EXPECT_EQ(fs::status(file()).permissions(), fs::perms(0640));
     for (const fs::directory_entry &e : fs::directory_iterator(folder()))
         EXPECT_THAT(e.path().filename().string(), Not(HasSubstr(".tmp-")));
@@ -307,7 +293,7 @@ TEST_F(RoundStoreTest, AnythingButASmallRegularFileIsReportedAndLeftAlone)
              fs::create_symlink(f.filename(), f.parent_path() / "other");
          },
          "circles"},
-        {"a file over the cap", [&](const fs::path &f) { Spit(f, tooLarge); }, "larger than 4096 bytes"},
+        {"a file over the cap", [&](const fs::path &f) { WriteFile(f, tooLarge); }, "larger than 4096 bytes"},
     };
     for (const UnusableCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,12 +341,12 @@ TEST_F(RoundStoreTest, MovingTheFileAsideKeepsItAsABackup)
     EXPECT_THAT(problem, HasSubstr(file()));
 
     ASSERT_EQ(records::AppendRound(file(), Round(0, 0)), "");
-    const std::string before = Slurp(file());
+    const std::string before = ReadFile(file());
     const std::optional<std::string> first = records::MoveRoundsAside(file(), problem);
     ASSERT_TRUE(first) << problem;
     EXPECT_THAT(*first, HasSubstr(file() + ".backup-"));
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_EQ(Slurp(*first), before);
+    EXPECT_EQ(ReadFile(*first), before);
     EXPECT_EQ(records::ReadRounds(file()).state, RoundsReading::State::Missing);
 
     // A second reset in the same second finds a name of its own.
@@ -368,7 +354,7 @@ TEST_F(RoundStoreTest, MovingTheFileAsideKeepsItAsABackup)
     const std::optional<std::string> second = records::MoveRoundsAside(file(), problem);
     ASSERT_TRUE(second) << problem;
     EXPECT_NE(*second, *first);
-    EXPECT_EQ(Slurp(*first), before);
+    EXPECT_EQ(ReadFile(*first), before);
     EXPECT_EQ(NumbersOf(records::ReadRounds(*second), 0), Count(1, 2));
 
     // Nothing but a file or a link is moved.

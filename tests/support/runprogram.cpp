@@ -5,17 +5,8 @@
 
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-
-std::string ReadFile(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 ProgramResult RunProgram(const std::string &program, const std::vector<std::string> &args,
                          const ProgramStreams &streams)

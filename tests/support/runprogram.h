@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/filetext.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +27,3 @@ struct ProgramStreams
 // error is always captured; standard output too unless it goes to a path.
 ProgramResult RunProgram(const std::string &program, const std::vector<std::string> &args,
                          const ProgramStreams &streams = {});
-
-// A whole file as bytes; empty when it cannot be read.
-std::string ReadFile(const std::filesystem::path &path);

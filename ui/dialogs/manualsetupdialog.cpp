@@ -4,13 +4,17 @@
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/manualchoice.h"
+#include "ui/dialogs/manualnumberaccessible.h"
 #include "ui/screen.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -22,7 +26,87 @@ constexpr platform::ColorValue kSelectedBack = platform::Rgb(0, 0, 255);
 constexpr platform::ColorValue kSelectedText = platform::Rgb(255, 255, 255);
 constexpr int kColorWindowText = 8;
 
+// The dotted rectangle around r, every other pixel on a checkerboard aligned
+// to the widget, each dot the inverse of the pixel under it, so it shows on
+// the grey face and on the blue of a selected label alike.
+void DrawInvertedFocusRect(QPainter &painter, const QRect &r)
+{
+    QPolygon dots;
+    auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        if (r.bottom() != r.top())
+            dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        if (r.right() != r.left())
+            dot(r.right(), y);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawPoints(dots);
+    painter.restore();
+}
+
 } // namespace
+
+ManualNumberLabel::ManualNumberLabel(int number, QWidget *parent) : QLabel(QString::number(number), parent)
+{
+    InstallManualNumberAccessibility();
+    // Tab reaches it, a click does not move the focus to it.
+    setFocusPolicy(Qt::TabFocus);
+    setSelected(false);
+}
+
+void ManualNumberLabel::setSelected(bool selected)
+{
+    const bool changed = selected != selected_;
+    selected_ = selected;
+    if (selected)
+        SetLabelColors(*this, kSelectedText, kSelectedBack);
+    else
+        SetLabelColors(*this, platform::GetSysColor(kColorWindowText), kUnselectedBack);
+    if (changed)
+        NotifyManualNumberSelection(this);
+}
+
+void ManualNumberLabel::click()
+{
+    emit clicked();
+}
+
+void ManualNumberLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        click();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void ManualNumberLabel::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            click();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ManualNumberLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawInvertedFocusRect(painter, rect().adjusted(2, 2, -3, -3));
+    }
+}
 
 ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
 {
@@ -36,12 +120,11 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     for (int i = 0; i < kLabels; ++i) {
         const int row = i / 10;
         const int column = i % 10;
-        numberLabels[i] = new QLabel(QString::number(ManualLabelNumber(i)), numberGroup);
+        numberLabels[i] = new ManualNumberLabel(ManualLabelNumber(i), numberGroup);
         numberLabels[i]->setGeometry(10 + 40 * column, 24 + 36 * row, 36, 30);
         numberLabels[i]->setAlignment(Qt::AlignCenter);
         numberLabels[i]->setFont(bold);
-        numberLabels[i]->installEventFilter(this);
-        select(i, false);
+        connect(numberLabels[i], &ManualNumberLabel::clicked, this, [this, i] { numberClicked(i); });
     }
 
     targetLabel = new QLabel(QStringLiteral("Enter the Target (between 101 and 999):"), this);
@@ -67,44 +150,33 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     findButton->setGeometry(304, 202, 120, 28);
     connect(findButton, &QPushButton::clicked, this, &ManualSetupDialog::findClicked);
 
+    // The labels come first in the tab order, but the target box has the
+    // focus when the dialog opens.
+    targetEdit->setFocus();
+
     CentreForm(*this);
     selectedCount = 0;
 }
 
-void ManualSetupDialog::select(int index, bool selected)
-{
-    selected_[static_cast<std::size_t>(index)] = selected;
-    if (selected)
-        SetLabelColors(*numberLabels[index], kSelectedText, kSelectedBack);
-    else
-        SetLabelColors(*numberLabels[index], platform::GetSysColor(kColorWindowText), kUnselectedBack);
-}
-
 bool ManualSetupDialog::isSelected(int index) const
 {
-    return selected_[static_cast<std::size_t>(index)];
+    return numberLabels[index]->isSelected();
 }
 
 void ManualSetupDialog::numberClicked(int index)
 {
     if (isSelected(index)) {
-        select(index, false);
+        numberLabels[index]->setSelected(false);
         --selectedCount;
     } else if (selectedCount < kManualPicks) {
-        select(index, true);
+        numberLabels[index]->setSelected(true);
         ++selectedCount;
     }
 }
 
 bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(e);
-        for (int i = 0; i < kLabels; ++i)
-            if (watched == numberLabels[i] && mouse->button() == Qt::LeftButton &&
-                numberLabels[i]->rect().contains(mouse->position().toPoint()))
-                numberClicked(i);
-    } else if (e->type() == QEvent::FocusOut && watched == targetEdit) {
+    if (e->type() == QEvent::FocusOut && watched == targetEdit) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
@@ -140,7 +212,10 @@ void ManualSetupDialog::findClicked()
     if (!validateTarget())
         return;
 
-    const std::vector<int32_t> chosen = ChosenInLabelOrder(selected_);
+    std::array<bool, kManualLabels> selected{};
+    for (int i = 0; i < kLabels; ++i)
+        selected[static_cast<std::size_t>(i)] = isSelected(i);
+    const std::vector<int32_t> chosen = ChosenInLabelOrder(selected);
     ManualSetup setup;
     std::copy_n(chosen.begin(), kManualPicks, setup.numbers.begin());
     setup.target = *ManualTarget(targetEdit->text().toStdString());

@@ -10,15 +10,46 @@
 #include "ui/main/mainwindow.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// One of the 24 numbers: a label that a left click, or Space while it has
+// the keyboard focus, asks to toggle. Tab reaches it; a click leaves the
+// focus where it was. Whether it is selected is the dialog's decision; the
+// label shows it and tells assistive technology (see
+// ui/dialogs/manualnumberaccessible.h).
+class ManualNumberLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ManualNumberLabel(int number, QWidget *parent);
+
+    bool isSelected() const { return selected_; }
+    // Colours the label as selected or not.
+    void setSelected(bool selected);
+
+    // What a click does.
+    void click();
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool selected_ = false;
+};
 
 class ManualSetupDialog : public QDialog
 {
@@ -40,7 +71,7 @@ public:
 
     // -- Controls.
     QGroupBox *numberGroup = nullptr;
-    std::array<QLabel *, kLabels> numberLabels{};
+    std::array<ManualNumberLabel *, kLabels> numberLabels{};
     QLabel *targetLabel = nullptr;
     QLineEdit *targetEdit = nullptr;
     QPushButton *findButton = nullptr;
@@ -52,11 +83,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void select(int index, bool selected);
     // The focus-loss check of the target box; false when it refilled the box.
     bool validateTarget();
 
-    std::array<bool, kManualLabels> selected_{};
     std::optional<ManualSetup> chosen_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "records/roundstore.h"
 #include "records/statistics.h"
+#include "tests/support/filetext.h"
 #include "tests/support/tempdir.h"
 #include "ui/dialogs/pointschart.h"
 
@@ -20,21 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::string Slurp(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class StatisticsDialogTest : public ::testing::Test
 {
@@ -98,7 +89,7 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
 
 TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
 {
-    const std::string before = Slurp(file());
+    const std::string before = ReadFile(file());
     StatisticsDialog dialog(QString::fromStdString(file().string()));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -114,7 +105,7 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
     QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Question(dialog));
-    EXPECT_EQ(Slurp(file()), before);
+    EXPECT_EQ(ReadFile(file()), before);
     EXPECT_EQ(Shown(dialog)[0].second, "13");
 
     // Yes: the file moves aside whole and the figures start again.
@@ -128,7 +119,7 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
         if (e.path().filename().string().starts_with("rounds.jsonl.backup-"))
             backups.push_back(e.path());
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(Slurp(backups[0]), before);
+    EXPECT_EQ(ReadFile(backups[0]), before);
     EXPECT_EQ(Shown(dialog)[0].second, "0");
     const auto *note = dialog.findChild<QLabel *>(QStringLiteral("note"));
     EXPECT_THAT(note->text().toStdString(), HasSubstr(backups[0].string()));

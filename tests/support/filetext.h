@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path &path);
+
+// Replaces the file's content with `text`, byte for byte, creating it when
+// it does not exist.
+void WriteFile(const std::filesystem::path &path, const std::string &text);
