@@ -4,6 +4,7 @@
 #include "core/gameclock.h"
 #include "core/random.h"
 #include "core/searchrun.h"
+#include "solver/reachable.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -71,6 +72,8 @@ void Game::deal()
     target_.reset();
     clockTicks_ = 0;
     rollStepsLeft_ = 0;
+    reachableTargets_ = {};
+    noReachableTarget_ = false;
     resumable_ = true;
     phase_ = GamePhase::Picking;
     if (listener_) {
@@ -117,6 +120,17 @@ bool Game::start()
         return false;
     clearAnswers();
     random_.Randomize();
+    noReachableTarget_ = false;
+    if (settings_.reachableTargetsOnly) {
+        std::array<int32_t, kSlotCount> numbers;
+        std::copy_n(chosen_.begin(), kSlotCount, numbers.begin());
+        const solver::TargetSearch search =
+            settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
+        reachableTargets_ = std::async(std::launch::async, [numbers, search, lowest = settings_.lowestTarget,
+                                                            highest = settings_.highestTarget] {
+            return solver::ReachableTargets(numbers, lowest, highest, search);
+        });
+    }
     rollStepsLeft_ = kTargetRollSteps;
     setPhase(GamePhase::Rolling);
     return true;
@@ -126,7 +140,16 @@ bool Game::rollStep()
 {
     if (!rolling())
         return false;
-    setTarget(TargetFromRandom(random_.Next(), settings_.highestTarget, settings_.lowestTarget));
+    const double r = random_.Next();
+    int32_t target = TargetFromRandom(r, settings_.highestTarget, settings_.lowestTarget);
+    if (rollStepsLeft_ == 1 && reachableTargets_.valid()) {
+        // The last step draws among the reachable targets, with the same draw.
+        const std::vector<int32_t> reachable = reachableTargets_.get();
+        noReachableTarget_ = reachable.empty();
+        if (!reachable.empty())
+            target = reachable[static_cast<std::size_t>(r * static_cast<double>(reachable.size()))];
+    }
+    setTarget(target);
     if (--rollStepsLeft_ == 0 && phase_ == GamePhase::Rolling)
         setPhase(GamePhase::Running);
     return true;
@@ -272,6 +295,7 @@ void Game::shutDown()
 {
     shutDown_ = true;
     rollStepsLeft_ = 0;
+    reachableTargets_ = {};
     dropSearch();
     finishRound();
     if (listener_)

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +178,9 @@ public:
     bool answerable() const;
     // The count of the search's last progress report.
     int32_t combinationCount() const { return combinationCount_; }
+    // The settings asked for a target the six numbers can reach, but none in
+    // the range is: this round's target was rolled as usual.
+    bool noReachableTarget() const { return noReachableTarget_; }
     const std::vector<std::string> &answers() const { return answers_; }
 
 private:
@@ -213,4 +217,8 @@ private:
     int32_t combinationCount_ = 0;
     std::function<void(int32_t)> searchGate_;
     std::unique_ptr<SearchRun> search_;
+    // The targets the roll may end on, worked out from START on a worker
+    // when the settings ask for reachable targets only.
+    std::future<std::vector<int32_t>> reachableTargets_;
+    bool noReachableTarget_ = false;
 };

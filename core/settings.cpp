@@ -69,6 +69,8 @@ GameSettings Settings::load() const
     s.timeAllowed = static_cast<int16_t>(Fits16(seconds) ? seconds : SecondsOfTimeIndex(0));
 
     s.noSounds = Stored16(setting::kNoSounds).has_value();
+    s.reachableTargetsOnly = Stored16(setting::kReachableTargetsOnly).has_value();
+    s.foundTargetsOnly = Stored16(setting::kFoundTargetsOnly).has_value();
 
     s.lowestTarget = Stored16(setting::kLowestTarget).value_or(setting::kLowestTarget.fallback);
 
@@ -102,6 +104,8 @@ DialogSettings Settings::loadForDialog() const
         s.timeIndex = static_cast<int>(*index);
 
     s.noSounds = StoredNumber(setting::kNoSounds).has_value();
+    s.reachableTargetsOnly = Stored16(setting::kReachableTargetsOnly).has_value(); // as the game reads them
+    s.foundTargetsOnly = Stored16(setting::kFoundTargetsOnly).has_value();
 
     const std::optional<int64_t> interval = StoredNumber(setting::kTimerInterval);
     s.timerInterval = interval ? static_cast<int>(std::clamp<int64_t>(*interval, kTickFloor, kTickCeiling))
@@ -146,6 +150,12 @@ void Settings::storeDifficulty(int16_t lowest, int16_t highest) const
 {
     store(setting::kLowestTarget, lowest);
     store(setting::kHighestTarget, highest);
+}
+
+void Settings::storeSolvableDeals(bool reachableTargetsOnly, bool foundTargetsOnly) const
+{
+    store(setting::kReachableTargetsOnly, reachableTargetsOnly ? 1 : 0);
+    store(setting::kFoundTargetsOnly, foundTargetsOnly ? 1 : 0);
 }
 
 SettingsReading::SettingsReading() : snapshot_(std::make_unique<platform::StoreSnapshot>())

@@ -27,6 +27,11 @@ struct GameSettings
     int16_t highestTarget = 999;
     int16_t timerInterval = 1000; // milliseconds per clock tick
     bool showSeconds = false;     // the clock face shows its count
+    // The roll ends on a target the six numbers can make (the complete
+    // search reaches it) and, with foundTargetsOnly too, one the game's own
+    // search lists an answer for.
+    bool reachableTargetsOnly = false;
+    bool foundTargetsOnly = false;
     bool operator==(const GameSettings &) const = default;
 };
 
@@ -44,6 +49,8 @@ inline constexpr StoredSetting kNoSounds{"NoSounds", 0};
 inline constexpr StoredSetting kTimerInterval{"TimerInterval", 950};
 inline constexpr StoredSetting kLowestTarget{"LowestTarget", 101};
 inline constexpr StoredSetting kHighestTarget{"HighestTarget", 999};
+inline constexpr StoredSetting kReachableTargetsOnly{"ReachableTargetsOnly", 0};
+inline constexpr StoredSetting kFoundTargetsOnly{"FoundTargetsOnly", 0};
 } // namespace setting
 
 // The time list offers 30 to 60 seconds in steps of 5; the store keeps the
@@ -70,6 +77,8 @@ struct DialogSettings
     int timerInterval = kTickFloor;
     int lowestTarget = 101;
     int highestTarget = 999;
+    bool reachableTargetsOnly = false;
+    bool foundTargetsOnly = false;
 };
 
 class Settings
@@ -103,6 +112,9 @@ public:
     void storeTiming(bool showSeconds, int timeIndex, bool noSounds, int timerInterval) const;
     // The difficulty page: LowestTarget, then HighestTarget.
     void storeDifficulty(int16_t lowest, int16_t highest) const;
+    // The difficulty page's two switches for solvable deals:
+    // ReachableTargetsOnly, then FoundTargetsOnly.
+    void storeSolvableDeals(bool reachableTargetsOnly, bool foundTargetsOnly) const;
     // Any one value, as a 32-bit number.
     void store(const StoredSetting &value, int32_t number) const;
 };

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
@@ -116,6 +117,18 @@ void SettingsDialog::buildDifficultyPage()
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdits[i]));
         targetEdits[i]->installEventFilter(this);
     }
+
+    reachableOnlyBox = new QCheckBox(QStringLiteral("Only targets that can be reached"), page);
+    reachableOnlyBox->setGeometry(20, 128, 284, 22);
+    foundOnlyBox = new QCheckBox(QStringLiteral("\u2026by the game's own search"), page);
+    foundOnlyBox->setGeometry(40, 154, 264, 22);
+    foundOnlyBox->setEnabled(false);
+    // Disabled, its text would be drawn nearly in the page's own grey.
+    QPalette palette = foundOnlyBox->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, ToQColor(platform::GetSysColor(platform::kColorGrayText)));
+    foundOnlyBox->setPalette(palette);
+    connect(reachableOnlyBox, &QCheckBox::toggled, foundOnlyBox, &QWidget::setEnabled);
 }
 
 void SettingsDialog::buildTimingPage()
@@ -173,6 +186,9 @@ void SettingsDialog::loadSettings()
     tickValueLabel->setText(QString::number(tickSlider->value()));
     targetEdits[0]->setText(QString::number(s.lowestTarget));
     targetEdits[1]->setText(QString::number(s.highestTarget));
+    reachableOnlyBox->setChecked(s.reachableTargetsOnly);
+    foundOnlyBox->setChecked(s.foundTargetsOnly);
+    foundOnlyBox->setEnabled(s.reachableTargetsOnly);
 }
 
 bool SettingsDialog::event(QEvent *e)
@@ -274,6 +290,9 @@ bool SettingsDialog::applyDifficulty()
     settings_.lowestTarget = static_cast<int16_t>(TargetNumber(targetEdits[0]->text().toStdString()));
     settings_.highestTarget = static_cast<int16_t>(TargetNumber(targetEdits[1]->text().toStdString()));
     Settings().storeDifficulty(settings_.lowestTarget, settings_.highestTarget);
+    settings_.reachableTargetsOnly = reachableOnlyBox->isChecked();
+    settings_.foundTargetsOnly = foundOnlyBox->isChecked();
+    Settings().storeSolvableDeals(settings_.reachableTargetsOnly, settings_.foundTargetsOnly);
     return true;
 }
 

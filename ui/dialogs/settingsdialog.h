@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// SettingsDialog, the settings dialog: the target range (Difficulty page), the
-// time allowed, the clock tick, the seconds display and the music (Timing
-// page), behind a tab strip. A third page, General, exists but its tab is
-// never shown. Cancel closes; OK and Apply store only the page that is
-// showing and tell the settings now in force (applied()).
+// SettingsDialog, the settings dialog: the target range and the switches for
+// solvable deals (Difficulty page), the time allowed, the clock tick, the
+// seconds display and the music (Timing page), behind a tab strip. A third page, General, exists but its tab
+// is never shown. Cancel closes; OK and Apply store only the page that is showing and tell the settings now
+// in force (applied()).
 
 #include "core/gameclock.h"
 #include "core/settings.h"
@@ -59,6 +59,10 @@ public:
     QGroupBox *targetGroup = nullptr;
     std::array<QLabel *, 2> targetLabels{};
     std::array<QLineEdit *, 2> targetEdits{};
+    // Only targets the six numbers can reach; the second, only meaningful
+    // with the first, is disabled while the first is clear.
+    QCheckBox *reachableOnlyBox = nullptr;
+    QCheckBox *foundOnlyBox = nullptr;
     QLabel *timeLabel = nullptr;
     QComboBox *timeList = nullptr;
     QLabel *musicNoteLabel = nullptr;

@@ -178,7 +178,9 @@ TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
     QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.targetEdits[1]->text(), "999") << "an empty box is refilled before it is stored";
-    EXPECT_EQ(settings.read(), kKeyLine + "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n");
+    EXPECT_EQ(settings.read(), kKeyLine +
+                                   "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n"
+                                   "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n");
     EXPECT_EQ(dialog.settings().lowestTarget, 250);
     EXPECT_EQ(dialog.settings().highestTarget, 999);
 
@@ -187,6 +189,58 @@ TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
     EXPECT_EQ(dialog.targetEdits[0]->text(), "101");
     EXPECT_EQ(dialog.settings().lowestTarget, 101);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsDialogTest, SolvableDealSwitchesGoWithTheDifficultyPage)
+{
+    std::vector<GameSettings> heard;
+    {
+        SettingsDialog dialog;
+        QObject::connect(&dialog, &SettingsDialog::applied,
+                         [&](const GameSettings &s) { heard.push_back(s); });
+        Show(dialog);
+        // Nothing stored: both clear, the second disabled until the first is ticked.
+        EXPECT_FALSE(dialog.reachableOnlyBox->isChecked());
+        EXPECT_FALSE(dialog.foundOnlyBox->isChecked());
+        EXPECT_FALSE(dialog.foundOnlyBox->isEnabled());
+        QTest::mouseClick(dialog.foundOnlyBox, Qt::LeftButton);
+        EXPECT_FALSE(dialog.foundOnlyBox->isChecked()) << "a disabled box takes no click";
+        QTest::mouseClick(dialog.reachableOnlyBox, Qt::LeftButton);
+        ASSERT_TRUE(dialog.foundOnlyBox->isEnabled());
+        QTest::mouseClick(dialog.foundOnlyBox, Qt::LeftButton);
+        QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
+        EXPECT_EQ(settings.read(),
+                  kKeyLine + "\"LowestTarget\" = number:101\n\"HighestTarget\" = number:999\n"
+                             "\"ReachableTargetsOnly\" = number:1\n\"FoundTargetsOnly\" = number:1\n");
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard.back().reachableTargetsOnly);
+        EXPECT_TRUE(heard.back().foundTargetsOnly);
+
+        // Clearing the first disables the second, which keeps its tick.
+        QTest::mouseClick(dialog.reachableOnlyBox, Qt::LeftButton);
+        EXPECT_FALSE(dialog.foundOnlyBox->isEnabled());
+        // Only the page showing is stored: the change is lost on the Timing page.
+        dialog.tabs->setActiveTab(1);
+        QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
+        EXPECT_NE(settings.read().find("\"ReachableTargetsOnly\" = number:1\n"), std::string::npos);
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_TRUE(heard.back().reachableTargetsOnly);
+
+        dialog.tabs->setActiveTab(0);
+        QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
+        EXPECT_NE(
+            settings.read().find("\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:1\n"),
+            std::string::npos)
+            << settings.read();
+        ASSERT_EQ(heard.size(), 3u);
+        EXPECT_FALSE(heard.back().reachableTargetsOnly);
+        EXPECT_TRUE(heard.back().foundTargetsOnly);
+    }
+    // Read back by a new dialog.
+    SettingsDialog dialog;
+    EXPECT_FALSE(dialog.reachableOnlyBox->isChecked());
+    EXPECT_TRUE(dialog.foundOnlyBox->isChecked());
+    EXPECT_FALSE(dialog.foundOnlyBox->isEnabled());
 }
 
 TEST_F(SettingsDialogTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)
