@@ -853,6 +853,16 @@ void MainWindow::phaseChanged(GamePhase phase)
     answerButton_->setVisible(look.answerShown);
     statusLabel_->setVisible(look.searchShown);
     answerList_->setVisible(look.searchShown);
+    // Only reachable targets were asked for, and none is: the round says so
+    // where the search reports later.
+    if (game_.noReachableTarget() && (phase == GamePhase::Running || phase == GamePhase::Over)) {
+        const GameSettings &s = game_.settings();
+        statusLabel_->setText(QStringLiteral("No target from %1 to %2 can be reached with these numbers.")
+                                  .arg(s.lowestTarget)
+                                  .arg(s.highestTarget));
+        statusLabel_->setWordWrap(true);
+        statusLabel_->show();
+    }
 
     if (phase == GamePhase::Running)
         clockTimer_->start();

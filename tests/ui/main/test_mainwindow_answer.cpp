@@ -128,6 +128,22 @@ TEST_F(AnswerTest, TheBestPossibleWhenTheSearchFindsNothing)
         << best().toStdString();
 }
 
+TEST_F(AnswerTest, WhenOnlyReachableTargetsAreAskedForAndNoneIsTheRoundSaysSo)
+{
+    GameSettings s = w().game().settings();
+    s.reachableTargetsOnly = true;
+    w().applySettings(s);
+    Pick({3, 3, 2, 2, 1, 1});
+    Click(w().startButton_);
+    ASSERT_TRUE(RollEnds());
+    EXPECT_TRUE(w().statusLabel_->isVisible());
+    EXPECT_EQ(w().statusLabel_->text(), "No target from 101 to 999 can be reached with these numbers.");
+    Click(w().startButton_); // STOP
+    EXPECT_TRUE(w().statusLabel_->isVisible());
+    Click(w().startButton_); // PLAY AGAIN
+    EXPECT_FALSE(w().statusLabel_->isVisible());
+}
+
 TEST_F(AnswerTest, AManualSetupGetsTheEntryToo)
 {
     w().setDialogs(Hooks(&MainWindowDialogs::showManualSetup, std::function<std::optional<ManualSetup>()>([] {
