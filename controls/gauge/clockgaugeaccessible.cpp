@@ -25,12 +25,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        // The host's description says what the value means ("12 of 30
-        // seconds"); without one, the value reads as a number.
-        if (t == QAccessible::Value) {
-            const QString described = gauge()->accessibleDescription();
-            return described.isEmpty() ? QString::number(gauge()->Value()) : described;
-        }
+        // Without a description from the host, the value reads as a number.
+        if (t == QAccessible::Value)
+            return QString::number(gauge()->Value());
         return QAccessibleWidget::text(t);
     }
 

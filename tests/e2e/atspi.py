@@ -9,6 +9,7 @@ finds and reads the program's accessibility tree as a screen reader does.
 
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -151,6 +152,15 @@ def value(node):
     """(current, minimum, maximum) of node's value."""
     v = node.queryValue()
     return v.currentValue, v.minimumValue, v.maximumValue
+
+
+def report(failure, app):
+    """Prints a failed check and, when it can be read, the program's tree."""
+    print("FAILED: {}".format(failure), file=sys.stderr)
+    try:
+        print("\n".join(describe(app)[:300]), file=sys.stderr)
+    except Exception:
+        pass
 
 
 def describe(node, depth=0):

@@ -22,6 +22,7 @@ def main():
     game = sys.argv[1]
     bus = atspi.start_bus()
     program = atspi.launch([game])
+    app = None
     try:
         app = atspi.find_app(os.path.basename(game))
         for name in TILES:
@@ -60,11 +61,7 @@ def main():
             raise atspi.CheckFailed("the answers read from the list: {}".format(found[:10]))
         print("{} answers read, among them 100+75".format(len(found)))
     except atspi.CheckFailed as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        try:
-            print("\n".join(atspi.describe(app)[:200]), file=sys.stderr)
-        except Exception:
-            pass
+        atspi.report(failure, app)
         return 1
     finally:
         atspi.stop(program)

@@ -18,6 +18,22 @@ require_tools() {
   done
 }
 
+# require_atspi: skips the check when the accessibility bus or pyatspi is
+# missing (scripts/setup installs both).
+require_atspi() {
+  require_tools dbus-run-session
+  [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is not installed (package at-spi2-core)"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+}
+
+# run_atspi SCRIPT ARG...: runs tests/e2e/SCRIPT (a pyatspi client, see
+# atspi.py) on a private session bus.
+run_atspi() {
+  local script=$1; shift
+  PYTHONDONTWRITEBYTECODE=1 dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
+}
+
 # start_in_xvfb "$@": runs the calling check again inside its own xvfb-run,
 # with the same arguments; inside it, does nothing. xvfb-run and xdotool are
 # required first.

@@ -72,21 +72,16 @@ def main():
         atspi.wait_for("the target 500", lambda: atspi.text(target) == "500")
         atspi.do_action(atspi.find(dialog, "Find Answers", "push button"), "Press")
         atspi.wait_for("the dialog to close", lambda: not atspi.find_all(app, "Manual Overide", "dialog"))
-        slots = ["100", "25", "10", "10", "6", "1"]
+        slots = ["number {}: {}".format(i + 1, n) for i, n in enumerate([100, 25, 10, 10, 6, 1])]
 
         def labels_show_the_choice():
             texts = [n.name for n in atspi.find_all(app, role_name="label", showing=True)]
-            rest = iter(texts)
-            return all(s in rest for s in slots) and "500" in texts
+            return all(s in texts for s in slots) and "target: 500" in texts
 
         atspi.wait_for("the slots {} and the target 500".format(slots), labels_show_the_choice)
         atspi.wait_for("answers in the list", lambda: atspi.find_all(app, role_name="list item"))
     except atspi.CheckFailed as e:
-        print("FAILED: {}".format(e), file=sys.stderr)
-        try:
-            print("\n".join(atspi.describe(app)), file=sys.stderr)
-        except Exception:
-            pass
+        atspi.report(e, app)
         return 1
     finally:
         if events is not None:

@@ -31,6 +31,7 @@ def main():
     designer, form = sys.argv[1], sys.argv[2]
     bus = atspi.start_bus()
     program = atspi.launch([designer, form])
+    app = None
     try:
         app = atspi.find_app(os.path.basename(designer))
         strip = atspi.wait_for("a page tab list with the captions " + repr(CAPTIONS), lambda: pages_strip(app))
@@ -43,11 +44,7 @@ def main():
         atspi.do_action(keys, "Press")
         atspi.wait_for("the Keys tab to be the only one selected", lambda: selected(strip) == [" Keys "])
     except atspi.CheckFailed as e:
-        print("FAILED: {}".format(e), file=sys.stderr)
-        try:
-            print("\n".join(atspi.describe(app)), file=sys.stderr)
-        except Exception:
-            pass
+        atspi.report(e, app)
         return 1
     finally:
         atspi.stop(program)

@@ -6,10 +6,8 @@
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
-require_tools dbus-run-session
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is not installed (package at-spi2-core)"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+require_atspi
 start_in_xvfb "$@"
 private_home
 cp "$2" "$home/strips.json"
-dbus-run-session -- /usr/bin/python3 "$here/tabstrip_atspi.py" "$1" "$home/strips.json" 2> >(grep -v 'Failed to set fd limit' >&2)
+run_atspi tabstrip_atspi.py "$1" "$home/strips.json"

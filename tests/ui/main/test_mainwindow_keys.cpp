@@ -172,7 +172,7 @@ TEST_F(KeysTest, AScreenReaderHearsTheTilesSlotsTargetAndClock)
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->role(), QAccessible::ProgressBar);
     EXPECT_EQ(clock->text(QAccessible::Name), "clock");
-    EXPECT_EQ(clock->text(QAccessible::Value), "0 of 30 seconds");
+    EXPECT_EQ(clock->text(QAccessible::Description), "0 of 30 seconds");
 
     const int tile = TileOf(100);
     Click(w().tiles_[tile]);
@@ -195,12 +195,12 @@ TEST_F(KeysTest, AScreenReaderHearsTheTilesSlotsTargetAndClock)
 
     for (int i = 0; i < 12; ++i)
         w().clockTicked();
-    EXPECT_EQ(clock->text(QAccessible::Value), "12 of 30 seconds");
+    EXPECT_EQ(clock->text(QAccessible::Description), "12 of 30 seconds");
     EXPECT_EQ(clock->valueInterface()->currentValue().toInt(), 12);
     while (w().game().phase() == GamePhase::Running)
         w().clockTicked();
     EXPECT_EQ(clock->text(QAccessible::Name), "clock: time is up");
-    EXPECT_EQ(clock->text(QAccessible::Value), "30 of 30 seconds");
+    EXPECT_EQ(clock->text(QAccessible::Description), "30 of 30 seconds");
     EXPECT_EQ(NameOf(w().startButton_), "PLAY AGAIN");
 
     // The answer in the making marks the slots it uses.
