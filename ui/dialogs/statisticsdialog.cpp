@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
     : QDialog(parent), roundsFile_(roundsFile)
 {
@@ -75,6 +77,15 @@ void StatisticsDialog::reload()
                            ? QStringLiteral("round")
                            : QStringLiteral("%1 rounds").arg(stats.recentPoints.size()))
                   .arg(records::kMovingAverageRounds));
+    // What a screen reader says of the chart, which is only a picture.
+    chart_->setAccessibleName(chartTitle_->text());
+    chart_->setAccessibleDescription(
+        stats.recentPoints.empty()
+            ? QStringLiteral("No rounds yet.")
+            : QStringLiteral("Latest round: %1 points; average over the last %2 rounds: %3.")
+                  .arg(stats.recentPoints.back())
+                  .arg(std::min<std::size_t>(stats.recentPoints.size(), records::kMovingAverageRounds))
+                  .arg(QString::fromStdString(records::TwoDecimals(stats.movingAverage.back()))));
     resetButton_->setEnabled(reading.state == records::RoundsReading::State::Read);
 }
 

@@ -81,6 +81,11 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
     EXPECT_EQ(chart->points(), (std::vector<int>{10, 10, 7, 0, 10, 10, 10, 0, 5, 10, 0, 10, 10}));
     ASSERT_EQ(chart->average().size(), 13u);
     EXPECT_DOUBLE_EQ(chart->average()[12], 6.5);
+    // The chart is read out as words.
+    EXPECT_EQ(chart->accessibleName(),
+              "Points per round over the last 13 rounds, with their average over 10 rounds");
+    EXPECT_EQ(chart->accessibleDescription(),
+              "Latest round: 10 points; average over the last 10 rounds: 6.50.");
 
     if (const char *dir = std::getenv("TARROWIN_SCREENSHOT_DIR")) {
         EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/statistics.png")));
