@@ -62,6 +62,7 @@ void Game::deal()
     timeUp_ = false;
     secondsUsed_ = 0;
     answerText_.reset();
+    answersShown_ = false;
     BoardTags tags;
     DealBoard(tags, random_);
     for (int i = 0; i < kTileCount; ++i)
@@ -206,6 +207,7 @@ bool Game::showAnswers()
     const bool allowed = phase_ == GamePhase::Over || (phase_ == GamePhase::SearchStopped && resumable_);
     if (!allowed || rolling() || !target_ || !sixNumbers())
         return false;
+    answersShown_ = true;
     startSearch();
     return true;
 }
@@ -280,6 +282,7 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
     timeUp_ = false;
     secondsUsed_ = 0;
     answerText_.reset();
+    answersShown_ = false;
     if (listener_) {
         listener_->slotsChanged(slots_);
         listener_->boardCleared();
@@ -323,7 +326,7 @@ std::optional<solver::AnswerCheck> Game::checkAnswer(const std::string &text)
     if (!answerable())
         return std::nullopt;
     solver::AnswerCheck check = solver::CheckAnswer(text, slots_, *target_);
-    if (check.Valid()) {
+    if (check.Valid() && answerCounts()) {
         answerText_ = text;
         answerScore_ = check.score;
     }

@@ -128,8 +128,13 @@ public:
     // The player's own answer, once the clock has stopped (or after a
     // manual setup) and until the next deal: the check of `text` against the
     // six numbers and the target, or nothing when no answer can be given
-    // now. The last valid answer checked is the round's answer.
+    // now. The last valid answer checked is the round's answer, as long as
+    // it counts (see answerCounts).
     std::optional<solver::AnswerCheck> checkAnswer(const std::string &text);
+    // An answer checked now would be the round's: in a dealt round, only
+    // until the game's answers are shown (a manual setup, whose search starts
+    // at once, takes answers all along).
+    bool answerCounts() const { return manual_ || !answersShown_; }
 
     // -- Time
 
@@ -210,6 +215,7 @@ private:
     bool roundOver_ = false; // ended and not yet reported
     bool manual_ = false;
     bool timeUp_ = false;
+    bool answersShown_ = false; // "Show Answer(s)" was pressed in this round
     int16_t secondsUsed_ = 0;
     std::optional<std::string> answerText_;
     solver::Score answerScore_;

@@ -431,6 +431,14 @@ TEST_F(GameTest, TheAnswerCheckedLastIsTheRoundsAndEachRoundIsReportedOnce)
     EXPECT_FALSE(game.checkAnswer("75 / 0")->Valid()) << "a broken answer leaves the last valid one";
     EXPECT_TRUE(heard.rounds.empty());
 
+    // Once the game's answers are shown, a check still tells the player
+    // what an answer is worth but no longer counts for the round.
+    EXPECT_TRUE(game.answerCounts());
+    ASSERT_TRUE(game.showAnswers());
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_FALSE(game.answerCounts());
+    ASSERT_TRUE(game.checkAnswer("100 + 75")->Valid());
+
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 1u);
     const FinishedRound &round = heard.rounds[0];

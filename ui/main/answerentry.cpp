@@ -168,11 +168,14 @@ void AnswerEntry::stepBack()
     edit_->setCursorPosition(int(text.size()));
 }
 
-void AnswerEntry::showCheck(const solver::AnswerCheck &check)
+void AnswerEntry::showCheck(const solver::AnswerCheck &check, bool counts)
 {
     QPalette palette = resultLine_->palette();
     if (check.Valid()) {
-        resultLine_->setText(QString::fromStdString(solver::ResultLine(check.score)));
+        QString line = QString::fromStdString(solver::ResultLine(check.score));
+        if (!counts)
+            line += QStringLiteral(" (not counted: the answers were shown)");
+        resultLine_->setText(line);
         palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
     } else {
         resultLine_->setText(QString::fromStdString(check.message));

@@ -44,8 +44,9 @@ public:
     void stepBack();
 
     // The outcome of a check: the result line, or the broken rule with its
-    // place marked in the entry.
-    void showCheck(const solver::AnswerCheck &check);
+    // place marked in the entry. A valid answer that does not count for the
+    // round (the answers were shown) says so.
+    void showCheck(const solver::AnswerCheck &check, bool counts = true);
     void showBest(const QString &line);
 
     void focusEntry();

@@ -592,7 +592,7 @@ void MainWindow::checkClicked()
     const std::optional<solver::AnswerCheck> check = game_.checkAnswer(answerEntry_->text().toStdString());
     if (!check)
         return;
-    answerEntry_->showCheck(*check);
+    answerEntry_->showCheck(*check, game_.answerCounts());
     requestBestPossible();
 }
 

@@ -79,6 +79,13 @@ TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
     QTest::keyClick(entry().edit_, Qt::Key_Return);
     EXPECT_EQ(result(), "You reached 350, 178 away: 0 points");
 
+    // After the answers are shown, a check no longer counts for the round.
+    Click(w().answerButton_);
+    ASSERT_TRUE(SearchEnds());
+    entry().setText(QStringLiteral("10 x 50 + 25"));
+    QTest::keyClick(entry().edit_, Qt::Key_Return);
+    EXPECT_EQ(result(), "You reached 525, 3 away: 7 points (not counted: the answers were shown)");
+
     // The entry takes no more than the longest answer.
     entry().edit_->clear();
     QTest::keyClicks(entry().edit_, QString(300, QLatin1Char('1')));
