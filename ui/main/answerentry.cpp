@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerentry.h"
 
-#include "platform/twips.h"
+#include "ui/main/placement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,19 +29,10 @@ constexpr std::array<OperatorKey, 7> kOperatorKeys{{
     {"\u232b", QChar(), "step back"},
 }};
 
-QFont ArialBold(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
-}
-
+// A part of the entry, placed inside the entry's own area.
 QRect Pixels(const TwipsRect &r, const TwipsRect &area)
 {
-    const TwipsRect inside{r.left - area.left, r.top - area.top, r.width, r.height};
-    const PixelRect p = ToPixels(inside, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
-    return QRect(p.left, p.top, p.width, p.height);
+    return PixelGeometry(TwipsRect{r.left - area.left, r.top - area.top, r.width, r.height});
 }
 
 } // namespace
@@ -89,8 +80,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
 void AnswerEntry::place(const Layout &layout)
 {
     const TwipsRect &area = layout.answerArea;
-    const PixelRect p = ToPixels(area, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
-    setGeometry(p.left, p.top, p.width, p.height);
+    setGeometry(PixelGeometry(area));
 
     const QFont entryFont = ArialBold(layout.answerFontPoints);
     edit_->setGeometry(Pixels(layout.answerEdit, area));

@@ -13,6 +13,7 @@
 #include "ui/main/answerentry.h"
 #include "ui/main/gradient.h"
 #include "ui/main/picturebox.h"
+#include "ui/main/placement.h"
 #include "ui/screen.h"
 
 #include <QAccessible>
@@ -89,14 +90,6 @@ QColor ToQColor(platform::ColorValue c)
     return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
 }
 
-QFont ArialBold(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
-}
-
 void SetColours(QWidget *w, const QColor &background, const QColor &text)
 {
     QPalette p = w->palette();
@@ -108,8 +101,7 @@ void SetColours(QWidget *w, const QColor &background, const QColor &text)
 
 void Place(QWidget *w, const TwipsRect &r)
 {
-    const PixelRect p = ToPixels(r, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
-    w->setGeometry(p.left, p.top, p.width, p.height);
+    w->setGeometry(PixelGeometry(r));
 }
 
 // How the two buttons look in each phase of a game.
