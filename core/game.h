@@ -177,7 +177,8 @@ public:
     const std::array<int32_t, kSlotCount> &slotNumbers() const { return slots_; }
     std::optional<int32_t> target() const { return target_; }
     int16_t clockTicks() const { return clockTicks_; }
-    // The clock ran out in this round (rather than STOP being pressed).
+    // The clock ran out in this round (rather than STOP being pressed); from
+    // then until the next deal or manual setup.
     bool timeIsUp() const { return timeUp_; }
     // An answer can be checked now (see checkAnswer).
     bool answerable() const;

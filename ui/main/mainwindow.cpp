@@ -809,19 +809,16 @@ void MainWindow::updateTargetName()
         targetDisplay_->setAccessibleName(name);
 }
 
-// "12 of 30 seconds" as the clock's value; once the clock has run out, its
-// name says so.
+// "12 of 30 seconds" as the clock's description; once the clock has run
+// out, its name says so.
 void MainWindow::updateClockName()
 {
-    const GamePhase phase = game_.phase();
-    const bool over = phase != GamePhase::Picking && phase != GamePhase::Ready &&
-                      phase != GamePhase::Rolling && phase != GamePhase::Running;
-    const QString name =
-        over && game_.timeIsUp() ? QStringLiteral("clock: time is up") : QStringLiteral("clock");
+    const bool timeUp = game_.timeIsUp();
+    const QString name = timeUp ? QStringLiteral("clock: time is up") : QStringLiteral("clock");
     if (clockFace_->accessibleName() != name)
         clockFace_->setAccessibleName(name);
     const int allowed = game_.settings().timeAllowed;
-    const int seconds = over && game_.timeIsUp() ? allowed : clockFace_->Value();
+    const int seconds = timeUp ? allowed : clockFace_->Value();
     const QString value = QStringLiteral("%1 of %2 seconds").arg(seconds).arg(allowed);
     if (clockFace_->accessibleDescription() != value)
         clockFace_->setAccessibleDescription(value);
