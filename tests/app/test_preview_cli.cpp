@@ -3,6 +3,7 @@
 // nothing half-written, and arguments that do not fit.
 
 #include "platform/formdefinition.h"
+#include "tests/support/filetext.h"
 #include "tests/support/tempdir.h"
 
 #include <fcntl.h>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,14 +32,6 @@ struct Result
     int status = -1;
     std::string err;
 };
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the program with its own runtime folder; `fileLimit` bytes, when
 // given, is the largest file it may write (as on a full disk).
