@@ -29,7 +29,7 @@ key l l
 # A dialog opened and closed by keyboard hands the keyboard back, with no
 # window manager to do it.
 key alt+a
-about=$(wait_window "About") || fail "Alt+A opened no About box"
+wait_window "About" >/dev/null || fail "Alt+A opened no About box"
 sleep 0.3
 key Escape
 for _ in $(seq 50); do xdotool search --onlyvisible --name "^About\$" >/dev/null 2>&1 || break; sleep 0.1; done
