@@ -573,7 +573,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::slotClicked(int slot)
 {
-    if (!answerEntry_->isVisible() || usedSlots_[slot])
+    if (!game_.answerable() || usedSlots_[slot])
         return;
     answerEntry_->appendNumber(game_.slotNumbers()[slot]);
     answerEntry_->focusEntry();
@@ -730,7 +730,7 @@ void MainWindow::focusForPhase(GamePhase phase)
         startButton_->setFocus(Qt::OtherFocusReason);
         break;
     default:
-        if (answerEntry_->isVisible())
+        if (game_.answerable())
             answerEntry_->focusEntry();
         else
             startButton_->setFocus(Qt::OtherFocusReason);
@@ -791,7 +791,7 @@ void MainWindow::updateSlots()
             slot->setAccessibleName(name);
         SetColours(slot, usedSlots_[i] ? kUsedSlotColour : kSlotColour,
                    usedSlots_[i] ? kUsedSlotText : Qt::white);
-        slot->setCursor(answerEntry_->isVisible() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        slot->setCursor(game_.answerable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
 
@@ -866,14 +866,11 @@ void MainWindow::phaseChanged(GamePhase phase)
     // The player's answer: from the moment the clock stops until the next
     // deal; the keyboard goes to it as it comes.
     const bool answerShown = game_.answerable();
-    if (answerShown && !answerEntry_->isVisible()) {
-        answerEntry_->show();
+    if (answerShown == answerEntry_->isHidden()) {
+        answerEntry_->setVisible(answerShown);
         updateSlots();
-        if (!inDialog_)
+        if (answerShown && !inDialog_)
             answerEntry_->focusEntry();
-    } else if (!answerShown && answerEntry_->isVisible()) {
-        answerEntry_->hide();
-        updateSlots();
     }
     if (phase == GamePhase::SearchFinished && game_.answers().empty())
         requestBestPossible();
