@@ -30,27 +30,6 @@ namespace {
 const std::string kKeyLine = "[Software\\Velmaro\\Tarrowin]\n";
 const std::string kStored = kKeyLine + "\"TimeAllowed\" = number:6\n";
 
-// What a path is, without following it: its type, and its link target or
-// content, to tell whether the store changed it.
-std::string Fingerprint(const fs::path &path)
-{
-    const fs::file_status st = fs::symlink_status(path);
-    switch (st.type()) {
-    case fs::file_type::symlink:
-        return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::regular:
-        return "file of " + std::to_string(fs::file_size(path)) + " bytes: " + ReadFile(path);
-    case fs::file_type::directory:
-        return "folder";
-    case fs::file_type::fifo:
-        return "pipe";
-    case fs::file_type::not_found:
-        return "nothing";
-    default:
-        return "other";
-    }
-}
-
 unsigned Mode(const fs::path &path)
 {
     struct stat st
@@ -123,7 +102,7 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
         ASSERT_EQ(platform::OpenKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, key), 0);
         fs::remove(file());
         c.make(file());
-        const std::string before = Fingerprint(file());
+        const std::string before = PathFingerprint(file());
 
         {
             platform::StoreSnapshot snapshot;
@@ -141,7 +120,7 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
         EXPECT_EQ(platform::CreateKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, created),
                   platform::kStoreAccessDenied);
         EXPECT_EQ(created, 0u);
-        EXPECT_EQ(Fingerprint(file()), before);
+        EXPECT_EQ(PathFingerprint(file()), before);
         platform::CloseKey(key);
 
         for (const std::string &name : Names(folder()))

@@ -62,25 +62,6 @@ std::vector<int> Count(int from, int to)
     return out;
 }
 
-std::string Fingerprint(const fs::path &path)
-{
-    const fs::file_status st = fs::symlink_status(path);
-    switch (st.type()) {
-    case fs::file_type::symlink:
-        return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::regular:
-        return "file: " + ReadFile(path);
-    case fs::file_type::directory:
-        return "folder";
-    case fs::file_type::fifo:
-        return "pipe";
-    case fs::file_type::not_found:
-        return "nothing";
-    default:
-        return "other";
-    }
-}
-
 class RoundStoreTest : public ::testing::Test
 {
 protected:
@@ -299,7 +280,7 @@ TEST_F(RoundStoreTest, AnythingButASmallRegularFileIsReportedAndLeftAlone)
         SCOPED_TRACE(c.what);
         fs::create_directories(folder());
         c.make(file());
-        const std::string before = Fingerprint(file());
+        const std::string before = PathFingerprint(file());
 
         const RoundsReading reading = records::ReadRounds(file(), kCap);
         EXPECT_EQ(reading.state, RoundsReading::State::Unusable);
@@ -310,7 +291,7 @@ TEST_F(RoundStoreTest, AnythingButASmallRegularFileIsReportedAndLeftAlone)
             EXPECT_THAT(problem, HasSubstr(c.reason));
             EXPECT_THAT(problem, Not(HasSubstr("\n")));
         }
-        EXPECT_EQ(Fingerprint(file()), before);
+        EXPECT_EQ(PathFingerprint(file()), before);
         fs::remove_all(folder());
     }
     alarm(0);
