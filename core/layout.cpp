@@ -90,7 +90,20 @@ Layout PositionControls(const LayoutInput &in)
     L.captionHeightTwips = Round(in.captionHeightPx * in.twipsPerPixelY);
     L.menuHeightTwips = Round(in.menuHeightPx * in.twipsPerPixelY);
 
-    L.numbersPanel = Rect(0.01 * H, 0.01 * W, W - 0.02 * W, 0.3 * W);
+    // The instructions' width is fixed by W; their height follows their text
+    // where it needs more lines than designed.
+    const double instructionsWidth = 0.67 * W;
+    const double instructionsHeight = std::max(
+        d.instructionsHeight, in.instructionsTextHeight ? in.instructionsTextHeight(instructionsWidth) : 0.0);
+
+    // The rows of tiles end this far down; the panel gives up height where
+    // its proportional 0.3 x W would leave a row less than its minimum.
+    const double rowsEnd = H - L.captionHeightTwips - L.menuHeightTwips - 120;
+    const double panelTop = 0.01 * W;
+    const double roomForPanel = rowsEnd - panelTop - 60 - instructionsHeight - 3 * d.minTileRowHeight;
+    const double panelHeight = std::min(0.3 * W, std::max(roomForPanel, 1.0));
+
+    L.numbersPanel = Rect(0.01 * H, panelTop, W - 0.02 * W, panelHeight);
     const TwipsRect &p4 = L.numbersPanel;
 
     const double p3Height = AtLeastOne(0.7 * p4.height);
@@ -110,14 +123,14 @@ Layout PositionControls(const LayoutInput &in)
         L.numberSlots[i] =
             Rect(L.numberSlots[i - 1].left + slotWidth + 30, L.numberSlots[0].top, slotWidth, slotHeight);
 
-    L.instructions = Rect(p4.left, p4.bottom() + 60, 0.67 * W, d.instructionsHeight);
+    L.instructions = Rect(p4.left, p4.bottom() + 60, instructionsWidth, instructionsHeight);
     L.answerButton = Rect(L.instructions.left, L.instructions.top, d.answerButtonWidth, d.answerButtonHeight);
     L.statusLabel = Rect(L.answerButton.right() + 60,
                          L.answerButton.top + (L.answerButton.height - AtLeastOne(d.statusHeight)) / 2,
                          d.statusWidth, d.statusHeight);
 
     const double tileTop = L.instructions.bottom();
-    const double tileHeight = AtLeastOne((H - tileTop - L.captionHeightTwips - L.menuHeightTwips - 120) / 3);
+    const double tileHeight = AtLeastOne((rowsEnd - tileTop) / 3);
     const double tileWidth = AtLeastOne((0.67 * W + 30) / 10);
     L.tiles[0] = Rect(p4.left, tileTop, tileWidth, tileHeight);
     for (int i = 1; i < 24; ++i) {
@@ -140,6 +153,9 @@ Layout PositionControls(const LayoutInput &in)
         std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
     L.clockFaceRadius = std::max(Round((smaller - 20) / 2), 1);
     L.clockFace.left = p4.right() - L.clockFace.width;
+    // A narrow window: the status line ends before the clock face.
+    L.statusLabel.width =
+        AtLeastOne(std::min(L.statusLabel.width, L.clockFace.left - 60 - L.statusLabel.left));
 
     const double listTop = L.answerButton.bottom() + 100;
     L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200,

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window's proportional layout, worked out from the screen's size
-// alone: every control gets a rectangle in twips, the same proportions on any
-// screen. A control inside a panel is placed relative to that panel:
+// The main window's proportional layout, worked out from the size of the
+// area it fills alone: every control gets a rectangle in twips, the same
+// proportions on any size. A control inside a panel is placed relative to
+// that panel:
 // the target panel and the slots inside the numbers panel, the target screen
 // inside the target panel, the target display inside the screen; the rest
 // relative to the window's client area.
 //
-// Every width and height is at least 1 twip: on a screen much wider than high
-// the proportions would otherwise give negative sizes.
+// The proportions were drawn for a window covering a whole screen. Where a
+// size leaves too little room for them (a window much wider than high, a
+// small window), three things give way, and only then: the numbers panel
+// gets lower so that a row of tiles keeps minTileRowHeight; the instructions
+// get higher when their text wraps to more lines than their designed height
+// holds; the status line gets narrower so that it ends before the clock
+// face. Every width and height is at least 1 twip.
 
 #include <array>
 #include <cstdint>
@@ -41,7 +47,8 @@ struct DesignSizes
     double answerButtonWidth = 2295;
     double answerButtonHeight = 495;
     double statusWidth = 4800;
-    double statusHeight = 615; // two lines of the report
+    double statusHeight = 615;     // two lines of the report
+    double minTileRowHeight = 900; // a row of tiles, when the panel above must give way
     int targetFontPoints = 96;
     int slotFontPoints = 48;
     int answerFontPoints = 12; // the answer entry and its buttons
@@ -50,6 +57,9 @@ struct DesignSizes
 
 struct LayoutInput
 {
+    // The area the layout fills, as if it were a screen the window covers:
+    // the window's client area with the menu bar's height added (the menu
+    // bar itself sits above the client area).
     int32_t screenWidthPx = 0, screenHeightPx = 0;
     double twipsPerPixelX = 15, twipsPerPixelY = 15;
     int32_t captionHeightPx = 0; // the title bar's button width
@@ -59,6 +69,9 @@ struct LayoutInput
     // the slots' font at the given size in points.
     std::function<double(std::string_view text, int points)> targetTextHeight;
     std::function<double(std::string_view text, int points)> slotTextHeight;
+    // Height in twips of the instructions wrapped at `width` twips, in their
+    // font; unset: they fit their designed height.
+    std::function<double(double width)> instructionsTextHeight;
 };
 
 struct Layout

@@ -51,6 +51,18 @@ long LeadingNumber(const std::string &text)
     return negative ? -value : value;
 }
 
+// The stored number of a value where 0 is a number like any other (a
+// window's place); nullopt when not there or unreadable, or outside
+// [lowest, highest].
+std::optional<int32_t> StoredInRange(const StoredSetting &value, int64_t lowest, int64_t highest)
+{
+    ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, value.name);
+    std::optional<int64_t> n = RegNumber(RegResult);
+    if (!n || *n < lowest || *n > highest)
+        return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
 bool ShowableTarget(int64_t n)
 {
     return n >= 1 && n <= 999;
@@ -150,6 +162,37 @@ void Settings::storeDifficulty(int16_t lowest, int16_t highest) const
 {
     store(setting::kLowestTarget, lowest);
     store(setting::kHighestTarget, highest);
+}
+
+WindowPlacement Settings::loadWindowPlacement() const
+{
+    SettingsReading reading;
+    WindowPlacement p;
+    p.windowed = StoredNumber(setting::kWindowed).value_or(0) == 1;
+    p.maximized = StoredNumber(setting::kWindowMaximized).value_or(0) == 1;
+    p.width = StoredInRange(setting::kWindowWidth, 1, kLargestWindowExtent);
+    p.height = StoredInRange(setting::kWindowHeight, 1, kLargestWindowExtent);
+    if (!p.width || !p.height)
+        p.width = p.height = std::nullopt;
+    p.left = StoredInRange(setting::kWindowLeft, -kLargestWindowExtent, kLargestWindowExtent);
+    p.top = StoredInRange(setting::kWindowTop, -kLargestWindowExtent, kLargestWindowExtent);
+    if (!p.left || !p.top)
+        p.left = p.top = std::nullopt;
+    return p;
+}
+
+void Settings::storeWindowPlacement(const WindowPlacement &p) const
+{
+    store(setting::kWindowed, p.windowed ? 1 : 0);
+    store(setting::kWindowMaximized, p.maximized ? 1 : 0);
+    if (p.width && p.height) {
+        store(setting::kWindowWidth, *p.width);
+        store(setting::kWindowHeight, *p.height);
+    }
+    if (p.left && p.top) {
+        store(setting::kWindowLeft, *p.left);
+        store(setting::kWindowTop, *p.top);
+    }
 }
 
 void Settings::storeSolvableDeals(bool reachableTargetsOnly, bool foundTargetsOnly) const

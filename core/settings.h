@@ -35,6 +35,18 @@ struct GameSettings
     bool operator==(const GameSettings &) const = default;
 };
 
+// How the main window shows: full screen (the default, and what a missing
+// or unreadable value gives) or as a normal window, which comes back at its
+// last size and, where the platform tells it, its last place.
+struct WindowPlacement
+{
+    bool windowed = false;
+    bool maximized = false;               // the normal window was maximised
+    std::optional<int32_t> width, height; // the normal window's size, pixels
+    std::optional<int32_t> left, top;     // and its place, when known
+    bool operator==(const WindowPlacement &) const = default;
+};
+
 // A value kept in the store. Every value is written as a 32-bit number.
 struct StoredSetting
 {
@@ -51,7 +63,17 @@ inline constexpr StoredSetting kLowestTarget{"LowestTarget", 101};
 inline constexpr StoredSetting kHighestTarget{"HighestTarget", 999};
 inline constexpr StoredSetting kReachableTargetsOnly{"ReachableTargetsOnly", 0};
 inline constexpr StoredSetting kFoundTargetsOnly{"FoundTargetsOnly", 0};
+inline constexpr StoredSetting kWindowed{"Windowed", 0};
+inline constexpr StoredSetting kWindowMaximized{"WindowMaximized", 0};
+inline constexpr StoredSetting kWindowWidth{"WindowWidth", 0};
+inline constexpr StoredSetting kWindowHeight{"WindowHeight", 0};
+inline constexpr StoredSetting kWindowLeft{"WindowLeft", 0};
+inline constexpr StoredSetting kWindowTop{"WindowTop", 0};
 } // namespace setting
+
+// A normal window's size is read back only from 1 to this many pixels, its
+// place only within this many pixels of the origin either way.
+inline constexpr int32_t kLargestWindowExtent = 32767;
 
 // The time list offers 30 to 60 seconds in steps of 5; the store keeps the
 // list index, not the seconds.
@@ -115,6 +137,10 @@ public:
     // The difficulty page's two switches for solvable deals:
     // ReachableTargetsOnly, then FoundTargetsOnly.
     void storeSolvableDeals(bool reachableTargetsOnly, bool foundTargetsOnly) const;
+    // The main window's mode, size and place; values out of range read as
+    // missing.
+    WindowPlacement loadWindowPlacement() const;
+    void storeWindowPlacement(const WindowPlacement &placement) const;
     // Any one value, as a 32-bit number.
     void store(const StoredSetting &value, int32_t number) const;
 };

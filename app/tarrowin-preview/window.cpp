@@ -39,9 +39,13 @@ Rendered RenderMain(const QStringList &args)
 
     platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
     MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
+    if (screen.width() < w.minimumSizeHint().width() || screen.height() < w.minimumSizeHint().height())
+        return Rendered::failure(QStringLiteral("the window needs at least %1x%2 pixels")
+                                     .arg(w.minimumSizeHint().width())
+                                     .arg(w.minimumSizeHint().height()));
     w.setGeometry(QRect(QPoint(0, 0), screen));
     w.QWidget::layout()->activate();
-    w.positionControls(screen);
+    w.layOut();
     return Rendered::picture(w.grab().toImage());
 }
 

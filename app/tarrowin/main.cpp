@@ -78,7 +78,11 @@ int main(int argc, char **argv)
                         .showAbout = [main] { ShowAboutDialog(main); },
                         .showStatistics = [main, rounds] { ShowStatisticsDialog(rounds, main); },
                     });
-                    main->show();
+                    // Full screen unless the player chose a window (F11); the
+                    // choice and the window's size are kept for the next start.
+                    QObject::connect(main, &MainWindow::placementChanged,
+                                     [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
+                    main->showInMode(Settings().loadWindowPlacement());
                     // The keyboard is the game's from the start, also where
                     // no window manager hands it over.
                     main->activateWindow();

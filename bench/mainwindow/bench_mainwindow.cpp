@@ -5,6 +5,7 @@
 //    window, and the longest gap between two event-loop turns meanwhile;
 //  - one clock tick with the clock face's repaint;
 //  - resident memory after that search;
+//  - a relayout: the window resized, laid out anew and painted;
 //  - decoding the music at load.
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
@@ -187,6 +188,17 @@ int main(int argc, char **argv)
         ticks.push_back(Ms(t));
     }
 
+    // The window resized back and forth between two sizes; each resize is
+    // laid out and painted at once.
+    std::vector<double> relayouts;
+    for (int i = 0; i < 41; ++i) {
+        QElapsedTimer t;
+        t.start();
+        w.resize(i % 2 ? QSize(1024, 640) : QSize(1366, 768));
+        w.repaint();
+        relayouts.push_back(Ms(t));
+    }
+
     const double maxGap = *std::max_element(gaps.begin(), gaps.end());
     std::printf("search 100 75 50 25 10 10 -> 150 through the window: median %.2f ms (%d answers)\n",
                 Median(windowed), answers);
@@ -197,6 +209,8 @@ int main(int argc, char **argv)
     std::printf("one clock tick with the face repaint: median %.3f ms (of %zu)\n", Median(ticks),
                 ticks.size());
     std::printf("resident memory after the searches: %.1f MB\n", rssKb / 1024.0);
+    std::printf("a resize between 1366x768 and 1024x640, laid out and painted: median %.2f ms (of %zu)\n",
+                Median(relayouts), relayouts.size());
     std::printf("music decode (30.5 s MP3 in WAVE): median %.1f ms; at this window's load %.1f ms\n",
                 Median(decode), w.musicDecodeMs());
     return 0;

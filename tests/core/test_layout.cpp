@@ -103,9 +103,12 @@ TEST(PositionControls, WideOrTinyScreensGiveNoSizeBelowOne)
     }
 }
 
+// Rectangles that share more than an edge (to within rounding).
 bool Overlap(const TwipsRect &a, const TwipsRect &b)
 {
-    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+    constexpr double e = 1e-6;
+    return a.left + e < b.right() && b.left + e < a.right() && a.top + e < b.bottom() &&
+           b.top + e < a.bottom();
 }
 
 bool Inside(const TwipsRect &inner, const TwipsRect &outer)
@@ -151,6 +154,98 @@ TEST(PositionControls, AnswerEntryFitsBesideTheAnswerListOnCommonScreens)
         EXPECT_GE(L.answerFontPoints, 6);
         EXPECT_GE(L.resultFontPoints, 6);
     }
+}
+
+// A window's client area of w x h pixels: the layout fills it as a screen
+// the window covers, the menu bar's 20 pixels added above.
+LayoutInput Client(int width, int height)
+{
+    return Screen(width, height + 20);
+}
+
+// Which controls show together: while the player picks, and once the clock
+// has stopped (the answer list over the emptied board, the answer entry
+// beside it).
+std::vector<std::pair<const char *, const TwipsRect *>> PickingControls(const Layout &L)
+{
+    std::vector<std::pair<const char *, const TwipsRect *>> all{{"numbers panel", &L.numbersPanel},
+                                                                {"instructions", &L.instructions},
+                                                                {"START", &L.startButton},
+                                                                {"clock face", &L.clockFace}};
+    for (const TwipsRect &t : L.tiles)
+        all.emplace_back("tile", &t);
+    return all;
+}
+
+std::vector<std::pair<const char *, const TwipsRect *>> AnsweringControls(const Layout &L)
+{
+    return {{"numbers panel", &L.numbersPanel}, {"answer button", &L.answerButton},
+            {"status", &L.statusLabel},         {"answer list", &L.answerList},
+            {"answer entry", &L.answerArea},    {"START", &L.startButton},
+            {"clock face", &L.clockFace}};
+}
+
+// Every control on the client area, and none over another that shows with
+// it, on windows of the common shapes and the smallest the window allows.
+TEST(PositionControls, EveryControlFitsTheClientAreaOfAnyWindow)
+{
+    const std::pair<int, int> sizes[] = {
+        {640, 480},   {800, 580},   {1024, 743},  {1280, 1004}, // the minimum, 4:3 and 5:4 screens
+        {1280, 780},  {1680, 1030}, {1366, 743},  {1920, 1055}, // 16:10, 16:9
+        {2560, 1055}, {3440, 1415}, {1024, 640},  {1366, 480},  // 21:9, windows
+        {640, 1000},  {3000, 480},  {5120, 1415},               // tall, very wide
+    };
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << "client " << w << "x" << h);
+        const Layout L = PositionControls(Client(w, h));
+        const double clientW = w * 15.0, clientH = h * 15.0;
+        for (const auto &group : {PickingControls(L), AnsweringControls(L)}) {
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                const TwipsRect &r = *group[i].second;
+                EXPECT_GE(r.left, 0) << group[i].first;
+                EXPECT_GE(r.top, 0) << group[i].first;
+                EXPECT_LE(r.right(), clientW) << group[i].first;
+                EXPECT_LE(r.bottom(), clientH) << group[i].first;
+                for (std::size_t j = i + 1; j < group.size(); ++j)
+                    EXPECT_FALSE(Overlap(r, *group[j].second)) << group[i].first << " and " << group[j].first;
+            }
+        }
+        // Large enough to use: a row of tiles at least 60 pixels high, the
+        // numbers legible.
+        EXPECT_GE(L.tiles[0].height, 900);
+        EXPECT_GE(L.slotFontPoints, 12);
+        EXPECT_GE(L.targetFontPoints, 24);
+    }
+}
+
+// Full screen on the usual screens: none of the rules for small or wide
+// windows changes anything (the panel 0.3 x W high, the instructions and
+// the status line as designed).
+TEST(PositionControls, FullScreensKeepTheDesignedProportions)
+{
+    for (auto [w, h] :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1366, 768},
+          std::pair{1920, 1080}, std::pair{2560, 1080}, std::pair{2560, 1600}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const Layout L = PositionControls(Screen(w, h));
+        EXPECT_DOUBLE_EQ(L.numbersPanel.height, 0.3 * w * 15);
+        EXPECT_DOUBLE_EQ(L.instructions.height, 600);
+        EXPECT_DOUBLE_EQ(L.statusLabel.width, 4800);
+    }
+}
+
+// Instructions that wrap to more lines than their designed height holds
+// push the tiles down; the tiles still end where they did.
+TEST(PositionControls, InstructionsGrowToTheirWrappedText)
+{
+    LayoutInput in = Client(640, 480);
+    const Layout before = PositionControls(in);
+    in.instructionsTextHeight = [](double width) { return width < 9000 ? 3 * 240.0 : 2 * 240.0; };
+    const Layout L = PositionControls(in);
+    EXPECT_DOUBLE_EQ(L.instructions.height, 720);
+    EXPECT_DOUBLE_EQ(L.tiles[0].top, L.instructions.bottom());
+    EXPECT_DOUBLE_EQ(L.tiles[23].bottom(), before.tiles[23].bottom());
+    EXPECT_LT(L.tiles[0].height, before.tiles[0].height);
 }
 
 TEST(FitFontPoints, ShrinksInWholePointsAndStopsAtOne)

@@ -131,6 +131,45 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
     }
 }
 
+// The main window's mode and size: full screen unless a window was chosen,
+// and only sizes and places a screen can have.
+TEST_F(StartupTest, TheWindowPlacementReadsBackWithItsFallbacks)
+{
+    using P = WindowPlacement;
+    const struct
+    {
+        const char *stored;
+        P want;
+    } cases[] = {
+        {"", P{}},
+        {"\"Windowed\" = number:0\n", P{}},
+        {"\"Windowed\" = number:1\n", P{true, false, {}, {}, {}, {}}},
+        {"\"Windowed\" = number:7\n\"WindowMaximized\" = number:-1\n", P{}},
+        {"\"Windowed\" = number:1\n\"WindowMaximized\" = number:1\n\"WindowWidth\" = number:1024\n"
+         "\"WindowHeight\" = number:640\n\"WindowLeft\" = number:0\n\"WindowTop\" = number:-20\n",
+         P{true, true, 1024, 640, 0, -20}},
+        // A size or a place needs both of its numbers, each in range.
+        {"\"WindowWidth\" = number:1024\n\"WindowLeft\" = number:30\n", P{}},
+        {"\"WindowWidth\" = number:0\n\"WindowHeight\" = number:640\n", P{}},
+        {"\"WindowWidth\" = number:99999\n\"WindowHeight\" = number:640\n", P{}},
+        {"\"WindowWidth\" = text:\"wide\"\n\"WindowHeight\" = number:640\n", P{}},
+        {"\"WindowLeft\" = number:-40000\n\"WindowTop\" = number:5\n", P{}},
+    };
+    for (const auto &c : cases) {
+        Store(c.stored);
+        EXPECT_EQ(Settings().loadWindowPlacement(), c.want) << c.stored;
+    }
+
+    // What is stored reads back.
+    Store("");
+    const P kept{true, false, 900, 700, 12, 0};
+    Settings().storeWindowPlacement(kept);
+    EXPECT_EQ(Settings().loadWindowPlacement(), kept);
+    Settings().storeWindowPlacement(P{});
+    EXPECT_EQ(Settings().loadWindowPlacement(), (P{false, false, 900, 700, 12, 0}))
+        << "full screen keeps the normal window's last size and place";
+}
+
 TEST_F(StartupTest, AnUnusableSettingsFileIsNamedOnStandardErrorAndLeftAlone)
 {
     // A named pipe: an ordinary open would wait for a writer for good.

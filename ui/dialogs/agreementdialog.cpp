@@ -4,8 +4,7 @@
 #include "controls/button/buttonex.h"
 #include "ui/dialogs/agreementtext.h"
 #include "ui/dialogs/formcontrols.h"
-#include "ui/main/gradient.h"
-#include "ui/main/picturebox.h"
+#include "ui/main/gradientbox.h"
 #include "ui/screen.h"
 
 #include <QFrame>
@@ -22,12 +21,7 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Kelvaro"));
     setFixedSize(520, 410);
 
-    headerBand = new PictureBox(this);
-    connect(headerBand, &PictureBox::resized, this, [this] {
-        PaintGradient(*headerBand, headerBand->image(), platform::Rgb(255, 255, 255),
-                      platform::Rgb(192, 192, 192), 0);
-        headerBand->update();
-    });
+    headerBand = new GradientBox(platform::Rgb(255, 255, 255), platform::Rgb(192, 192, 192), 0, this);
     headerBand->setGeometry(0, 0, 520, 66);
 
     headerIcon = new QLabel(headerBand);

@@ -10,7 +10,7 @@
 #include <array>
 
 class ButtonEx;
-class PictureBox;
+class GradientBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
@@ -32,7 +32,7 @@ public:
     // "cmd1" entry.
     // The header band: a gradient from silver at the bottom right to white
     // toward the top left, painted again whenever the band is resized.
-    PictureBox *headerBand = nullptr;
+    GradientBox *headerBand = nullptr;
     QLabel *headerIcon = nullptr;
     QLabel *titleLabel = nullptr;
     QLabel *introLabel = nullptr;

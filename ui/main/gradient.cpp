@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
 #include <array>
 #include <cmath>
@@ -38,11 +37,9 @@ int HexDigitValue(char digit)
     return 0;
 }
 
-void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor,
-                   platform::ColorValue fromColor, int16_t direction)
+void PaintGradient(QSize outerSize, QPainter &p, platform::ColorValue toColor, platform::ColorValue fromColor,
+                   int16_t direction)
 {
-    if (surface.isNull())
-        return;
     const int sx = RoundHalfEven(outerSize.width() / 256.0);
     const int sy = RoundHalfEven(outerSize.height() / 256.0);
     int right = outerSize.width();
@@ -57,7 +54,6 @@ void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColo
     for (int k = 0; k < 3; ++k)
         step[k] = (to[k] - from[k]) / 256.0;
 
-    QPainter p(&surface);
     auto fill = [&](int left, int top, int r, int b) {
         if (r > left && b > top)
             p.fillRect(QRect(left, top, r - left, b - top),
@@ -89,8 +85,11 @@ void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColo
     fill(0, 0, right, bottom);
 }
 
-void PaintGradient(const QWidget &window, QImage &surface, platform::ColorValue toColor,
+void PaintGradient(QSize outerSize, QImage &surface, platform::ColorValue toColor,
                    platform::ColorValue fromColor, int16_t direction)
 {
-    PaintGradient(window.frameGeometry().size(), surface, toColor, fromColor, direction);
+    if (surface.isNull())
+        return;
+    QPainter p(&surface);
+    PaintGradient(outerSize, p, toColor, fromColor, direction);
 }

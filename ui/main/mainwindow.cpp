@@ -12,7 +12,7 @@
 #include "solver/solver.h"
 #include "ui/main/answerentry.h"
 #include "ui/main/gradient.h"
-#include "ui/main/picturebox.h"
+#include "ui/main/gradientbox.h"
 #include "ui/main/placement.h"
 #include "ui/screen.h"
 
@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -84,11 +86,6 @@ const QColor kSlotColour(6, 120, 255), kUsedSlotColour(128, 128, 150), kUsedSlot
 constexpr platform::ColorValue kFormTo = 0xFFC0C0, kFormFrom = 0xC0E0FF;
 constexpr platform::ColorValue kNumbersPanelTo = 0xC0E0FF, kNumbersPanelFrom = 0x004080;
 constexpr platform::ColorValue kTargetPanelTo = 0x0080FF, kTargetPanelFrom = 0xC0E0FF;
-
-QColor ToQColor(platform::ColorValue c)
-{
-    return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
-}
 
 void SetColours(QWidget *w, const QColor &background, const QColor &text)
 {
@@ -145,11 +142,13 @@ MainWindow::MainWindow(const GameSettings &settings, std::unique_ptr<platform::S
       game_(settings, ProgramRandom())
 {
     setWindowTitle(QStringLiteral("The Kelvaro"));
-    // The layout expects the window to cover the whole (primary) screen.
+    // Until a mode is chosen (showInMode), the window covers its screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     createControls();
-    positionControls();
+    // The client area's place below the menu bar, as showing would set it.
+    QWidget::layout()->activate();
+    layOut();
     applySettings(settings);
     game_.setListener(this);
     dealt();
@@ -181,19 +180,17 @@ void MainWindow::createControls()
     connect(aboutAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showAbout); });
     connect(statisticsAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showStatistics); });
 
-    auto *form = new PictureBox(this);
-    form->setPalette(QPalette(ToQColor(kFormFrom)));
+    // The window's gradient takes its bands from the window's outer size.
+    auto *form = new GradientBox(kFormTo, kFormFrom, 2, this, [this] { return frameGeometry().size(); });
+    form->setMinimumSize(kMinimumClientSize);
+    form->installEventFilter(this);
     setCentralWidget(form);
-    connect(form, &PictureBox::resized, this, [this, form] {
-        PaintGradient(*this, form->image(), kFormTo, kFormFrom, 2);
-        form->update();
-    });
 
-    numbersPanel_ = new PictureBox(form);
-    targetPanel_ = new PictureBox(numbersPanel_);
-    targetScreen_ = new PictureBox(targetPanel_);
+    numbersPanel_ = new GradientBox(kNumbersPanelTo, kNumbersPanelFrom, 2, form);
+    targetPanel_ = new GradientBox(kTargetPanelTo, kTargetPanelFrom, 2, numbersPanel_);
+    targetScreen_ = new QWidget(targetPanel_);
     targetScreen_->setPalette(QPalette(Qt::black));
-    connect(numbersPanel_, &PictureBox::resized, this, &MainWindow::paintPanels);
+    targetScreen_->setAutoFillBackground(true);
 
     const DesignSizes design = designSizes();
     targetDisplay_ = new QLabel(targetScreen_);
@@ -327,6 +324,116 @@ void MainWindow::createKeys()
                         [this] { pickFirstOnBoard(0, kFirstLargeTile); });
     pickLargeKey_ = key(QKeySequence(Qt::Key_L), QStringLiteral("Pick a large number"),
                         [this] { pickFirstOnBoard(kFirstLargeTile, kTileCount); });
+    fullScreenKey_ =
+        key(QKeySequence(Qt::Key_F11), QStringLiteral("Full screen"), [this] { toggleFullScreen(); });
+}
+
+// -- The window's mode
+
+namespace {
+
+// Wayland does not let a window know or choose its place.
+bool PlatformPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+void MainWindow::showInMode(const WindowPlacement &placement)
+{
+    placement_ = placement;
+    if (placement_.windowed)
+        showWindowed();
+    else
+        showFullScreen();
+}
+
+void MainWindow::showWindowed()
+{
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (placement_.width && placement_.height) {
+        // The last size, no larger than the screen's free area; the last
+        // place only where it is still on a screen.
+        QRect normal(available.topLeft(), QSize(*placement_.width, *placement_.height)
+                                              .boundedTo(available.size())
+                                              .expandedTo(minimumSize()));
+        if (placement_.left && placement_.top && PlatformPlacesWindows()) {
+            const QRect placed(QPoint(*placement_.left, *placement_.top), normal.size());
+            if (QGuiApplication::screenAt(placed.center()))
+                normal = placed;
+        } else {
+            normal.moveCenter(available.center());
+        }
+        setGeometry(normal);
+        if (placement_.maximized)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    // The first time: maximised, with a normal size to come back to that
+    // leaves some of the desktop in view.
+    QRect normal(QPoint(), (available.size() * 4 / 5).expandedTo(minimumSize()));
+    normal.moveCenter(available.center());
+    setGeometry(normal);
+    placement_.maximized = true;
+    showMaximized();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        placement_.windowed = true;
+        showWindowed();
+    } else {
+        placement_ = placement();
+        placement_.windowed = false;
+        showFullScreen();
+    }
+    emit placementChanged(placement_);
+}
+
+WindowPlacement MainWindow::placement() const
+{
+    WindowPlacement p = placement_;
+    if (isFullScreen() || !isVisible())
+        return p;
+    p.windowed = true;
+    p.maximized = isMaximized();
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    p.width = normal.width();
+    p.height = normal.height();
+    if (PlatformPlacesWindows()) {
+        p.left = normal.left();
+        p.top = normal.top();
+    }
+    return p;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (watchingScreen_ || !windowHandle())
+        return;
+    // Another screen, or another scale of this one, needs the layout anew.
+    watchingScreen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
+        if (screen)
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::screenChanged,
+                    Qt::UniqueConnection);
+        screenChanged();
+    });
+    if (QScreen *screen = windowHandle()->screen())
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::screenChanged);
+}
+
+void MainWindow::screenChanged()
+{
+    laidOutFor_ = QSize();
+    layOut();
 }
 
 void MainWindow::applySettings(const GameSettings &settings)
@@ -336,22 +443,24 @@ void MainWindow::applySettings(const GameSettings &settings)
     clockFace_->setShowValue(settings.showSeconds);
 }
 
-void MainWindow::positionControls()
+void MainWindow::layOut()
 {
-    const auto [widthPx, heightPx] = GetScreenSize();
-    positionControls(QSize(widthPx, heightPx));
-}
-
-void MainWindow::positionControls(QSize screenPixels)
-{
+    // The layout fills the client area as it would a screen that the window
+    // covers: the client area with the menu bar's height added above it.
+    const QSize client = centralWidget()->size();
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QSize area(client.width(), client.height() + menuHeight);
+    if (area == laidOutFor_)
+        return;
+    laidOutFor_ = area;
     const double tppY = platform::TwipsPerPixelY();
     LayoutInput in;
-    in.screenWidthPx = screenPixels.width();
-    in.screenHeightPx = screenPixels.height();
+    in.screenWidthPx = area.width();
+    in.screenHeightPx = area.height();
     in.twipsPerPixelX = platform::TwipsPerPixelX();
     in.twipsPerPixelY = tppY;
     in.captionHeightPx = kCaptionHeightPx;
-    in.menuHeightPx = menuBar()->sizeHint().height();
+    in.menuHeightPx = menuHeight;
     in.design = designSizes();
     const QFont targetFont = targetDisplay_->font();
     const QFont slotFont = slots_[0]->font();
@@ -366,6 +475,12 @@ void MainWindow::positionControls(QSize screenPixels)
     };
     in.targetTextHeight = measure(targetFont);
     in.slotTextHeight = measure(slotFont);
+    in.instructionsTextHeight = [this, tppY](double width) {
+        const QRect wrapped = instructions_->fontMetrics().boundingRect(
+            QRect(0, 0, int(width / platform::TwipsPerPixelX()), 100000), Qt::TextWordWrap,
+            instructions_->text());
+        return wrapped.height() * tppY;
+    };
     layout_ = PositionControls(in);
     const Layout &L = layout_;
 
@@ -409,23 +524,6 @@ void MainWindow::positionControls(QSize screenPixels)
 
     Place(answerList_, L.answerList);
     answerEntry_->place(L);
-    paintPanels();
-}
-
-void MainWindow::paintPanels()
-{
-    for (PictureBox *box : {numbersPanel_, targetPanel_}) {
-        if (box->image().size() != box->size()) {
-            box->image() = QImage(box->size(), QImage::Format_RGB32);
-            box->image().fill(Qt::black);
-        }
-    }
-    PaintGradient(numbersPanel_->frameGeometry().size(), numbersPanel_->image(), kNumbersPanelTo,
-                  kNumbersPanelFrom, 2);
-    PaintGradient(targetPanel_->frameGeometry().size(), targetPanel_->image(), kTargetPanelTo,
-                  kTargetPanelFrom, 2);
-    numbersPanel_->update();
-    targetPanel_->update();
 }
 
 // -- Music
@@ -550,7 +648,9 @@ void MainWindow::focusNearTile(int tile)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        layOut();
+    } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         for (int i = 0; i < kTileCount; ++i) {
             if (watched == tiles_[i] && key->modifiers() == Qt::NoModifier) {
@@ -935,6 +1035,7 @@ void MainWindow::roundFinished(const FinishedRound &round)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    emit placementChanged(placement());
     closing_ = true;
     clockTimer_->stop();
     rollTimer_->stop();

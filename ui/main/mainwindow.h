@@ -37,7 +37,7 @@ class QPushButton;
 class QTimer;
 class AnswerEntry;
 class ClockGauge;
-class PictureBox;
+class GradientBox;
 
 // Six numbers and a target chosen in the manual setup.
 struct ManualSetup
@@ -81,10 +81,21 @@ public:
     // face's seconds display.
     void applySettings(const GameSettings &settings);
 
-    // The layout for the primary screen, or for a screen of that many pixels
-    // (previews of other screens).
-    void positionControls();
-    void positionControls(QSize screenPixels);
+    // Lays the controls out for the client area's size. The window does it
+    // itself whenever that size changes; a window that is not shown (the
+    // previews) asks for it once its size is set.
+    void layOut();
+
+    // The client area never gets smaller than this.
+    static constexpr QSize kMinimumClientSize{640, 480};
+
+    // Shows the window full screen, or as a normal window at the placement's
+    // size and place (maximised the first time, when it has no size yet).
+    void showInMode(const WindowPlacement &placement);
+    // F11: between full screen and a normal window.
+    void toggleFullScreen();
+    // The mode, and the normal window's size and place as they are now.
+    WindowPlacement placement() const;
 
     // -- Input, as the widgets deliver it
     void tileClicked(int tile);
@@ -99,9 +110,9 @@ public:
     void slotClicked(int slot);
 
     // -- Widgets
-    PictureBox *numbersPanel_ = nullptr; // the slots and the target panel
-    PictureBox *targetPanel_ = nullptr;  // the frame round the target
-    PictureBox *targetScreen_ = nullptr; // the black screen behind the target
+    GradientBox *numbersPanel_ = nullptr; // the slots and the target panel
+    GradientBox *targetPanel_ = nullptr;  // the frame round the target
+    QWidget *targetScreen_ = nullptr;     // the black screen behind the target
     QLabel *targetDisplay_ = nullptr;
     std::array<QLabel *, kSlotCount> slots_{};
     QLabel *instructions_ = nullptr;
@@ -126,6 +137,7 @@ public:
     QAction *newGameKey_ = nullptr; // PLAY AGAIN, where it is offered
     QAction *pickSmallKey_ = nullptr;
     QAction *pickLargeKey_ = nullptr;
+    QAction *fullScreenKey_ = nullptr;
 
     Game &game() { return game_; }
     const Game &game() const { return game_; }
@@ -144,8 +156,13 @@ public:
     // How long decoding the music took, in milliseconds (waits for it).
     double musicDecodeMs();
 
+signals:
+    // The mode changed (F11) or the window closes: the placement to keep.
+    void placementChanged(const WindowPlacement &placement);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -166,7 +183,9 @@ private:
 
     void createControls();
     void createTiles(const QString &definitionFile);
-    void paintPanels();
+    void showWindowed();
+    // The layout again on the next resize or now, for another screen or scale.
+    void screenChanged();
     void loadMusic();
     void rollStep();
     void frame();
@@ -202,6 +221,9 @@ private:
     QByteArray musicData_;
     std::shared_future<DecodedMusic> music_;
     Layout layout_;
+    QSize laidOutFor_; // the area the layout was last worked out for
+    WindowPlacement placement_;
+    bool watchingScreen_ = false;
     std::array<bool, kSlotCount> usedSlots_{};
     std::future<std::string> bestPossible_;
     bool bestRequested_ = false;

@@ -6,7 +6,7 @@
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/agreementdialog.h"
 #include "ui/dialogs/agreementtext.h"
-#include "ui/main/picturebox.h"
+#include "ui/main/gradientbox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,7 +36,7 @@ TEST_F(AgreementDialogTest, ContinueWaitsForAChoice)
 
     // The header band runs from silver at the bottom right to white at the
     // top left.
-    const QImage &band = dialog.headerBand->image();
+    const QImage band = dialog.headerBand->grab().toImage();
     ASSERT_EQ(band.size(), dialog.headerBand->size());
     EXPECT_EQ(band.pixelColor(band.width() - 1, band.height() - 1), QColor(192, 192, 192));
     EXPECT_EQ(band.pixelColor(0, 0), QColor(255, 255, 255));

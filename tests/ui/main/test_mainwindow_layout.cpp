@@ -4,7 +4,8 @@
 #include "controls/gauge/clockgauge.h"
 #include "platform/twips.h"
 #include "tests/ui/main/windowfixture.h"
-#include "ui/main/picturebox.h"
+#include "ui/main/gradientbox.h"
+#include "ui/main/placement.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +59,48 @@ TEST_F(WindowTest, PanelsKeepTheirGradientsAcrossRepaints)
         w().numbersPanel_->repaint();
         w().targetPanel_->repaint();
     }
+}
+
+// F11 between full screen and a normal window, which opens maximised the
+// first time; every new client size gets its own layout.
+TEST_F(WindowTest, TheLayoutFollowsTheWindowBetweenFullScreenAndAWindow)
+{
+    std::vector<WindowPlacement> told;
+    QObject::connect(window, &MainWindow::placementChanged, [&](const WindowPlacement &p) { told.push_back(p); });
+    w().showInMode(WindowPlacement{});
+    ASSERT_TRUE(WaitUntil([&] { return w().isFullScreen(); }));
+    const Layout full = w().controlLayout();
+
+    w().fullScreenKey_->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !w().isFullScreen(); }));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].windowed);
+    EXPECT_TRUE(told[0].maximized);
+
+    w().showNormal();
+    w().resize(700, 560);
+    ASSERT_TRUE(WaitUntil([&] { return w().centralWidget()->width() == 700; }));
+    const QSize client = w().centralWidget()->size();
+    const Layout &L = w().controlLayout();
+    EXPECT_EQ(L.screenWidthTwips, int(std::nearbyint(client.width() * platform::TwipsPerPixelX())));
+    const QRect tile = w().tiles_[23]->geometry();
+    EXPECT_EQ(tile, PixelGeometry(L.tiles[23]));
+    EXPECT_LE(tile.bottom(), client.height());
+    EXPECT_LE(w().clockFace_->geometry().right(), client.width());
+
+    // Never smaller than the minimum client area.
+    w().resize(300, 200);
+    EXPECT_GE(w().centralWidget()->width(), MainWindow::kMinimumClientSize.width());
+    EXPECT_GE(w().centralWidget()->height(), MainWindow::kMinimumClientSize.height());
+
+    w().fullScreenKey_->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return w().isFullScreen(); }));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_FALSE(told[1].windowed);
+    ASSERT_TRUE(told[1].width.has_value());
+    EXPECT_EQ(*told[1].width, w().normalGeometry().width()) << "the normal window's size is kept";
+    ASSERT_TRUE(WaitUntil([&] { return w().controlLayout().tiles[23].top == full.tiles[23].top; }));
+    EXPECT_EQ(w().tiles_[23]->geometry(), PixelGeometry(full.tiles[23]));
 }
 
 } // namespace
