@@ -40,6 +40,7 @@ QRect Pixels(const TwipsRect &r, const TwipsRect &area)
 AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
 {
     edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("answerEdit"));
     edit_->setMaxLength(int(solver::kLongestAnswer));
     edit_->setPlaceholderText(QStringLiteral("Your answer"));
     edit_->setAccessibleName(QStringLiteral("Your answer"));
@@ -48,11 +49,13 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     connect(edit_, &QLineEdit::textChanged, this, &AnswerEntry::textChanged);
 
     checkButton_ = new QPushButton(QStringLiteral("Check"), this);
+    checkButton_->setObjectName(QStringLiteral("checkButton"));
     connect(checkButton_, &QPushButton::clicked, this, &AnswerEntry::checkRequested);
 
     for (std::size_t i = 0; i < kOperatorKeys.size(); ++i) {
         const OperatorKey &key = kOperatorKeys[i];
         auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
+        button->setObjectName(QStringLiteral("operator(%1)").arg(i));
         button->setAccessibleName(QString::fromUtf8(key.name));
         button->setToolTip(QString::fromUtf8(key.name));
         // The entry keeps the focus while its answer is clicked together.
@@ -68,9 +71,11 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     }
 
     resultLine_ = new QLabel(this);
+    resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLine_->setFocusPolicy(Qt::TabFocus);
     bestLine_ = new QLabel(this);
+    bestLine_->setObjectName(QStringLiteral("bestLine"));
     bestLine_->setWordWrap(true);
     bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

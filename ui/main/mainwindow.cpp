@@ -173,6 +173,11 @@ void MainWindow::createControls()
     manualSetupAction_ = menuBar()->addAction(QStringLiteral("&Manual setup"));
     aboutAction_ = menuBar()->addAction(QStringLiteral("&About"));
     statisticsAction_ = menuBar()->addAction(QStringLiteral("S&tatistics"));
+    exitAction_->setObjectName(QStringLiteral("mnuExit"));
+    settingsAction_->setObjectName(QStringLiteral("mnuSettings"));
+    manualSetupAction_->setObjectName(QStringLiteral("mnuSetup"));
+    aboutAction_->setObjectName(QStringLiteral("mnuAbout"));
+    statisticsAction_->setObjectName(QStringLiteral("mnuStatistics"));
     exitAction_->setShortcut(QKeySequence::Quit);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(settingsAction_, &QAction::triggered, this, [this] { runDialog(dialogs_.showSettings); });
@@ -189,23 +194,33 @@ void MainWindow::createControls()
     numbersPanel_ = new GradientBox(kNumbersPanelTo, kNumbersPanelFrom, 2, form);
     targetPanel_ = new GradientBox(kTargetPanelTo, kTargetPanelFrom, 2, numbersPanel_);
     targetScreen_ = new QWidget(targetPanel_);
+    // Every control is named as in the window's definition, so that tests
+    // and tools find it by that name.
+    form->setObjectName(QStringLiteral("TWfrm"));
+    numbersPanel_->setObjectName(QStringLiteral("Picture4"));
+    targetPanel_->setObjectName(QStringLiteral("Picture3"));
+    targetScreen_->setObjectName(QStringLiteral("Picture2"));
     targetScreen_->setPalette(QPalette(Qt::black));
     targetScreen_->setAutoFillBackground(true);
 
     const DesignSizes design = designSizes();
     targetDisplay_ = new QLabel(targetScreen_);
+    targetDisplay_->setObjectName(QStringLiteral("lbTarget"));
     targetDisplay_->setAlignment(Qt::AlignCenter);
     targetDisplay_->setFont(ArialBold(design.targetFontPoints));
     SetColours(targetDisplay_, Qt::black, QColor(0, 255, 0));
 
-    for (QLabel *&slot : slots_) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        QLabel *&slot = slots_[i];
         slot = new QLabel(QStringLiteral("100"), numbersPanel_);
+        slot->setObjectName(QStringLiteral("Label2(%1)").arg(i));
         slot->setAlignment(Qt::AlignCenter);
         slot->setFont(ArialBold(design.slotFontPoints));
         slot->installEventFilter(this);
     }
 
     instructions_ = new QLabel(kInstructions, form);
+    instructions_->setObjectName(QStringLiteral("lbinst"));
     instructions_->setWordWrap(true);
     instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     instructions_->setFont(ArialBold(10));
@@ -213,27 +228,32 @@ void MainWindow::createControls()
     createTiles(QStringLiteral(":/forms/twfrm.json"));
 
     startButton_ = new QPushButton(kStart, form);
+    startButton_->setObjectName(QStringLiteral("Command1"));
     startButton_->setFont(ArialBold(16));
     startButton_->setEnabled(false);
     connect(startButton_, &QPushButton::clicked, this, &MainWindow::startClicked);
 
     answerButton_ = new QPushButton(kShowAnswers, form);
+    answerButton_->setObjectName(QStringLiteral("cmdAnswer"));
     answerButton_->setFont(ArialBold(10));
     answerButton_->hide();
     connect(answerButton_, &QPushButton::clicked, this, &MainWindow::answerClicked);
 
     statusLabel_ = new QLabel(form);
+    statusLabel_->setObjectName(QStringLiteral("LBa"));
     statusLabel_->setFont(ArialBold(10));
     statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     statusLabel_->hide();
 
     answerList_ = new QListWidget(form);
+    answerList_->setObjectName(QStringLiteral("List1"));
     answerList_->setFont(ArialBold(12));
     answerList_->setSelectionMode(QAbstractItemView::SingleSelection);
     answerList_->setAccessibleName(QStringLiteral("answers"));
     answerList_->hide();
 
     answerEntry_ = new AnswerEntry(form);
+    answerEntry_->setObjectName(QStringLiteral("answerEntry"));
     answerEntry_->hide();
     connect(answerEntry_, &AnswerEntry::checkRequested, this, &MainWindow::checkClicked);
     connect(answerEntry_, &AnswerEntry::textChanged, this, &MainWindow::answerTextChanged);
@@ -270,6 +290,7 @@ void MainWindow::createTiles(const QString &definitionFile)
         definition ? definition->control(QStringLiteral("btnPick"), 0) : nullptr;
     for (int i = 0; i < kTileCount; ++i) {
         tiles_[i] = new ButtonEx(form);
+        tiles_[i]->setObjectName(QStringLiteral("btnPick(%1)").arg(i));
         if (tile)
             tiles_[i]->load(tile->properties);
         else
@@ -280,6 +301,7 @@ void MainWindow::createTiles(const QString &definitionFile)
     }
 
     clockFace_ = new ClockGauge(form);
+    clockFace_->setObjectName(QStringLiteral("cp1"));
     if (const platform::ControlDefinition *def =
             definition ? definition->control(QStringLiteral("cp1")) : nullptr)
         clockFace_->load(def->properties);
@@ -301,31 +323,36 @@ void MainWindow::setRoundsFile(const std::string &path)
 // that button is there to be clicked.
 void MainWindow::createKeys()
 {
-    auto key = [this](const QKeySequence &sequence, const QString &text, auto handler) {
+    auto key = [this](const QString &name, const QKeySequence &sequence, const QString &text, auto handler) {
         auto *action = new QAction(text, this);
         action->setShortcut(sequence);
+        action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
         return action;
     };
-    startKey_ = key(QKeySequence(Qt::Key_F5), QStringLiteral("START / STOP / PLAY AGAIN"), [this] {
-        if (startButton_->isVisible() && startButton_->isEnabled())
-            startButton_->click();
-    });
-    answerKey_ = key(QKeySequence(Qt::Key_F6), QStringLiteral("Show Answer(s) / Stop Search"), [this] {
-        if (answerButton_->isVisible() && answerButton_->isEnabled())
-            answerButton_->click();
-    });
-    newGameKey_ = key(QKeySequence::New, QStringLiteral("New game"), [this] {
+    startKey_ = key(QStringLiteral("startKey"), QKeySequence(Qt::Key_F5),
+                    QStringLiteral("START / STOP / PLAY AGAIN"), [this] {
+                        if (startButton_->isVisible() && startButton_->isEnabled())
+                            startButton_->click();
+                    });
+    answerKey_ = key(QStringLiteral("answerKey"), QKeySequence(Qt::Key_F6),
+                     QStringLiteral("Show Answer(s) / Stop Search"), [this] {
+                         if (answerButton_->isVisible() && answerButton_->isEnabled())
+                             answerButton_->click();
+                     });
+    newGameKey_ = key(QStringLiteral("newGameKey"), QKeySequence::New, QStringLiteral("New game"), [this] {
         if (startButton_->isEnabled() && startButton_->text() == kPlayAgain)
             startButton_->click();
     });
-    pickSmallKey_ = key(QKeySequence(Qt::Key_S), QStringLiteral("Pick a small number"),
-                        [this] { pickFirstOnBoard(0, kFirstLargeTile); });
-    pickLargeKey_ = key(QKeySequence(Qt::Key_L), QStringLiteral("Pick a large number"),
-                        [this] { pickFirstOnBoard(kFirstLargeTile, kTileCount); });
-    fullScreenKey_ =
-        key(QKeySequence(Qt::Key_F11), QStringLiteral("Full screen"), [this] { toggleFullScreen(); });
+    pickSmallKey_ =
+        key(QStringLiteral("pickSmallKey"), QKeySequence(Qt::Key_S), QStringLiteral("Pick a small number"),
+            [this] { pickFirstOnBoard(0, kFirstLargeTile); });
+    pickLargeKey_ =
+        key(QStringLiteral("pickLargeKey"), QKeySequence(Qt::Key_L), QStringLiteral("Pick a large number"),
+            [this] { pickFirstOnBoard(kFirstLargeTile, kTileCount); });
+    fullScreenKey_ = key(QStringLiteral("fullScreenKey"), QKeySequence(Qt::Key_F11),
+                         QStringLiteral("Full screen"), [this] { toggleFullScreen(); });
 }
 
 // -- The window's mode
