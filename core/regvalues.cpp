@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/regvalues.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 RegValue RegResult;
 
-int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName)
+int32_t ReadRegValueInto(uint32_t hive, std::string_view keyPath, std::string_view valueName, RegValue &value)
 {
     // The open and the two queries below see one reading of the file.
     platform::StoreSnapshot snapshot;
     platform::StoreKey key = 0;
     platform::OpenKey(hive, keyPath, platform::kAccessAll, key); // a failed open leaves the null handle
-    RegValue value;
     int32_t status = ReadOpenRegValue(key, valueName, value);
-    RegResult = std::move(value);
     platform::CloseKey(key);
+    return status;
+}
+
+int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName)
+{
+    RegValue value;
+    const int32_t status = ReadRegValueInto(hive, keyPath, valueName, value);
+    RegResult = std::move(value);
     return status;
 }
 
@@ -66,12 +74,37 @@ int32_t ReadOpenRegValue(platform::StoreKey key, std::string_view valueName, Reg
     }
 }
 
-int32_t WriteOpenRegValue(platform::StoreKey key, std::string_view valueName, int32_t value)
+namespace {
+
+// A 32-bit number as the store keeps it: four bytes, little-endian.
+std::array<char, 4> NumberBytes(int32_t value)
 {
     const auto u = static_cast<uint32_t>(value);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                                    static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
-    return platform::SetValue(key, valueName, platform::kTypeNumber, bytes, sizeof bytes);
+    return {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+            static_cast<char>(u >> 24)};
+}
+
+} // namespace
+
+int32_t WriteOpenRegValue(platform::StoreKey key, std::string_view valueName, int32_t value)
+{
+    const std::array<char, 4> bytes = NumberBytes(value);
+    return platform::SetValue(key, valueName, platform::kTypeNumber, bytes.data(), bytes.size());
+}
+
+void WriteRegValues(uint32_t hive, std::string_view keyPath, std::span<const NamedNumber> values)
+{
+    std::vector<std::array<char, 4>> bytes;
+    bytes.reserve(values.size());
+    std::vector<platform::ValueWrite> writes;
+    for (const NamedNumber &v : values) {
+        bytes.push_back(NumberBytes(v.value));
+        writes.push_back({v.name, platform::kTypeNumber, std::string_view(bytes.back().data(), 4)});
+    }
+    platform::StoreKey key = 0;
+    platform::OpenKey(hive, keyPath, platform::kAccessAll, key);
+    platform::SetValues(key, writes); // fails quietly on the null handle of a missing key
+    platform::CloseKey(key);
 }
 
 void WriteRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName, int32_t value)

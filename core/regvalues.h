@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,11 +30,22 @@ inline constexpr char kSettingsKey[] = "Software\\Velmaro\\Tarrowin\\";
 
 // Reads the settings file once; inside a platform::StoreSnapshot, not at all.
 int32_t ReadRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName);
+// The same read, into `value` rather than the result slot.
+int32_t ReadRegValueInto(uint32_t hive, std::string_view keyPath, std::string_view valueName,
+                         RegValue &value);
 int32_t ReadOpenRegValue(platform::StoreKey key, std::string_view valueName, RegValue &value);
 
 // Values are always written as 32-bit numbers, four bytes little-endian.
 void WriteRegValue(uint32_t hive, std::string_view keyPath, std::string_view valueName, int32_t value);
 int32_t WriteOpenRegValue(platform::StoreKey key, std::string_view valueName, int32_t value);
+
+// Several numbers in one write: all of them, or none when it fails.
+struct NamedNumber
+{
+    std::string_view name;
+    int32_t value = 0;
+};
+void WriteRegValues(uint32_t hive, std::string_view keyPath, std::span<const NamedNumber> values);
 
 void CreateRegKey(uint32_t hive, std::string_view keyPath);
 

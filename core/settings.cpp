@@ -4,36 +4,98 @@
 #include "core/regvalues.h"
 #include "platform/settingsstore.h"
 
-#include <algorithm>
 #include <cctype>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace {
 
-// The stored number of a value, or nullopt when it counts as missing: not
-// there, unreadable, not a whole number, or 0.
-std::optional<int64_t> StoredNumber(const StoredSetting &value)
+// How a stored value reads. Every value is written as a 32-bit number; a
+// text that is a whole number reads as that number too.
+enum class Read {
+    Number,        // a number from lowest to highest; 0 counts as missing
+    NumberOrZero,  // the same, with 0 a number like any other
+    Switch,        // on for a number other than 0 that fits 16 bits
+    LeadingNumber, // on when the number at the start of its text form is not 0
+};
+
+// One stored value of a group of settings (Values): its name, its rule, and
+// the two ways between the group and the stored number. `set` gets nothing
+// for a value that counts as missing and puts the fallback in its place;
+// `get` gives nothing for a value that is not to be stored.
+template <typename Values> struct Entry
 {
-    ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, value.name);
-    std::optional<int64_t> n = RegNumber(RegResult);
-    if (!n || *n == 0)
-        return std::nullopt;
-    return n;
+    std::string_view name;
+    Read read;
+    int32_t lowest = 0, highest = 0; // Number and NumberOrZero only
+    void (*set)(Values &values, std::optional<int32_t> stored);
+    std::optional<int32_t> (*get)(const Values &values);
+};
+
+std::optional<int32_t> Switch(bool on)
+{
+    return on ? 1 : 0;
 }
 
-bool Fits16(int64_t n)
-{
-    return n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max();
-}
+// The game's settings, in the order they are read and written. The highest
+// target is read after the lowest, which it may not be below.
+const Entry<GameSettings> kGameSettings[] = {
+    {"ShowSeconds", Read::LeadingNumber, 0, 0,
+     [](GameSettings &s, std::optional<int32_t> n) { s.showSeconds = n.value_or(0) != 0; },
+     [](const GameSettings &s) { return Switch(s.showSeconds); }},
+    {"TimeAllowed", Read::Number, 0, kTimeChoices - 1,
+     [](GameSettings &s, std::optional<int32_t> n) {
+         s.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(n.value_or(0)));
+     },
+     [](const GameSettings &s) -> std::optional<int32_t> { return TimeIndexOfSeconds(s.timeAllowed); }},
+    {"NoSounds", Read::Switch, 0, 0,
+     [](GameSettings &s, std::optional<int32_t> n) { s.noSounds = n.value_or(0); },
+     [](const GameSettings &s) { return Switch(s.noSounds); }},
+    {"TimerInterval", Read::Number, kTickFloor, kTickCeiling,
+     [](GameSettings &s, std::optional<int32_t> n) {
+         s.timerInterval = static_cast<int16_t>(n.value_or(kTickFloor));
+     },
+     [](const GameSettings &s) -> std::optional<int32_t> { return s.timerInterval; }},
+    {"LowestTarget", Read::Number, kLowestTargetSetting, kHighestTargetSetting,
+     [](GameSettings &s, std::optional<int32_t> n) {
+         s.lowestTarget = static_cast<int16_t>(n.value_or(101));
+     },
+     [](const GameSettings &s) -> std::optional<int32_t> { return s.lowestTarget; }},
+    {"HighestTarget", Read::Number, kLowestTargetSetting, kHighestTargetSetting,
+     [](GameSettings &s, std::optional<int32_t> n) {
+         s.highestTarget = static_cast<int16_t>(n && *n >= s.lowestTarget ? *n : 999);
+     },
+     [](const GameSettings &s) -> std::optional<int32_t> { return s.highestTarget; }},
+    {"ReachableTargetsOnly", Read::Switch, 0, 0,
+     [](GameSettings &s, std::optional<int32_t> n) { s.reachableTargetsOnly = n.value_or(0); },
+     [](const GameSettings &s) { return Switch(s.reachableTargetsOnly); }},
+    {"FoundTargetsOnly", Read::Switch, 0, 0,
+     [](GameSettings &s, std::optional<int32_t> n) { s.foundTargetsOnly = n.value_or(0); },
+     [](const GameSettings &s) { return Switch(s.foundTargetsOnly); }},
+};
 
-// A game setting is a 16-bit number: a larger one counts as missing.
-std::optional<int16_t> Stored16(const StoredSetting &value)
-{
-    std::optional<int64_t> n = StoredNumber(value);
-    if (!n || !Fits16(*n))
-        return std::nullopt;
-    return static_cast<int16_t>(*n);
-}
+// The main window's mode and its normal size and place.
+const Entry<WindowPlacement> kWindowPlacement[] = {
+    {"Windowed", Read::Switch, 0, 0,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.windowed = n == 1; },
+     [](const WindowPlacement &p) { return Switch(p.windowed); }},
+    {"WindowMaximized", Read::Switch, 0, 0,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.maximized = n == 1; },
+     [](const WindowPlacement &p) { return Switch(p.maximized); }},
+    {"WindowWidth", Read::Number, 1, kLargestWindowExtent,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.width = n; },
+     [](const WindowPlacement &p) { return p.height ? p.width : std::nullopt; }},
+    {"WindowHeight", Read::Number, 1, kLargestWindowExtent,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.height = n; },
+     [](const WindowPlacement &p) { return p.width ? p.height : std::nullopt; }},
+    {"WindowLeft", Read::NumberOrZero, -kLargestWindowExtent, kLargestWindowExtent,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.left = n; },
+     [](const WindowPlacement &p) { return p.top ? p.left : std::nullopt; }},
+    {"WindowTop", Read::NumberOrZero, -kLargestWindowExtent, kLargestWindowExtent,
+     [](WindowPlacement &p, std::optional<int32_t> n) { p.top = n; },
+     [](const WindowPlacement &p) { return p.left ? p.top : std::nullopt; }},
+};
 
 // The number at the start of a text: blanks, a sign and digits; 0 when there
 // is none.
@@ -51,154 +113,100 @@ long LeadingNumber(const std::string &text)
     return negative ? -value : value;
 }
 
-// The stored number of a value where 0 is a number like any other (a
-// window's place); nullopt when not there or unreadable, or outside
-// [lowest, highest].
-std::optional<int32_t> StoredInRange(const StoredSetting &value, int64_t lowest, int64_t highest)
+bool Fits16(int64_t n)
 {
-    ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, value.name);
-    std::optional<int64_t> n = RegNumber(RegResult);
-    if (!n || *n < lowest || *n > highest)
-        return std::nullopt;
-    return static_cast<int32_t>(*n);
+    return n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max();
 }
 
-bool ShowableTarget(int64_t n)
+// The stored number of one value by its rule; nothing when it counts as
+// missing.
+template <typename Values> std::optional<int32_t> ReadEntry(const Entry<Values> &e)
 {
-    return n >= 1 && n <= 999;
+    RegValue value;
+    ReadRegValueInto(HKEY_CURRENT_USER, kSettingsKey, e.name, value);
+    if (e.read == Read::LeadingNumber) {
+        std::string text;
+        if (const auto *number = std::get_if<int32_t>(&value))
+            text = std::to_string(*number);
+        else if (const auto *s = std::get_if<std::string>(&value))
+            text = *s;
+        return LeadingNumber(text) != 0 ? std::optional<int32_t>(1) : std::nullopt;
+    }
+    const std::optional<int64_t> n = RegNumber(value);
+    if (!n)
+        return std::nullopt;
+    switch (e.read) {
+    case Read::Switch:
+        return *n != 0 && Fits16(*n) ? std::optional<int32_t>(1) : std::nullopt;
+    case Read::Number:
+        if (*n == 0)
+            return std::nullopt;
+        [[fallthrough]];
+    case Read::NumberOrZero:
+        if (*n < e.lowest || *n > e.highest)
+            return std::nullopt;
+        return static_cast<int32_t>(*n);
+    case Read::LeadingNumber:
+        break;
+    }
+    return std::nullopt;
+}
+
+template <typename Values> Values LoadAll(std::span<const Entry<Values>> table, Values values)
+{
+    SettingsReading reading; // one reading for every value
+    for (const Entry<Values> &e : table)
+        e.set(values, ReadEntry(e));
+    return values;
+}
+
+template <typename Values> void StoreAll(std::span<const Entry<Values>> table, const Values &values)
+{
+    std::vector<NamedNumber> numbers;
+    for (const Entry<Values> &e : table)
+        if (const std::optional<int32_t> n = e.get(values))
+            numbers.push_back({e.name, *n});
+    WriteRegValues(HKEY_CURRENT_USER, kSettingsKey, numbers);
 }
 
 } // namespace
 
 GameSettings Settings::load() const
 {
-    SettingsReading reading; // one reading for every value
-    GameSettings s;
-    s.showSeconds = showSeconds();
-
-    const std::optional<int16_t> index = Stored16(setting::kTimeAllowed);
-    const int64_t seconds = SecondsOfTimeIndex(index.value_or(setting::kTimeAllowed.fallback));
-    s.timeAllowed = static_cast<int16_t>(Fits16(seconds) ? seconds : SecondsOfTimeIndex(0));
-
-    s.noSounds = Stored16(setting::kNoSounds).has_value();
-    s.reachableTargetsOnly = Stored16(setting::kReachableTargetsOnly).has_value();
-    s.foundTargetsOnly = Stored16(setting::kFoundTargetsOnly).has_value();
-
-    s.lowestTarget = Stored16(setting::kLowestTarget).value_or(setting::kLowestTarget.fallback);
-
-    const std::optional<int16_t> highest = Stored16(setting::kHighestTarget);
-    s.highestTarget = (highest && *highest >= s.lowestTarget) ? *highest : setting::kHighestTarget.fallback;
-
-    const std::optional<int16_t> interval = Stored16(setting::kTimerInterval);
-    s.timerInterval = (interval && *interval >= kTickFloor) ? *interval : int16_t{kTickFloor};
-    return s;
+    return LoadAll<GameSettings>(kGameSettings, builtIn());
 }
 
-bool Settings::showSeconds() const
+void Settings::store(const GameSettings &settings) const
 {
-    ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, setting::kShowSeconds.name);
-    std::string text;
-    if (const auto *number = std::get_if<int32_t>(&RegResult))
-        text = std::to_string(*number);
-    else if (const auto *s = std::get_if<std::string>(&RegResult))
-        text = *s;
-    return LeadingNumber(text) != 0;
+    StoreAll<GameSettings>(kGameSettings, settings);
 }
 
-DialogSettings Settings::loadForDialog() const
+WindowPlacement Settings::loadWindowPlacement() const
 {
-    SettingsReading reading;
-    DialogSettings s;
-    s.showSeconds = StoredNumber(setting::kShowSeconds).has_value();
+    WindowPlacement p = LoadAll<WindowPlacement>(kWindowPlacement, WindowPlacement{});
+    if (!p.width || !p.height)
+        p.width = p.height = std::nullopt;
+    if (!p.left || !p.top)
+        p.left = p.top = std::nullopt;
+    return p;
+}
 
-    const std::optional<int64_t> index = StoredNumber(setting::kTimeAllowed);
-    if (index && *index > 0 && *index < kTimeChoices)
-        s.timeIndex = static_cast<int>(*index);
-
-    s.noSounds = StoredNumber(setting::kNoSounds).has_value();
-    s.reachableTargetsOnly = Stored16(setting::kReachableTargetsOnly).has_value(); // as the game reads them
-    s.foundTargetsOnly = Stored16(setting::kFoundTargetsOnly).has_value();
-
-    const std::optional<int64_t> interval = StoredNumber(setting::kTimerInterval);
-    s.timerInterval = interval ? static_cast<int>(std::clamp<int64_t>(*interval, kTickFloor, kTickCeiling))
-                               : setting::kTimerInterval.fallback;
-
-    const std::optional<int64_t> lowest = StoredNumber(setting::kLowestTarget);
-    if (lowest && ShowableTarget(*lowest))
-        s.lowestTarget = static_cast<int>(*lowest);
-
-    const std::optional<int64_t> highest = StoredNumber(setting::kHighestTarget);
-    if (highest && ShowableTarget(*highest) && s.lowestTarget <= *highest)
-        s.highestTarget = static_cast<int>(*highest);
-    return s;
+void Settings::storeWindowPlacement(const WindowPlacement &placement) const
+{
+    StoreAll<WindowPlacement>(kWindowPlacement, placement);
 }
 
 bool Settings::keyExists() const
 {
     // The unnamed value is never written, so this read always fails; a
     // missing key (-1) rather than a missing value tells the two apart.
-    return ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "") != -1;
+    RegValue unused;
+    return ReadRegValueInto(HKEY_CURRENT_USER, kSettingsKey, "", unused) != -1;
 }
 
 void Settings::createKey() const
 {
     CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
-}
-
-void Settings::store(const StoredSetting &value, int32_t number) const
-{
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, value.name, number);
-}
-
-void Settings::storeTiming(bool showSeconds, int timeIndex, bool noSounds, int timerInterval) const
-{
-    store(setting::kShowSeconds, showSeconds ? 1 : 0);
-    store(setting::kTimeAllowed, timeIndex);
-    store(setting::kNoSounds, noSounds ? 1 : 0);
-    store(setting::kTimerInterval, timerInterval);
-}
-
-void Settings::storeDifficulty(int16_t lowest, int16_t highest) const
-{
-    store(setting::kLowestTarget, lowest);
-    store(setting::kHighestTarget, highest);
-}
-
-WindowPlacement Settings::loadWindowPlacement() const
-{
-    SettingsReading reading;
-    WindowPlacement p;
-    p.windowed = StoredNumber(setting::kWindowed).value_or(0) == 1;
-    p.maximized = StoredNumber(setting::kWindowMaximized).value_or(0) == 1;
-    p.width = StoredInRange(setting::kWindowWidth, 1, kLargestWindowExtent);
-    p.height = StoredInRange(setting::kWindowHeight, 1, kLargestWindowExtent);
-    if (!p.width || !p.height)
-        p.width = p.height = std::nullopt;
-    p.left = StoredInRange(setting::kWindowLeft, -kLargestWindowExtent, kLargestWindowExtent);
-    p.top = StoredInRange(setting::kWindowTop, -kLargestWindowExtent, kLargestWindowExtent);
-    if (!p.left || !p.top)
-        p.left = p.top = std::nullopt;
-    return p;
-}
-
-void Settings::storeWindowPlacement(const WindowPlacement &p) const
-{
-    store(setting::kWindowed, p.windowed ? 1 : 0);
-    store(setting::kWindowMaximized, p.maximized ? 1 : 0);
-    if (p.width && p.height) {
-        store(setting::kWindowWidth, *p.width);
-        store(setting::kWindowHeight, *p.height);
-    }
-    if (p.left && p.top) {
-        store(setting::kWindowLeft, *p.left);
-        store(setting::kWindowTop, *p.top);
-    }
-}
-
-void Settings::storeSolvableDeals(bool reachableTargetsOnly, bool foundTargetsOnly) const
-{
-    store(setting::kReachableTargetsOnly, reachableTargetsOnly ? 1 : 0);
-    store(setting::kFoundTargetsOnly, foundTargetsOnly ? 1 : 0);
 }
 
 SettingsReading::SettingsReading() : snapshot_(std::make_unique<platform::StoreSnapshot>())

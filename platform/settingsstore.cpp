@@ -766,4 +766,17 @@ int32_t SetValue(StoreKey key, std::string_view name, uint32_t type, const void 
     });
 }
 
+int32_t SetValues(StoreKey key, std::span<const ValueWrite> values)
+{
+    const std::string *path = PathOf(key);
+    if (!path)
+        return kStoreInvalidHandle;
+    std::string keyPath = *path;
+    return Modify([&](std::string &text) {
+        for (const ValueWrite &v : values)
+            SetValueIn(text, keyPath, v.name, v.type, v.data);
+        return true;
+    });
+}
+
 } // namespace platform

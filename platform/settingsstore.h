@@ -37,6 +37,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,16 @@ int32_t QueryValueInfo(StoreKey key, std::string_view name, uint32_t &type, uint
 int32_t QueryValue(StoreKey key, std::string_view name, uint32_t &type, void *buffer, uint32_t &size);
 
 int32_t SetValue(StoreKey key, std::string_view name, uint32_t type, const void *data, uint32_t size);
+
+// Several values of one key in one rewrite of the file: all of them or,
+// when the write fails, none.
+struct ValueWrite
+{
+    std::string_view name;
+    uint32_t type = kTypeNumber;
+    std::string_view data;
+};
+int32_t SetValues(StoreKey key, std::span<const ValueWrite> values);
 
 // One reading of the settings file shared by every read on this thread while
 // the object lives, so that a group of reads (start-up's) reads and checks

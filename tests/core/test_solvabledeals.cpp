@@ -200,9 +200,6 @@ TEST(SolvableDealsSettings, StoredSwitchesAreOnWhenANonZeroNumber)
         const GameSettings s = Settings().load();
         EXPECT_EQ(s.reachableTargetsOnly, c.reachableOnly) << c.stored;
         EXPECT_EQ(s.foundTargetsOnly, c.foundOnly) << c.stored;
-        const DialogSettings d = Settings().loadForDialog();
-        EXPECT_EQ(d.reachableTargetsOnly, c.reachableOnly) << c.stored;
-        EXPECT_EQ(d.foundTargetsOnly, c.foundOnly) << c.stored;
     }
 }
 

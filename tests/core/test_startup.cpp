@@ -101,7 +101,12 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", {30, kFalse, 500, 999, 950}},
         {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", {30, kFalse, 500, 500, 950}},
         {"\"HighestTarget\" = number:100\n", {30, kFalse, 101, 999, 950}},
-        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:-7\n", {30, kFalse, -5, 999, 950}},
+        // Values the settings dialog cannot show read as missing, as they do
+        // there: a time outside the list, a tick outside the slider, targets
+        // outside the three-digit boxes.
+        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:-7\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:9\n\"TimerInterval\" = number:3000\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:-6\n\"HighestTarget\" = number:1000\n", {30, kFalse, 101, 999, 950}},
         // Kinds of value the program never writes.
         {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, kFalse, 200, 999, 950}},
         {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, kFalse, 101, 999, 950}},
@@ -112,7 +117,7 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         {"\"TimerInterval\" = number:40000\n\"LowestTarget\" = number:70000\n", {30, kFalse, 101, 999, 950}},
         {"\"NoSounds\" = number:65536\n\"HighestTarget\" = number:-40000\n", {30, kFalse, 101, 999, 950}},
         {"\"TimeAllowed\" = number:7000\n", {30, kFalse, 101, 999, 950}}, // 35030 s does not fit
-        {"\"TimeAllowed\" = number:-2\n", {20, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:-2\n", {30, kFalse, 101, 999, 950}},
     };
     for (const LaterRunCase &c : cases) {
         Store(c.stored);
@@ -144,7 +149,8 @@ TEST_F(StartupTest, TheWindowPlacementReadsBackWithItsFallbacks)
         {"", P{}},
         {"\"Windowed\" = number:0\n", P{}},
         {"\"Windowed\" = number:1\n", P{true, false, {}, {}, {}, {}}},
-        {"\"Windowed\" = number:7\n\"WindowMaximized\" = number:-1\n", P{}},
+        {"\"Windowed\" = number:7\n\"WindowMaximized\" = number:-1\n", P{true, true, {}, {}, {}, {}}},
+        {"\"Windowed\" = number:70000\n", P{}},
         {"\"Windowed\" = number:1\n\"WindowMaximized\" = number:1\n\"WindowWidth\" = number:1024\n"
          "\"WindowHeight\" = number:640\n\"WindowLeft\" = number:0\n\"WindowTop\" = number:-20\n",
          P{true, true, 1024, 640, 0, -20}},

@@ -4,6 +4,7 @@
 #include "controls/button/buttonex.h"
 #include "core/version.h"
 #include "ui/dialogs/contact.h"
+#include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/links.h"
 #include "ui/screen.h"
@@ -71,6 +72,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
         okButton->setCaption(QStringLiteral("OK"));
     connect(okButton, &ButtonEx::Click, this, &QDialog::accept);
 
+    FitWrappedLabels(*this);
     CentreForm(*this);
 }
 

@@ -3,6 +3,7 @@
 
 #include "controls/button/buttonex.h"
 #include "ui/dialogs/agreementtext.h"
+#include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/main/gradientbox.h"
 #include "ui/screen.h"
@@ -77,6 +78,7 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     }
     connect(continueButton, &ButtonEx::Click, this, &AgreementDialog::continueClicked);
 
+    FitWrappedLabels(*this);
     CentreForm(*this);
     showAgreementText();
 }

@@ -2,6 +2,7 @@
 #include "ui/dialogs/manualsetupdialog.h"
 
 #include "ui/dialogs/dialogservices.h"
+#include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/manualchoice.h"
 #include "ui/dialogs/manualnumberaccessible.h"
@@ -154,6 +155,7 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     // focus when the dialog opens.
     targetEdit->setFocus();
 
+    FitWrappedLabels(*this);
     CentreForm(*this);
     selectedCount = 0;
 }

@@ -5,6 +5,7 @@
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "ui/dialogs/dialogservices.h"
+#include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/settingsvalues.h"
 #include "ui/main/mainwindow.h"
@@ -28,7 +29,6 @@ namespace {
 // Page indexes of the tab strip.
 constexpr int kDifficultyPage = 0;
 constexpr int kTimingPage = 1;
-constexpr int kGeneralPage = 2;
 constexpr int kPages = 3;
 
 const QString kRangeMessage = QStringLiteral("The Lowest value must be less than the Highest value.");
@@ -87,6 +87,12 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
             [this](int value) { tickValueLabel->setText(QString::number(value)); });
 
     // Load: centre, captions, the time list, then the stored values.
+    FitWrappedLabels(*this);
+    // The tab strip frames the pages, however high their texts made them.
+    int pagesBottom = 0;
+    for (QFrame *page : pages)
+        pagesBottom = std::max(pagesBottom, page->y() + page->height());
+    tabs->resize(tabs->width(), pagesBottom + 6 - tabs->y());
     CentreForm(*this);
     static const char *const kTabCaptions[] = {" Difficulty ", " Timing ", " General "};
     for (int i = 0; i < kPages; ++i)
@@ -129,6 +135,8 @@ void SettingsDialog::buildDifficultyPage()
         palette.setColor(QPalette::Disabled, role, ToQColor(platform::GetSysColor(platform::kColorGrayText)));
     foundOnlyBox->setPalette(palette);
     connect(reachableOnlyBox, &QCheckBox::toggled, foundOnlyBox, &QWidget::setEnabled);
+    switches_.push_back({reachableOnlyBox, &GameSettings::reachableTargetsOnly});
+    switches_.push_back({foundOnlyBox, &GameSettings::foundTargetsOnly});
 }
 
 void SettingsDialog::buildTimingPage()
@@ -147,6 +155,8 @@ void SettingsDialog::buildTimingPage()
     noSoundsBox->setGeometry(122, 78, 182, 22);
     for (QCheckBox *box : {showSecondsBox, noSoundsBox})
         box->setLayoutDirection(Qt::RightToLeft); // the text on the left of the box
+    switches_.push_back({showSecondsBox, &GameSettings::showSeconds});
+    switches_.push_back({noSoundsBox, &GameSettings::noSounds});
 
     musicNoteLabel = new QLabel(
         QStringLiteral("Please note that the Tarrowin music will only be audible during the last 30 "
@@ -174,20 +184,18 @@ void SettingsDialog::buildTimingPage()
 
 void SettingsDialog::loadSettings()
 {
-    const DialogSettings s = Settings().loadForDialog();
-    // Loading puts the time and the tick it shows in force, as it always has.
-    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(s.timeIndex));
-    settings_.timerInterval = static_cast<int16_t>(s.timerInterval);
-    showSecondsBox->setChecked(s.showSeconds);
-    timeList->setCurrentIndex(s.timeIndex);
-    clockPreview->setValue(settings_.timeAllowed);
-    noSoundsBox->setChecked(s.noSounds);
+    // The dialog shows what is stored; nothing is put in force until OK or
+    // Apply.
+    const GameSettings s = Settings().load();
+    for (const auto &[box, field] : switches_)
+        box->setChecked(s.*field);
+    const int timeIndex = TimeIndexOfSeconds(s.timeAllowed);
+    timeList->setCurrentIndex(timeIndex);
+    clockPreview->setValue(SecondsOfTimeIndex(timeIndex));
     tickSlider->setValue(s.timerInterval);
     tickValueLabel->setText(QString::number(tickSlider->value()));
     targetEdits[0]->setText(QString::number(s.lowestTarget));
     targetEdits[1]->setText(QString::number(s.highestTarget));
-    reachableOnlyBox->setChecked(s.reachableTargetsOnly);
-    foundOnlyBox->setChecked(s.foundTargetsOnly);
     foundOnlyBox->setEnabled(s.reachableTargetsOnly);
 }
 
@@ -281,18 +289,26 @@ bool SettingsDialog::checkTargetRange()
     return false;
 }
 
-bool SettingsDialog::applyDifficulty()
+bool SettingsDialog::apply()
 {
     // The boxes' own checks run only when the focus leaves them, so OK or
-    // Apply may come while a box still holds an empty, 0 or inverted value.
+    // Apply may come while a box still holds an empty, 0 or inverted value:
+    // then nothing is stored.
     if (!checkTargetRange())
         return false;
+    // Text typed into the list's edit field that names no entry is not a
+    // time: the entry last chosen stands, and the field shows it again.
+    const int index = selectedTimeIndex();
+    timeList->setCurrentIndex(index);
+    timeList->setEditText(timeList->itemText(index));
+
+    for (const auto &[box, field] : switches_)
+        settings_.*field = box->isChecked();
+    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(index));
+    settings_.timerInterval = static_cast<int16_t>(tickSlider->value());
     settings_.lowestTarget = static_cast<int16_t>(TargetNumber(targetEdits[0]->text().toStdString()));
     settings_.highestTarget = static_cast<int16_t>(TargetNumber(targetEdits[1]->text().toStdString()));
-    Settings().storeDifficulty(settings_.lowestTarget, settings_.highestTarget);
-    settings_.reachableTargetsOnly = reachableOnlyBox->isChecked();
-    settings_.foundTargetsOnly = foundOnlyBox->isChecked();
-    Settings().storeSolvableDeals(settings_.reachableTargetsOnly, settings_.foundTargetsOnly);
+    Settings().store(settings_);
     return true;
 }
 
@@ -302,46 +318,15 @@ int SettingsDialog::selectedTimeIndex() const
     return index >= 0 ? index : lastTimeIndex_;
 }
 
-void SettingsDialog::applyTiming()
-{
-    // Text typed into the list's edit field that names no entry is not a
-    // time: the entry last chosen stands, and the field shows it again.
-    const int index = selectedTimeIndex();
-    timeList->setCurrentIndex(index);
-    timeList->setEditText(timeList->itemText(index));
-    Settings().storeTiming(showSecondsBox->isChecked(), index, noSoundsBox->isChecked(), tickSlider->value());
-    settings_.showSeconds = showSecondsBox->isChecked();
-    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(index));
-    settings_.noSounds = noSoundsBox->isChecked();
-    settings_.timerInterval = static_cast<int16_t>(tickSlider->value());
-}
-
-void SettingsDialog::applyGeneral()
-{
-    // The General page has no settings.
-}
-
 void SettingsDialog::buttonClicked(int index)
 {
     if (index == 0) {
         reject();
         return;
     }
-    bool stored = true;
-    switch (tabs->ActiveTab()) {
-    case kDifficultyPage:
-        stored = applyDifficulty();
-        break;
-    case kTimingPage:
-        applyTiming();
-        break;
-    case kGeneralPage:
-        applyGeneral();
-        break;
-    default:
-        break;
-    }
-    if (!stored)
+    // Both pages are stored, whichever is showing: a change made on one page
+    // and confirmed from the other is not lost.
+    if (!apply())
         return; // the message was shown; the dialog stays open with nothing stored
     emit applied(settings_);
     if (index == 1)
@@ -351,7 +336,6 @@ void SettingsDialog::buttonClicked(int index)
 void ShowSettingsDialog(MainWindow &window)
 {
     SettingsDialog dialog(&window, window.game().settings());
-    window.applySettings(dialog.settings());
     QObject::connect(&dialog, &SettingsDialog::applied, &window, &MainWindow::applySettings);
     dialog.exec();
 }

@@ -3,9 +3,10 @@
 
 // SettingsDialog, the settings dialog: the target range and the switches for
 // solvable deals (Difficulty page), the time allowed, the clock tick, the
-// seconds display and the music (Timing page), behind a tab strip. A third page, General, exists but its tab
-// is never shown. Cancel closes; OK and Apply store only the page that is showing and tell the settings now
-// in force (applied()).
+// seconds display and the music (Timing page), behind a tab strip. A third
+// page, General, exists but its tab is never shown. Opening the dialog,
+// paging and Cancel change nothing; OK and Apply store both pages and tell
+// the settings now in force (applied()).
 
 #include "core/gameclock.h"
 #include "core/settings.h"
@@ -13,6 +14,8 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class ClockGauge;
 class ButtonEx;
@@ -34,18 +37,15 @@ public:
     explicit SettingsDialog(QWidget *parent = nullptr, const GameSettings &inForce = Settings::builtIn());
     ~SettingsDialog() override;
 
-    // The settings in force as the dialog leaves them: loading puts the time
-    // allowed and the tick it shows in force, and every OK or Apply the page
-    // it stored.
+    // The settings in force as the dialog leaves them: those it was given,
+    // then what each OK or Apply stored.
     const GameSettings &settings() const { return settings_; }
 
     // Fills the controls from the settings store.
     void loadSettings();
-    // Store and apply one page. applyDifficulty refuses an inverted range
-    // (message, stores nothing) and returns false then.
-    bool applyDifficulty();
-    void applyTiming();
-    void applyGeneral();
+    // Stores both pages, each value by its rule. Refuses an inverted target
+    // range (message, stores nothing) and returns false then.
+    bool apply();
 
     // The buttons' click: 0 Cancel, 1 OK, 2 Apply.
     void buttonClicked(int index);
@@ -100,6 +100,8 @@ private:
 
     GameSettings settings_;
     int lastTimeIndex_ = 0;
+    // The check boxes, each with the setting it shows and sets.
+    std::vector<std::pair<QCheckBox *, bool GameSettings::*>> switches_;
 };
 
 class MainWindow;

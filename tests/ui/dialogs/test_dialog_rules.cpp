@@ -33,6 +33,8 @@ struct AcquireCase
     const char *highest;
 };
 
+// The settings as start-up and the settings dialog both read them: a value
+// the dialog cannot show reads as missing, the same way for both.
 TEST(SettingsValues, AcquireReadsTheStoreWithFallbacksTheControlsCanShow)
 {
     PrivateSettings settings;
@@ -49,10 +51,10 @@ TEST(SettingsValues, AcquireReadsTheStoreWithFallbacksTheControlsCanShow)
          "500"},
         // A stored 0 counts as missing.
         {"\"LowestTarget\" = number:0\n\"TimerInterval\" = number:0\n", false, 0, false, 950, "101", "999"},
-        // Values the controls cannot show: an index outside the list, a tick
-        // outside the slider (clamped), a target a three-digit box cannot hold.
-        {"\"TimeAllowed\" = number:7\n\"TimerInterval\" = number:5000\n", false, 0, false, 2000, "101",
-         "999"},
+        // Values the controls cannot show read as missing: an index outside
+        // the list, a tick outside the slider, a target a three-digit box
+        // cannot hold.
+        {"\"TimeAllowed\" = number:7\n\"TimerInterval\" = number:5000\n", false, 0, false, 950, "101", "999"},
         {"\"TimeAllowed\" = number:-1\n\"TimerInterval\" = number:900\n", false, 0, false, 950, "101", "999"},
         {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:1500\n", false, 0, false, 950, "101",
          "999"},
@@ -61,9 +63,9 @@ TEST(SettingsValues, AcquireReadsTheStoreWithFallbacksTheControlsCanShow)
     };
     for (const AcquireCase &c : cases) {
         settings.write(kKeyLine + c.stored);
-        const DialogSettings s = Settings().loadForDialog();
+        const GameSettings s = Settings().load();
         EXPECT_EQ(s.showSeconds, c.showSeconds) << c.stored;
-        EXPECT_EQ(s.timeIndex, c.timeIndex) << c.stored;
+        EXPECT_EQ(TimeIndexOfSeconds(s.timeAllowed), c.timeIndex) << c.stored;
         EXPECT_EQ(s.noSounds, c.noSounds) << c.stored;
         EXPECT_EQ(s.timerInterval, c.interval) << c.stored;
         EXPECT_EQ(std::to_string(s.lowestTarget), c.lowest) << c.stored;
@@ -75,14 +77,24 @@ TEST(SettingsValues, StoringWritesThirtyTwoBitNumbers)
 {
     PrivateSettings settings;
     settings.write(kKeyLine);
-    Settings().storeTiming(true, 3, true, 1250);
-    Settings().storeDifficulty(250, 750);
+    GameSettings s;
+    s.showSeconds = true;
+    s.timeAllowed = 45;
+    s.noSounds = true;
+    s.timerInterval = 1250;
+    s.lowestTarget = 250;
+    s.highestTarget = 750;
+    s.reachableTargetsOnly = true;
+    Settings().store(s);
     EXPECT_EQ(settings.read(), kKeyLine + "\"ShowSeconds\" = number:1\n"
                                           "\"TimeAllowed\" = number:3\n"
                                           "\"NoSounds\" = number:1\n"
                                           "\"TimerInterval\" = number:1250\n"
                                           "\"LowestTarget\" = number:250\n"
-                                          "\"HighestTarget\" = number:750\n");
+                                          "\"HighestTarget\" = number:750\n"
+                                          "\"ReachableTargetsOnly\" = number:1\n"
+                                          "\"FoundTargetsOnly\" = number:0\n");
+    EXPECT_EQ(Settings().load(), s) << "what is stored reads back";
 }
 
 TEST(SettingsValues, EmptyOrZeroTargetBoxesAreRefilled)

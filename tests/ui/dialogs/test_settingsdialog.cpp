@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings dialog through its widgets: loading, the target checks, the
-// page that OK and Apply store, and what they change.
+// The settings dialog through its widgets: loading, the target checks, what
+// OK and Apply store (both pages), and that nothing else changes what is in
+// force.
 #include "controls/button/buttonex.h"
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
@@ -36,7 +37,7 @@ TEST_F(SettingsDialogTest, LoadsDefaultsWhenNothingIsStored)
     EXPECT_EQ(dialog.clockPreview->Value(), 30);
     EXPECT_EQ(dialog.clockPreview->Max(), 60);
     EXPECT_FALSE(dialog.clockPreview->ShowValue());
-    EXPECT_EQ(dialog.settings().timerInterval, 950);
+    EXPECT_EQ(dialog.settings(), Settings::builtIn()) << "loading puts nothing in force";
     EXPECT_FALSE(dialog.shownOnce);
 
     // Two tabs; the General page is never shown.
@@ -68,8 +69,7 @@ TEST_F(SettingsDialogTest, LoadsStoredValuesIntoControlsAndPreview)
     EXPECT_EQ(dialog.tickValueLabel->text(), "1500");
     EXPECT_EQ(dialog.targetEdits[0]->text(), "300");
     EXPECT_EQ(dialog.targetEdits[1]->text(), "700");
-    EXPECT_EQ(dialog.settings().timeAllowed, 50);
-    EXPECT_FALSE(dialog.settings().noSounds) << "loading leaves NoSounds alone";
+    EXPECT_EQ(dialog.settings(), Settings::builtIn()) << "loading puts nothing in force";
 }
 
 TEST_F(SettingsDialogTest, PreviewFollowsTheTimeListAndSecondsBoxOnceShown)
@@ -145,11 +145,11 @@ TEST_F(SettingsDialogTest, LeavingTheHighestBoxChecksTheRange)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SettingsDialogTest, OkOnTimingStoresOnlyTheTimingPage)
+TEST_F(SettingsDialogTest, OkOnTimingStoresBothPages)
 {
     SettingsDialog dialog;
     Show(dialog);
-    dialog.targetEdits[0]->setText("300"); // lost: the Difficulty page is not showing at OK
+    dialog.targetEdits[0]->setText("300"); // kept, though the Difficulty page is not showing at OK
     dialog.tabs->setActiveTab(1);
     EXPECT_FALSE(dialog.pages[0]->isVisible());
     EXPECT_TRUE(dialog.pages[1]->isVisible());
@@ -163,13 +163,17 @@ TEST_F(SettingsDialogTest, OkOnTimingStoresOnlyTheTimingPage)
     EXPECT_EQ(settings.read(), kKeyLine + "\"ShowSeconds\" = number:0\n"
                                           "\"TimeAllowed\" = number:3\n"
                                           "\"NoSounds\" = number:1\n"
-                                          "\"TimerInterval\" = number:1100\n");
+                                          "\"TimerInterval\" = number:1100\n"
+                                          "\"LowestTarget\" = number:300\n"
+                                          "\"HighestTarget\" = number:999\n"
+                                          "\"ReachableTargetsOnly\" = number:0\n"
+                                          "\"FoundTargetsOnly\" = number:0\n");
     EXPECT_EQ(dialog.settings().timeAllowed, 45);
     EXPECT_TRUE(dialog.settings().noSounds);
-    EXPECT_EQ(dialog.settings().lowestTarget, 101);
+    EXPECT_EQ(dialog.settings().lowestTarget, 300);
 }
 
-TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
+TEST_F(SettingsDialogTest, ApplyStoresAndStaysOpen)
 {
     SettingsDialog dialog;
     Show(dialog);
@@ -179,6 +183,8 @@ TEST_F(SettingsDialogTest, ApplyStoresTheDifficultyPageAndStaysOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.targetEdits[1]->text(), "999") << "an empty box is refilled before it is stored";
     EXPECT_EQ(settings.read(), kKeyLine +
+                                   "\"ShowSeconds\" = number:0\n\"TimeAllowed\" = number:0\n"
+                                   "\"NoSounds\" = number:0\n\"TimerInterval\" = number:950\n"
                                    "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n"
                                    "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n");
     EXPECT_EQ(dialog.settings().lowestTarget, 250);
@@ -209,9 +215,11 @@ TEST_F(SettingsDialogTest, SolvableDealSwitchesGoWithTheDifficultyPage)
         ASSERT_TRUE(dialog.foundOnlyBox->isEnabled());
         QTest::mouseClick(dialog.foundOnlyBox, Qt::LeftButton);
         QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
-        EXPECT_EQ(settings.read(),
-                  kKeyLine + "\"LowestTarget\" = number:101\n\"HighestTarget\" = number:999\n"
-                             "\"ReachableTargetsOnly\" = number:1\n\"FoundTargetsOnly\" = number:1\n");
+        EXPECT_NE(
+            settings.read().find("\"LowestTarget\" = number:101\n\"HighestTarget\" = number:999\n"
+                                 "\"ReachableTargetsOnly\" = number:1\n\"FoundTargetsOnly\" = number:1\n"),
+            std::string::npos)
+            << settings.read();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_TRUE(heard.back().reachableTargetsOnly);
         EXPECT_TRUE(heard.back().foundTargetsOnly);
@@ -219,12 +227,12 @@ TEST_F(SettingsDialogTest, SolvableDealSwitchesGoWithTheDifficultyPage)
         // Clearing the first disables the second, which keeps its tick.
         QTest::mouseClick(dialog.reachableOnlyBox, Qt::LeftButton);
         EXPECT_FALSE(dialog.foundOnlyBox->isEnabled());
-        // Only the page showing is stored: the change is lost on the Timing page.
+        // Both pages are stored: the change is kept from the Timing page.
         dialog.tabs->setActiveTab(1);
         QTest::mouseClick(dialog.buttons[2], Qt::LeftButton);
-        EXPECT_NE(settings.read().find("\"ReachableTargetsOnly\" = number:1\n"), std::string::npos);
+        EXPECT_NE(settings.read().find("\"ReachableTargetsOnly\" = number:0\n"), std::string::npos);
         ASSERT_EQ(heard.size(), 2u);
-        EXPECT_TRUE(heard.back().reachableTargetsOnly);
+        EXPECT_FALSE(heard.back().reachableTargetsOnly);
 
         dialog.tabs->setActiveTab(0);
         QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);

@@ -66,7 +66,8 @@ TEST_F(WindowTest, PanelsKeepTheirGradientsAcrossRepaints)
 TEST_F(WindowTest, TheLayoutFollowsTheWindowBetweenFullScreenAndAWindow)
 {
     std::vector<WindowPlacement> told;
-    QObject::connect(window, &MainWindow::placementChanged, [&](const WindowPlacement &p) { told.push_back(p); });
+    QObject::connect(window, &MainWindow::placementChanged,
+                     [&](const WindowPlacement &p) { told.push_back(p); });
     w().showInMode(WindowPlacement{});
     ASSERT_TRUE(WaitUntil([&] { return w().isFullScreen(); }));
     const Layout full = w().controlLayout();
