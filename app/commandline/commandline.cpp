@@ -81,8 +81,76 @@ std::optional<int> CommandLine::answerHelpOrVersion(int argc, const char *const 
     return std::nullopt;
 }
 
-std::optional<int> CommandLine::refuseArguments(const QStringList &arguments) const
+namespace {
+
+// Qt's own options, which the application object and its platform plugin
+// take out of argv: those followed by a value, and those that stand alone.
+// Each may be written with one dash or two, a value also after "=".
+const char *const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "session",
+                                           "display",
+                                           "geometry",
+                                           "style",
+                                           "stylesheet",
+                                           "name",
+                                           "title",
+                                           "visual",
+                                           "fn",
+                                           "font",
+                                           "bg",
+                                           "background",
+                                           "fg",
+                                           "foreground",
+                                           "btn",
+                                           "button",
+                                           "ncols",
+                                           "cmap",
+                                           "im",
+                                           "inputstyle",
+                                           "qmljsdebugger"};
+const char *const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+} // namespace
+
+QStringList CommandLine::withoutQtOptions(int argc, const char *const *argv)
 {
+    QStringList kept;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (i == 0 || !arg.startsWith(QLatin1Char('-'))) {
+            kept << arg;
+            continue;
+        }
+        QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const bool valueAttached = equals >= 0;
+        if (valueAttached)
+            name.truncate(equals);
+        bool qt = false;
+        for (const char *option : kQtOptionsWithValue) {
+            if (name == QLatin1String(option)) {
+                qt = true;
+                if (!valueAttached && i + 1 < argc)
+                    ++i; // its value
+            }
+        }
+        for (const char *flag : kQtFlags)
+            qt = qt || (!valueAttached && name == QLatin1String(flag));
+        if (!qt)
+            kept << arg;
+    }
+    return kept;
+}
+
+std::optional<int> CommandLine::refuseArguments(int argc, const char *const *argv) const
+{
+    const QStringList arguments = withoutQtOptions(argc, argv);
     QCommandLineParser parser;
     SetUp(parser, description_, arguments_);
     QString complaint;

@@ -9,8 +9,8 @@
 // The command line the Qt programs share: -h/--help prints the help and
 // -v/--version "PROGRAM VERSION" on standard output, both with status 0.
 // They are answered from argv before the application object exists, so
-// neither needs a display. What else a program takes it checks itself once
-// Qt has removed its own options (-platform, -display, -style...).
+// neither needs a display; so is a refusal of what a program does not take,
+// once Qt's own options (-platform, -display, -style...) are set aside.
 class CommandLine
 {
 public:
@@ -25,11 +25,14 @@ public:
     // one; nothing when the program should go on.
     std::optional<int> answerHelpOrVersion(int argc, const char *const *argv) const;
 
-    // For a program that takes nothing beyond Qt's own options: given
-    // QCoreApplication::arguments(), status 2 after the complaint and the
-    // help on standard error when anything else is there; nothing when the
-    // line is empty.
-    std::optional<int> refuseArguments(const QStringList &arguments) const;
+    // For a program that takes nothing beyond Qt's own options: status 2
+    // after the complaint and the help on standard error when argv holds
+    // anything else; nothing when it does not. Needs no application object.
+    std::optional<int> refuseArguments(int argc, const char *const *argv) const;
+
+    // argv without Qt's own options and their values, as the application
+    // object would leave it (the program's name first).
+    static QStringList withoutQtOptions(int argc, const char *const *argv);
 
 private:
     QString program_;

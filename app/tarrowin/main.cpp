@@ -53,13 +53,14 @@ QString RoundsFile()
 
 int main(int argc, char **argv)
 {
+    // The command line is answered before anything needs a display.
     if (const std::optional<int> answered = GameCommandLine().answerHelpOrVersion(argc, argv))
         return *answered;
+    if (const std::optional<int> refused = GameCommandLine().refuseArguments(argc, argv))
+        return *refused;
     int status = 0;
     {
         QApplication app(argc, argv);
-        if (const std::optional<int> refused = GameCommandLine().refuseArguments(QApplication::arguments()))
-            return *refused;
         SetIdentity();
 
         // The window deletes itself once closed.

@@ -36,19 +36,21 @@ for program in "$@"; do
 done
 
 game=$1
-for wrong in --no-such-option -x extra; do
-  QT_QPA_PLATFORM=offscreen timeout 20 "$game" "$wrong" >"$tmp/out" 2>"$tmp/err"; status=$?
-  [ "$status" = 124 ] && fail "tarrowin $wrong kept running (a window opened)"
-  [ "$status" = 2 ] || fail "tarrowin $wrong: status $status, not 2"
-  [ -s "$tmp/out" ] && fail "tarrowin $wrong wrote to standard output: $(cat "$tmp/out")"
-  grep -q "^Usage: tarrowin \[options\]" "$tmp/err" || fail "tarrowin $wrong: no usage on standard error: $(cat "$tmp/err")"
-  [ -e "$tmp/config/tarrowin" ] && fail "tarrowin $wrong touched the settings"
+for platform in "" offscreen; do
+  for wrong in --no-such-option -x extra "-platform offscreen extra"; do
+    QT_QPA_PLATFORM=$platform timeout 20 "$game" $wrong >"$tmp/out" 2>"$tmp/err"; status=$?
+    [ "$status" = 124 ] && fail "tarrowin $wrong kept running (a window opened)"
+    [ "$status" = 2 ] || fail "tarrowin $wrong (platform '${platform}'): status $status, not 2: $(cat "$tmp/err")"
+    [ -s "$tmp/out" ] && fail "tarrowin $wrong wrote to standard output: $(cat "$tmp/out")"
+    grep -q "^Usage: tarrowin \[options\]" "$tmp/err" || fail "tarrowin $wrong: no usage on standard error: $(cat "$tmp/err")"
+    [ -e "$tmp/config/tarrowin" ] && fail "tarrowin $wrong touched the settings"
+  done
 done
 echo "tarrowin: unknown options and arguments refused with status 2"
 
 # Qt's own single-dash options are Qt's, not bundles of -h and -v: the game
 # starts (with the offscreen platform it runs until the time limit).
-for qt_option in -reverse "-platformtheme none"; do
+for qt_option in -reverse "-platformtheme none" "--style=Fusion" "-style Fusion"; do
   QT_QPA_PLATFORM=offscreen timeout 5 "$game" $qt_option >"$tmp/out" 2>"$tmp/err"; status=$?
   [ "$status" = 124 ] || fail "tarrowin $qt_option did not start the game: status $status, $(cat "$tmp/out" "$tmp/err")"
 done

@@ -35,10 +35,12 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     bold.setBold(true);
     titleLabel->setFont(bold);
 
-    introLabel = new QLabel(
-        QStringLiteral("This program is FREEWARE however in order to use this program you must first "
-                       "accept and be legally bound by the license conditions below. "),
-        headerBand);
+    // The heading agrees with the licence: free software, whose use asks for
+    // nothing; accepting only confirms that the summary below was read.
+    introLabel =
+        new QLabel(QStringLiteral("This program is free software under the GNU General Public License. "
+                                  "Please read the summary of your rights below before you go on."),
+                   headerBand);
     introLabel->setGeometry(56, 26, 450, 36);
     introLabel->setWordWrap(true);
 

@@ -25,6 +25,10 @@ TEST_F(AgreementDialogTest, ContinueWaitsForAChoice)
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "The Kelvaro");
     EXPECT_EQ(dialog.titleLabel->text(), "End User License Agreement");
+    // The heading agrees with the body: the licence binds nobody who runs it.
+    EXPECT_EQ(dialog.introLabel->text(),
+              "This program is free software under the GNU General Public License. "
+              "Please read the summary of your rights below before you go on.");
     EXPECT_TRUE(dialog.agreementText->isReadOnly());
     // The text box keeps the line breaks as plain line feeds.
     EXPECT_EQ(dialog.agreementText->toPlainText(),
