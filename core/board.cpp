@@ -4,36 +4,35 @@
 #include "core/random.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
 
 // Draws the digits of `digits` without replacement, one per tile from
-// `first`, the last tile getting the one digit left; each tag is the digit's
-// value times `scale`.
-void DealRow(BoardTags &tags, int first, int count, std::string digits, int scale, RandomGenerator &random)
+// `first`, the last tile getting the one digit left; each tile's number is
+// the digit's value times `scale`, a 0 digit standing for 10.
+void DealRow(Board &board, int first, int count, std::string digits, int scale, RandomGenerator &random)
 {
+    auto number = [scale](char digit) { return (digit == '0' ? 10 : digit - '0') * scale; };
     for (int i = first; i < first + count - 1; ++i) {
         const auto p =
             static_cast<std::size_t>(std::floor(random.Next() * static_cast<double>(digits.size())));
-        tags[i] = std::to_string((digits[p] - '0') * scale);
+        board[i] = number(digits[p]);
         digits.erase(p, 1);
     }
-    tags[first + count - 1] = std::to_string((digits[0] - '0') * scale);
+    board[first + count - 1] = number(digits[0]);
 }
 
 } // namespace
 
-void DealBoard(BoardTags &tags, RandomGenerator &random)
+void DealBoard(Board &board, RandomGenerator &random)
 {
     random.Randomize();
-    DealRow(tags, 0, 10, "1234567890", 1, random);
+    DealRow(board, 0, 10, "1234567890", 1, random);
     random.Randomize();
-    DealRow(tags, 10, 10, "1234567890", 1, random);
-    for (int i = 0; i < kFirstLargeTile; ++i)
-        if (tags[i] == "0")
-            tags[i] = "10";
-    DealRow(tags, kFirstLargeTile, 4, "1234", 25, random);
+    DealRow(board, 10, 10, "1234567890", 1, random);
+    DealRow(board, kFirstLargeTile, 4, "1234", 25, random);
 }
 
 std::optional<int> SlotForPick(int tile, const std::array<bool, kSlotCount> &slotFree)

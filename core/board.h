@@ -3,13 +3,11 @@
 
 // The board of 24 face-down tiles and the six number slots. Tiles 0 to 9 and
 // 10 to 19 are the two rows of small numbers (1 to 10 each), tiles 20 to 23
-// the row of large numbers (25, 50, 75, 100). A tile's number lives in its tag
-// as decimal text.
+// the row of large numbers (25, 50, 75, 100).
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 class RandomGenerator;
@@ -18,12 +16,13 @@ inline constexpr int kTileCount = 24;
 inline constexpr int kFirstLargeTile = 20;
 inline constexpr int kSlotCount = 6;
 
-using BoardTags = std::array<std::string, kTileCount>;
+// The number under each tile.
+using Board = std::array<int32_t, kTileCount>;
 
-// Deals a new board into tags.
+// Deals a new board.
 // Each row is a uniform permutation; the generator is re-seeded before each
 // small row. Showing the tiles and clearing the slots is the caller's job.
-void DealBoard(BoardTags &tags, RandomGenerator &random);
+void DealBoard(Board &board, RandomGenerator &random);
 
 // The slot a pick of tile `tile` fills, given which slots are free: small
 // tiles take the rightmost free slot, large tiles the leftmost. None when no

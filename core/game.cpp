@@ -8,347 +8,670 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
-const char kSearchingText[] = "Searching...";
+constexpr int kTilesPerRow = 10;
+
+int RowOf(int tile)
+{
+    return tile / kTilesPerRow;
+}
+
+int PlaceOf(int tile)
+{
+    return tile % kTilesPerRow;
+}
+
+BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
+{
+    BestPossible best;
+    best.target = target;
+    try {
+        solver::CompleteResult result = solver::SolveComplete(numbers, target);
+        if (!result.answers.empty())
+            best.exact = std::move(result.answers.front());
+        else
+            best.nearest = std::move(result.nearest);
+    } catch (const std::exception &) {
+        // Numbers the complete search does not take: nothing to show.
+    }
+    return best;
+}
+
+template <typename T> bool Ready(const std::future<T> &f)
+{
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 } // namespace
 
-Game::Game(const GameSettings &settings, RandomGenerator &random, GameListener *listener)
-    : settings_(settings), random_(random), listener_(listener)
+Game::Game(const GameSettings &settings, RandomGenerator &random, TimeSource &time, GameListener *listener)
+    : settings_(settings), random_(random), time_(time), listener_(listener), rollAlarm_(time),
+      tickAlarm_(time), pollAlarm_(time)
 {
-    deal();
+    Round round;
+    Board board;
+    DealBoard(board, random_);
+    round.tiles = board;
+    round.onBoard.fill(true);
+    newRound(std::move(round));
+    publish();
 }
 
-Game::~Game() = default;
-
-void Game::setPhase(GamePhase phase)
+Game::~Game()
 {
-    phase_ = phase;
-    if (phase == GamePhase::Over)
-        roundOver_ = true; // a STOP during the roll: the target comes with the roll's last steps
+    listener_ = nullptr;
+    shutDown();
+}
+
+void Game::setListener(GameListener *listener)
+{
+    listener_ = listener;
     if (listener_)
-        listener_->phaseChanged(phase);
+        listener_->changed(view_);
 }
 
-void Game::setTarget(std::optional<int32_t> target)
-{
-    target_ = target;
-    if (listener_)
-        listener_->targetChanged(target);
-}
+// -- Rounds
 
-void Game::clearAnswers()
+void Game::newRound(Round round)
 {
-    answers_.clear();
+    // What ran for the round before ends with it; a search worker is waited
+    // for, unheard.
+    search_.reset();
+    reachableTargets_ = {};
+    bestPossible_ = {};
+    rollAlarm_.cancel();
+    tickAlarm_.cancel();
+    pollAlarm_.cancel();
+    finishRound();
+    round.number = round_.number + 1;
+    round_ = std::move(round);
     if (listener_)
         listener_->answersCleared();
 }
 
-bool Game::sixNumbers() const
-{
-    return chosen_.size() >= kSlotCount + 1 &&
-           std::all_of(chosen_.begin(), chosen_.begin() + kSlotCount, [](int32_t n) { return n >= 1; });
-}
-
-// -- The board
-
-void Game::deal()
-{
-    dropSearch();
-    finishRound();
-    manual_ = false;
-    timeUp_ = false;
-    secondsUsed_ = 0;
-    answerText_.reset();
-    answersShown_ = false;
-    BoardTags tags;
-    DealBoard(tags, random_);
-    for (int i = 0; i < kTileCount; ++i)
-        tiles_[i] = std::stoi(tags[i]);
-    onBoard_.fill(true);
-    chosen_.assign(1, 0);
-    slots_.fill(0);
-    target_.reset();
-    clockTicks_ = 0;
-    rollStepsLeft_ = 0;
-    reachableTargets_ = {};
-    noReachableTarget_ = false;
-    resumable_ = true;
-    phase_ = GamePhase::Picking;
-    if (listener_) {
-        listener_->dealt();
-        listener_->phaseChanged(phase_);
-    }
-}
-
-bool Game::pickTile(int tile)
-{
-    if (phase_ != GamePhase::Picking || tile < 0 || tile >= kTileCount || !onBoard_[tile])
-        return false;
-    std::array<bool, kSlotCount> slotFree;
-    for (int i = 0; i < kSlotCount; ++i)
-        slotFree[i] = slots_[i] == 0;
-    const std::optional<int> slot = SlotForPick(tile, slotFree);
-    if (!slot)
-        return false;
-    slots_[*slot] = tiles_[tile];
-    onBoard_[tile] = false;
-    chosen_.push_back(tiles_[tile]);
-    if (listener_) {
-        listener_->tileTaken(tile);
-        listener_->slotsChanged(slots_);
-    }
-    if (chosen_.size() - 1 == kSlotCount) {
-        onBoard_.fill(false);
-        SortLargestFirst(chosen_);
-        std::copy_n(chosen_.begin(), kSlotCount, slots_.begin());
-        if (listener_) {
-            listener_->boardCleared();
-            listener_->slotsChanged(slots_);
-        }
-        setPhase(GamePhase::Ready);
-    }
-    return true;
-}
-
-// -- The target and the clock
-
-bool Game::start()
-{
-    if (phase_ != GamePhase::Ready)
-        return false;
-    clearAnswers();
-    random_.Randomize();
-    noReachableTarget_ = false;
-    if (settings_.reachableTargetsOnly) {
-        std::array<int32_t, kSlotCount> numbers;
-        std::copy_n(chosen_.begin(), kSlotCount, numbers.begin());
-        const solver::TargetSearch search =
-            settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
-        reachableTargets_ = std::async(std::launch::async, [numbers, search, lowest = settings_.lowestTarget,
-                                                            highest = settings_.highestTarget] {
-            return solver::ReachableTargets(numbers, lowest, highest, search);
-        });
-    }
-    rollStepsLeft_ = kTargetRollSteps;
-    setPhase(GamePhase::Rolling);
-    return true;
-}
-
-bool Game::rollStep()
-{
-    if (!rolling())
-        return false;
-    const double r = random_.Next();
-    int32_t target = TargetFromRandom(r, settings_.highestTarget, settings_.lowestTarget);
-    if (rollStepsLeft_ == 1 && reachableTargets_.valid()) {
-        // The last step draws among the reachable targets, with the same draw.
-        const std::vector<int32_t> reachable = reachableTargets_.get();
-        noReachableTarget_ = reachable.empty();
-        if (!reachable.empty())
-            target = reachable[static_cast<std::size_t>(r * static_cast<double>(reachable.size()))];
-    }
-    setTarget(target);
-    if (--rollStepsLeft_ == 0 && phase_ == GamePhase::Rolling)
-        setPhase(GamePhase::Running);
-    return true;
-}
-
-bool Game::tick()
-{
-    if (phase_ != GamePhase::Running)
-        return false;
-    const TickOutcome t = ClockTick(clockTicks_, settings_.timeAllowed, settings_.noSounds ? kTrue : kFalse);
-    if (t.startMusic && listener_)
-        listener_->musicStarted();
-    clockTicks_ = t.faceValue;
-    if (listener_)
-        listener_->clockChanged(clockTicks_);
-    if (t.timeUp) {
-        clockTicks_ = 0;
-        timeUp_ = true;
-        secondsUsed_ = settings_.timeAllowed;
-        setPhase(GamePhase::Over);
-    }
-    return true;
-}
-
-bool Game::stop()
-{
-    if (phase_ != GamePhase::Rolling && phase_ != GamePhase::Running)
-        return false;
-    if (listener_)
-        listener_->musicStopped();
-    secondsUsed_ = phase_ == GamePhase::Running ? clockTicks_ : int16_t{0};
-    setPhase(GamePhase::Over);
-    return true;
-}
-
 bool Game::playAgain()
 {
-    switch (phase_) {
+    switch (round_.phase) {
     case GamePhase::Over:
     case GamePhase::StoppingSearch:
     case GamePhase::SearchStopped:
     case GamePhase::SearchFinished:
-        deal();
-        return true;
+        break;
     default:
         return false;
     }
+    Round round;
+    Board board;
+    DealBoard(board, random_);
+    round.tiles = board;
+    round.onBoard.fill(true);
+    newRound(std::move(round));
+    publish();
+    moveFocus();
+    return true;
+}
+
+bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
+{
+    if (rolling() || searching() || shutDown_ ||
+        std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
+        return false;
+    Round round;
+    round.kind = RoundKind::Manual;
+    round.numbers = numbers;
+    std::sort(round.numbers.begin(), round.numbers.end(), std::greater<>());
+    round.picks = kSlotCount;
+    round.target = target;
+    round.ended = true;
+    round.resumable = false;
+    newRound(std::move(round));
+    startSearch();
+    moveFocus();
+    return true;
+}
+
+void Game::finishRound()
+{
+    Round &r = round_;
+    if (!r.ended || r.reported || !r.target || r.rollStepsLeft > 0 || !sixNumbers())
+        return;
+    r.reported = true;
+    FinishedRound round;
+    round.numbers = r.numbers;
+    round.target = *r.target;
+    round.manual = r.kind == RoundKind::Manual;
+    round.timeAllowed = settings_.timeAllowed;
+    round.secondsUsed = r.secondsUsed;
+    round.answer = r.answer;
+    if (r.answer)
+        round.score = r.score;
+    if (listener_)
+        listener_->roundFinished(round);
+}
+
+bool Game::sixNumbers() const
+{
+    return round_.picks == kSlotCount &&
+           std::all_of(round_.numbers.begin(), round_.numbers.end(), [](int32_t n) { return n >= 1; });
+}
+
+void Game::setPhase(GamePhase phase)
+{
+    round_.phase = phase;
+    if (phase == GamePhase::Over)
+        round_.ended = true;
+}
+
+// -- The board
+
+bool Game::pickTile(int tile)
+{
+    Round &r = round_;
+    if (r.phase != GamePhase::Picking || tile < 0 || tile >= kTileCount || !r.onBoard[tile])
+        return false;
+    std::array<bool, kSlotCount> slotFree;
+    for (int i = 0; i < kSlotCount; ++i)
+        slotFree[i] = r.numbers[i] == 0;
+    const std::optional<int> slot = SlotForPick(tile, slotFree);
+    if (!slot)
+        return false;
+    r.numbers[*slot] = r.tiles[tile];
+    r.onBoard[tile] = false;
+    if (++r.picks == kSlotCount) {
+        r.onBoard.fill(false);
+        std::sort(r.numbers.begin(), r.numbers.end(), std::greater<>());
+        setPhase(GamePhase::Ready);
+        publish();
+        moveFocus();
+        return true;
+    }
+    publish();
+    return true;
+}
+
+int Game::pickNext(bool large)
+{
+    const int from = large ? kFirstLargeTile : 0;
+    const int to = large ? kTileCount : kFirstLargeTile;
+    for (int tile = from; tile < to; ++tile)
+        if (tileOnBoard(tile))
+            return pickTile(tile) ? tile : -1;
+    return -1;
+}
+
+// -- The target and the clock
+
+bool Game::pressStart()
+{
+    switch (view_.startAction) {
+    case StartAction::Start:
+        return start();
+    case StartAction::Stop:
+        return stop();
+    case StartAction::PlayAgain:
+        return playAgain();
+    }
+    return false;
+}
+
+bool Game::start()
+{
+    if (round_.phase != GamePhase::Ready)
+        return false;
+    random_.Randomize();
+    round_.noReachableTarget = false;
+    if (settings_.reachableTargetsOnly) {
+        const solver::TargetSearch search =
+            settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
+        reachableTargets_ =
+            std::async(std::launch::async, [numbers = round_.numbers, search, lowest = settings_.lowestTarget,
+                                            highest = settings_.highestTarget] {
+                return solver::ReachableTargets(numbers, lowest, highest, search);
+            });
+    }
+    round_.rollStepsLeft = kTargetRollSteps;
+    setPhase(GamePhase::Rolling);
+    rollAlarm_.after(kRollStepMs, [this] { rollStep(); });
+    if (listener_)
+        listener_->answersCleared();
+    publish();
+    return true;
+}
+
+void Game::rollStep()
+{
+    Round &r = round_;
+    if (r.rollStepsLeft <= 0)
+        return;
+    const double value = random_.Next();
+    int32_t target = TargetFromRandom(value, settings_.highestTarget, settings_.lowestTarget);
+    if (r.rollStepsLeft == 1 && reachableTargets_.valid()) {
+        // The last step draws among the reachable targets, with the same draw.
+        const std::vector<int32_t> reachable = reachableTargets_.get();
+        r.noReachableTarget = reachable.empty();
+        if (!reachable.empty())
+            target = reachable[static_cast<std::size_t>(value * static_cast<double>(reachable.size()))];
+    }
+    r.target = target;
+    if (--r.rollStepsLeft > 0) {
+        rollAlarm_.at(rollAlarm_.due() + kRollStepMs, [this] { rollStep(); });
+        publish();
+        return;
+    }
+    // The target has settled: the clock starts, or, after a STOP during the
+    // roll, the round's answers may now be given.
+    if (r.phase == GamePhase::Rolling) {
+        setPhase(GamePhase::Running);
+        startClock();
+        publish();
+    } else {
+        publish();
+        moveFocus();
+    }
+}
+
+void Game::startClock()
+{
+    round_.clockStarted = true;
+    round_.lastTickAt = time_.now();
+    scheduleTick();
+}
+
+void Game::scheduleTick()
+{
+    // One interval after the last tick; at once when a shorter interval has
+    // already passed (a new one applied during a tick).
+    const int64_t due = std::max(round_.lastTickAt + settings_.timerInterval, time_.now());
+    tickAlarm_.at(due, [this] { tick(); });
+}
+
+std::optional<int64_t> Game::nextTickDue() const
+{
+    if (!tickAlarm_.pending())
+        return std::nullopt;
+    return tickAlarm_.due();
+}
+
+void Game::tick()
+{
+    Round &r = round_;
+    if (r.phase != GamePhase::Running)
+        return;
+    r.lastTickAt = tickAlarm_.due();
+    const TickOutcome t = ClockTick(r.clockTicks, settings_.timeAllowed, settings_.noSounds);
+    if (t.startMusic && listener_)
+        listener_->musicStarted();
+    r.clockTicks = t.clockTicks;
+    r.clockFace = t.faceValue;
+    if (!t.timeUp) {
+        scheduleTick();
+        publish();
+        return;
+    }
+    // The clock face keeps showing the whole time; the music plays on.
+    r.timeUp = true;
+    r.secondsUsed = settings_.timeAllowed;
+    setPhase(GamePhase::Over);
+    publish();
+    moveFocus();
+}
+
+bool Game::stop()
+{
+    Round &r = round_;
+    if (r.phase != GamePhase::Rolling && r.phase != GamePhase::Running)
+        return false;
+    if (listener_)
+        listener_->musicStopped();
+    tickAlarm_.cancel();
+    r.secondsUsed = r.phase == GamePhase::Running ? r.clockFace : int16_t{0};
+    setPhase(GamePhase::Over);
+    publish();
+    moveFocus();
+    return true;
+}
+
+void Game::setSettings(const GameSettings &settings)
+{
+    const bool newTick = settings.timerInterval != settings_.timerInterval;
+    settings_ = settings;
+    if (newTick && tickAlarm_.pending())
+        scheduleTick(); // from the last tick, so the time counted in this one stays
+    publish();
 }
 
 // -- The search
 
+bool Game::pressAnswer()
+{
+    if (round_.phase == GamePhase::Searching)
+        return stopSearch();
+    return showAnswers();
+}
+
 bool Game::showAnswers()
 {
-    const bool allowed = phase_ == GamePhase::Over || (phase_ == GamePhase::SearchStopped && resumable_);
-    if (!allowed || rolling() || !target_ || !sixNumbers())
+    const Round &r = round_;
+    const bool allowed = r.phase == GamePhase::Over || (r.phase == GamePhase::SearchStopped && r.resumable);
+    if (!allowed || rolling() || !r.target || !sixNumbers())
         return false;
-    answersShown_ = true;
+    round_.answersShown = true;
     startSearch();
     return true;
 }
 
 void Game::startSearch()
 {
-    combinationCount_ = 0;
-    std::array<int32_t, kSlotCount> numbers;
-    std::copy_n(chosen_.begin(), kSlotCount, numbers.begin());
-    search_ = std::make_unique<SearchRun>(numbers, *target_, answers_, searchGate_);
+    Round &r = round_;
+    r.status = StatusLine{StatusLine::Kind::Searching};
+    search_ = std::make_unique<SearchRun>(r.numbers, *r.target, r.answers, searchGate_);
     setPhase(GamePhase::Searching);
-    if (listener_)
-        listener_->searchStatusChanged(kSearchingText);
+    pollAlarm_.after(kPollMs, [this] { poll(); });
+    publish();
 }
 
 bool Game::stopSearch()
 {
-    if (phase_ != GamePhase::Searching)
+    if (round_.phase != GamePhase::Searching)
         return false;
     search_->requestStop();
     setPhase(GamePhase::StoppingSearch);
+    publish();
     return true;
 }
 
-void Game::dropSearch()
+void Game::poll()
 {
-    search_.reset(); // asks the worker to stop and waits for it
-}
-
-bool Game::pollSearch()
-{
-    if (!search_)
-        return false;
-    SearchRun::Update update = search_->take();
+    Round &r = round_;
     bool changed = false;
-    if (!update.answers.empty()) {
-        answers_.insert(answers_.end(), update.answers.begin(), update.answers.end());
-        if (listener_)
-            listener_->answersAdded(update.answers);
+    if (search_) {
+        SearchRun::Update update = search_->take();
+        if (!update.answers.empty()) {
+            r.answers.insert(r.answers.end(), update.answers.begin(), update.answers.end());
+            if (listener_)
+                listener_->answersAdded(update.answers);
+        }
+        if (update.progress && !update.report) {
+            r.status = StatusLine{StatusLine::Kind::Progress, *update.progress};
+            changed = true;
+        }
+        if (update.report) {
+            search_.reset();
+            const solver::SearchReport &report = *update.report;
+            r.status = StatusLine{report.finished ? StatusLine::Kind::Finished : StatusLine::Kind::Stopped,
+                                  report.combinations, report.answers};
+            setPhase(report.finished ? GamePhase::SearchFinished : GamePhase::SearchStopped);
+            // Nothing in the list: the best the numbers can do is shown instead.
+            if (report.finished && r.answers.empty())
+                revealBest();
+            changed = true;
+        }
+    }
+    if (Ready(bestPossible_)) {
+        r.best = bestPossible_.get();
         changed = true;
     }
-    if (update.progress) {
-        combinationCount_ = *update.progress;
-        if (listener_ && !update.report)
-            listener_->searchStatusChanged(solver::ProgressText(combinationCount_));
-        changed = true;
-    }
-    if (update.report) {
-        search_.reset();
-        if (listener_)
-            listener_->searchStatusChanged(update.report->status);
-        setPhase(update.report->finished ? GamePhase::SearchFinished : GamePhase::SearchStopped);
-        changed = true;
-    }
-    return changed;
+    if (search_ || bestPossible_.valid())
+        pollAlarm_.after(kPollMs, [this] { poll(); });
+    if (changed)
+        publish();
 }
 
-// -- Manual setup
-
-bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
+void Game::revealBest()
 {
-    if (!manualSetupAllowed() || std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
-        return false;
-    finishRound();
-    chosen_.assign(numbers.begin(), numbers.end());
-    chosen_.push_back(0);
-    SortLargestFirst(chosen_);
-    std::copy_n(chosen_.begin(), kSlotCount, slots_.begin());
-    onBoard_.fill(false);
-    resumable_ = false;
-    manual_ = true;
-    timeUp_ = false;
-    secondsUsed_ = 0;
-    answerText_.reset();
-    answersShown_ = false;
-    if (listener_) {
-        listener_->slotsChanged(slots_);
-        listener_->boardCleared();
-    }
-    setTarget(target);
-    roundOver_ = true;
-    clearAnswers();
-    startSearch();
-    return true;
+    Round &r = round_;
+    if (r.bestShown || !r.target)
+        return;
+    r.bestShown = true;
+    // Well under a millisecond, but a search has no place on the window's
+    // thread.
+    bestPossible_ = std::async(std::launch::async, [numbers = r.numbers, target = *r.target] {
+        return BestPossibleOf(numbers, target);
+    });
+    if (!pollAlarm_.pending())
+        pollAlarm_.after(kPollMs, [this] { poll(); });
 }
 
-void Game::shutDown()
-{
-    shutDown_ = true;
-    rollStepsLeft_ = 0;
-    reachableTargets_ = {};
-    dropSearch();
-    finishRound();
-    if (listener_)
-        listener_->musicStopped();
-}
-
-// -- The player's answer and the round
+// -- The player's answer
 
 bool Game::answerable() const
 {
-    switch (phase_) {
+    switch (round_.phase) {
     case GamePhase::Over:
     case GamePhase::Searching:
     case GamePhase::StoppingSearch:
     case GamePhase::SearchStopped:
     case GamePhase::SearchFinished:
-        return target_ && *target_ >= 1 && sixNumbers();
+        return !rolling() && round_.target && *round_.target >= 1 && sixNumbers();
     default:
         return false;
     }
 }
 
-std::optional<solver::AnswerCheck> Game::checkAnswer(const std::string &text)
+AnswerCount Game::answerCount() const
 {
-    if (!answerable())
-        return std::nullopt;
-    solver::AnswerCheck check = solver::CheckAnswer(text, slots_, *target_);
-    if (check.Valid() && answerCounts()) {
-        answerText_ = text;
-        answerScore_ = check.score;
-    }
-    return check;
+    const Round &r = round_;
+    if (r.kind == RoundKind::Manual)
+        return AnswerCount::ManualSetup;
+    if (!r.clockStarted)
+        return AnswerCount::ClockNeverRan;
+    if (r.answersShown)
+        return AnswerCount::AnswersShown;
+    if (r.bestShown)
+        return AnswerCount::BestShown;
+    return AnswerCount::Counts;
 }
 
-void Game::finishRound()
+bool Game::checkAnswer(const std::string &text)
 {
-    if (!roundOver_)
-        return;
-    roundOver_ = false;
-    if (!target_ || !sixNumbers())
-        return;
-    FinishedRound round;
-    round.numbers = slots_;
-    round.target = *target_;
-    round.manual = manual_;
-    round.timeAllowed = settings_.timeAllowed;
-    round.secondsUsed = secondsUsed_;
-    round.answer = answerText_;
-    if (answerText_)
-        round.score = answerScore_;
+    if (!answerable())
+        return false;
+    Round &r = round_;
+    const solver::AnswerCheck check = solver::CheckAnswer(text, r.numbers, *r.target);
+    const AnswerCount count = answerCount();
+    // A manual setup's answer is kept for the record (as a manual round,
+    // which earns no points) on the same terms as a dealt round's.
+    const bool isTheRounds =
+        count == AnswerCount::Counts || (count == AnswerCount::ManualSetup && !r.bestShown);
+    if (check.Valid() && isTheRounds) {
+        r.answer = text;
+        r.score = check.score;
+    }
+    r.checked = true;
     if (listener_)
-        listener_->roundFinished(round);
+        listener_->answerChecked(check, count);
+    if (check.Valid())
+        revealBest();
+    publish();
+    return true;
+}
+
+std::array<bool, kSlotCount> Game::slotsUsedBy(const std::string &text) const
+{
+    if (!answerable())
+        return {};
+    return solver::CheckAnswer(text, round_.numbers, *round_.target).used;
+}
+
+// -- The keyboard
+
+Focus Game::focusAfterPick(int picked, Focus current) const
+{
+    if (round_.phase != GamePhase::Picking)
+        return Focus{Focus::To::Start};
+    if (current.to != Focus::To::Tile || current.tile != picked)
+        return current;
+    // The next tile on the board in reading order, else the one before.
+    for (int d = 1; d < kTileCount; ++d)
+        for (int t : {picked + d, picked - d})
+            if (t >= 0 && t < kTileCount && round_.onBoard[t])
+                return Focus{Focus::To::Tile, t};
+    return Focus{Focus::To::Start};
+}
+
+Focus Game::focusAfterDialog(Focus had) const
+{
+    switch (had.to) {
+    case Focus::To::Tile:
+        if (had.tile >= 0 && had.tile < kTileCount && round_.onBoard[had.tile])
+            return had;
+        if (round_.phase == GamePhase::Picking)
+            return focusAfterPick(had.tile, had) == had ? view_.home : focusAfterPick(had.tile, had);
+        return view_.home;
+    case Focus::To::Start:
+        return view_.startEnabled ? had : view_.home;
+    case Focus::To::Answer:
+        return view_.answerShown ? had : view_.home;
+    case Focus::To::Nothing:
+        break;
+    }
+    return view_.home;
+}
+
+int Game::tileToward(int from, Direction direction) const
+{
+    if (from < 0 || from >= kTileCount)
+        return -1;
+    const int row = RowOf(from), place = PlaceOf(from);
+    const int rows = (kTileCount + kTilesPerRow - 1) / kTilesPerRow;
+    auto onBoard = [this](int r, int p) {
+        const int t = r * kTilesPerRow + p;
+        return p >= 0 && p < kTilesPerRow && t < kTileCount && round_.onBoard[t] ? t : -1;
+    };
+    int next = -1;
+    switch (direction) {
+    case Direction::Left:
+        for (int p = place - 1; p >= 0 && next < 0; --p)
+            next = onBoard(row, p);
+        break;
+    case Direction::Right:
+        for (int p = place + 1; p < kTilesPerRow && next < 0; ++p)
+            next = onBoard(row, p);
+        break;
+    case Direction::Up:
+    case Direction::Down: {
+        // The nearest tile to the same place in the next row that has one.
+        const int step = direction == Direction::Up ? -1 : 1;
+        for (int r = row + step; r >= 0 && r < rows && next < 0; r += step)
+            for (int d = 0; d < kTilesPerRow && next < 0; ++d) {
+                next = onBoard(r, place - d);
+                if (next < 0)
+                    next = onBoard(r, place + d);
+            }
+        break;
+    }
+    }
+    return next;
+}
+
+void Game::moveFocus()
+{
+    if (listener_ && !shutDown_)
+        listener_->focusMoved(view_.home);
+}
+
+// -- Ending
+
+void Game::shutDown()
+{
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    rollAlarm_.cancel();
+    tickAlarm_.cancel();
+    pollAlarm_.cancel();
+    round_.rollStepsLeft = 0;
+    reachableTargets_ = {};
+    bestPossible_ = {};
+    search_.reset();
+    finishRound();
+    if (listener_)
+        listener_->musicStopped();
+    publish();
+}
+
+// -- The view
+
+void Game::publish()
+{
+    const Round &r = round_;
+    GameView v;
+    v.round = r.number;
+    v.phase = r.phase;
+    v.kind = r.kind;
+    v.tileOnBoard = r.onBoard;
+    v.instructionsShown = r.phase == GamePhase::Picking;
+    v.slotNumbers = r.numbers;
+    v.target = r.target;
+    v.targetRolling = rolling();
+    v.clockFace = r.clockFace;
+    v.timeAllowed = settings_.timeAllowed;
+    v.showSeconds = settings_.showSeconds;
+    v.timeUp = r.timeUp;
+
+    const bool settled = !rolling();
+    switch (r.phase) {
+    case GamePhase::Picking:
+    case GamePhase::Ready:
+        v.startAction = StartAction::Start;
+        v.startEnabled = r.phase == GamePhase::Ready;
+        break;
+    case GamePhase::Rolling:
+    case GamePhase::Running:
+        v.startAction = StartAction::Stop;
+        v.startEnabled = true;
+        break;
+    case GamePhase::Searching:
+        v.startAction = StartAction::PlayAgain;
+        v.startEnabled = false;
+        break;
+    default:
+        v.startAction = StartAction::PlayAgain;
+        v.startEnabled = true;
+        break;
+    }
+
+    // The answer button, from the moment the target has settled after the
+    // clock stopped: never shown while it could do nothing.
+    const bool over = r.phase >= GamePhase::Over;
+    v.answerButtonShown = over && settled;
+    v.answerAction = r.phase == GamePhase::Searching || r.phase == GamePhase::StoppingSearch
+                         ? AnswerAction::StopSearch
+                         : (r.phase == GamePhase::SearchFinished ? AnswerAction::SearchFinished
+                                                                 : AnswerAction::ShowAnswers);
+    v.answerButtonEnabled = r.phase != GamePhase::SearchFinished &&
+                            (r.phase != GamePhase::SearchStopped || r.resumable) &&
+                            r.phase != GamePhase::StoppingSearch;
+    v.answerListShown = r.phase >= GamePhase::Searching;
+    v.status = r.status;
+    // Only reachable targets were asked for, and none is: the round says so
+    // where the search reports later.
+    if (r.noReachableTarget && r.status.kind == StatusLine::Kind::Hidden &&
+        (r.phase == GamePhase::Running || r.phase == GamePhase::Over))
+        v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
+                              settings_.highestTarget};
+
+    v.answerShown = answerable();
+    v.answerCount = answerCount();
+    v.resultSaysTimeUp = r.timeUp && !r.checked;
+    v.best = r.best;
+    v.manualSetupAllowed = !rolling() && !searching() && !shutDown_;
+
+    if (r.phase == GamePhase::Picking) {
+        for (int t = 0; t < kTileCount; ++t)
+            if (r.onBoard[t]) {
+                v.home = Focus{Focus::To::Tile, t};
+                break;
+            }
+    } else if (v.answerShown) {
+        v.home = Focus{Focus::To::Answer};
+    } else {
+        v.home = Focus{Focus::To::Start};
+    }
+    view_ = std::move(v);
+    if (listener_)
+        listener_->changed(view_);
 }

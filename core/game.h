@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// One game: the deal, the picks and the six numbers, the phase, the target,
-// the clock and the settings in force. Plain C++; the window forwards the
-// player's input to it and shows what its listener hears.
+// One game as plain C++: the round on the table (its deal, picks, target,
+// clock, answers and the player's own answer), the settings in force, and
+// every decision about them: which phase the round is in, what the player
+// is offered, what counts, and where the keyboard goes next. The game owns
+// its time: it schedules the target roll's steps, the clock's ticks and the
+// polls of its workers on the TimeSource it is given. The window forwards
+// the player's input to it and draws the GameView its listener is handed.
 //
-// Every action returns whether it did anything; an action the phase does not
-// allow (a pick once six are chosen, START before six picks, showing answers
-// during the roll, a manual setup during a roll or a search, ...) changes
-// nothing and tells the listener nothing.
-//
-// The target roll and the clock are driven from outside: the window calls
-// rollStep() every kTargetRollPauseMs while rolling() and tick() on every
-// clock tick while the phase is Running. The answer search runs on a worker
-// thread (core/searchrun.h); pollSearch() takes what it has found so far, at
-// most once per frame.
+// Every action returns whether it did anything; an action the round does
+// not allow now (a pick once six are chosen, START before six picks,
+// showing answers while the target still rolls, a manual setup during a
+// search, ...) changes nothing and tells the listener nothing.
 
 #include "core/board.h"
 #include "core/settings.h"
+#include "core/timesource.h"
 #include "solver/answercheck.h"
 
 #include <array>
@@ -37,17 +36,106 @@ enum class GamePhase {
     Ready,          // six picked: START may be pressed
     Rolling,        // START pressed: the target rolls, then the clock runs
     Running,        // the clock runs
-    Over,           // STOP or time up: answers may be searched
+    Over,           // STOP or time up: answers may be searched (once the target has settled)
     Searching,      // the search runs
     StoppingSearch, // a stop was asked for; the search has not ended yet
-    SearchStopped,  // the search stopped early; for a dealt game it may go on
+    SearchStopped,  // the search stopped early; for a dealt round it may go on
     SearchFinished, // the search ran to the end
+};
+
+enum class RoundKind {
+    Dealt,  // six tiles picked off a dealt board
+    Manual, // the manual setup's six numbers and target; its answers are listed at once
+};
+
+// What the big button does when pressed.
+enum class StartAction { Start, Stop, PlayAgain };
+// What the answer button does, or says it did.
+enum class AnswerAction { ShowAnswers, StopSearch, SearchFinished };
+
+// Whether an answer checked now is the round's, and if not, why.
+enum class AnswerCount {
+    Counts,
+    ClockNeverRan, // STOP came while the target rolled: no time was given
+    AnswersShown,  // the game's answers were shown
+    BestShown,     // the best possible was shown: the round's answer is fixed
+    ManualSetup,   // a manual setup's points count for nothing
+};
+
+// Where the keyboard belongs.
+struct Focus
+{
+    enum class To { Nothing, Tile, Start, Answer };
+    To to = To::Nothing;
+    int tile = -1; // for To::Tile
+    bool operator==(const Focus &) const = default;
+};
+
+// The status line beside the answer button: the search's progress or
+// report, or that no target of the range could be reached. The window words
+// it.
+struct StatusLine
+{
+    enum class Kind { Hidden, Searching, Progress, Finished, Stopped, NoReachableTarget };
+    Kind kind = Kind::Hidden;
+    int32_t combinations = 0;        // Progress, Finished, Stopped
+    int32_t answers = 0;             // Finished, Stopped: the answers listed
+    int16_t lowest = 0, highest = 0; // NoReachableTarget: the range asked for
+    bool operator==(const StatusLine &) const = default;
+};
+
+// What the complete search says the numbers can do, once it is shown.
+struct BestPossible
+{
+    int64_t target = 0;
+    std::optional<std::string> exact;          // an answer of the fewest numbers
+    std::vector<solver::NearestValue> nearest; // otherwise the nearest value or two
+};
+
+// Everything the window shows of the game, as the game sees it.
+struct GameView
+{
+    int round = 0; // counts the rounds: a new number is a new round
+    GamePhase phase = GamePhase::Picking;
+    RoundKind kind = RoundKind::Dealt;
+    std::array<bool, kTileCount> tileOnBoard{};
+    bool instructionsShown = true;
+    std::array<int32_t, kSlotCount> slotNumbers{}; // 0: an empty slot
+    std::optional<int32_t> target;
+    bool targetRolling = false;
+    int16_t clockFace = 0;
+    int16_t timeAllowed = 30;
+    bool showSeconds = false;
+    bool timeUp = false; // the clock ran out in this round
+    StartAction startAction = StartAction::Start;
+    bool startEnabled = false;
+    bool answerButtonShown = false;
+    AnswerAction answerAction = AnswerAction::ShowAnswers;
+    bool answerButtonEnabled = true;
+    bool answerListShown = false;
+    StatusLine status;
+    // The player's answer: the entry, and what a check now would count for.
+    bool answerShown = false;
+    AnswerCount answerCount = AnswerCount::Counts;
+    // Until the first check after the clock ran out, the result line says so.
+    bool resultSaysTimeUp = false;
+    std::optional<BestPossible> best;
+    bool manualSetupAllowed = true;
+    // Where the keyboard belongs in this phase when nothing else has it.
+    Focus home;
+};
+
+// Six numbers and a target chosen in the manual setup.
+struct ManualSetup
+{
+    std::array<int32_t, kSlotCount> numbers{};
+    int32_t target = 0;
 };
 
 // A round that has ended, as the record of rounds keeps it: a dealt round
 // whose clock has stopped (STOP or time up) once a target was rolled, or a
 // manual setup. It is reported when the next round replaces it or the game
-// shuts down, so that the answer the player checked last is in it.
+// shuts down, so that the answer the player checked is in it.
 struct FinishedRound
 {
     std::array<int32_t, kSlotCount> numbers{}; // largest first
@@ -55,36 +143,31 @@ struct FinishedRound
     bool manual = false;
     int16_t timeAllowed = 0;
     int16_t secondsUsed = 0;           // the clock's count at STOP, the whole time when it ran out
-    std::optional<std::string> answer; // the last valid answer checked, if any
+    std::optional<std::string> answer; // the round's answer, if any
     solver::Score score;               // of that answer
 };
 
-// What the window hears. Each call reports one change, after the model has
-// made it.
+// What the window hears. Every call comes after the game has made the
+// change.
 class GameListener
 {
 public:
     virtual ~GameListener() = default;
-    // A new deal: every tile on the board, the slots and the target empty,
-    // the clock face at 0.
-    virtual void dealt() = 0;
-    // A tile left the board.
-    virtual void tileTaken(int tile) = 0;
-    // The six slots' numbers; 0 is an empty slot.
-    virtual void slotsChanged(const std::array<int32_t, kSlotCount> &numbers) = 0;
-    // Six numbers are in place: the remaining tiles and the instructions go.
-    virtual void boardCleared() = 0;
-    virtual void phaseChanged(GamePhase phase) = 0;
-    // The target display: a number, or nothing.
-    virtual void targetChanged(std::optional<int32_t> target) = 0;
-    virtual void clockChanged(int16_t face) = 0;
-    virtual void musicStarted() = 0;
-    virtual void musicStopped() = 0;
+    // Anything in the view changed; `view` is all of it.
+    virtual void changed(const GameView &view) = 0;
     // The answer list emptied, or answers appended to it.
-    virtual void answersCleared() = 0;
-    virtual void answersAdded(const std::vector<std::string> &answers) = 0;
-    // The search status line.
-    virtual void searchStatusChanged(const std::string &text) = 0;
+    virtual void answersCleared() {}
+    virtual void answersAdded(const std::vector<std::string> &answers) { (void)answers; }
+    // The outcome of checkAnswer, and what it counted for.
+    virtual void answerChecked(const solver::AnswerCheck &check, AnswerCount count)
+    {
+        (void)check;
+        (void)count;
+    }
+    // A new phase of the round takes the keyboard.
+    virtual void focusMoved(Focus focus) { (void)focus; }
+    virtual void musicStarted() {}
+    virtual void musicStopped() {}
     // The round before a new deal or a manual setup, or the last one when
     // the game shuts down, ended as `round` says.
     virtual void roundFinished(const FinishedRound &round) { (void)round; }
@@ -93,139 +176,174 @@ public:
 class Game
 {
 public:
-    // `random` deals the tiles and rolls the target; it must outlive the game.
-    // The listener, if given, hears the first deal.
-    Game(const GameSettings &settings, RandomGenerator &random, GameListener *listener = nullptr);
+    // The roll shows a new value this often, and a running search is polled
+    // this often (once a frame).
+    static constexpr int64_t kRollStepMs = kTargetRollPauseMs;
+    static constexpr int64_t kPollMs = 16;
+
+    // `random` deals the tiles and rolls the target and `time` runs the
+    // round; both must outlive the game. The listener, if given, hears the
+    // first deal.
+    Game(const GameSettings &settings, RandomGenerator &random, TimeSource &time,
+         GameListener *listener = nullptr);
     ~Game();
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    void setListener(GameListener *listener) { listener_ = listener; }
+    // Tells the listener the whole view (and nothing else) from now on.
+    void setListener(GameListener *listener);
 
     // -- The player's actions
 
-    // A new deal (also made on construction).
-    void deal();
     // Picks tile `tile` off the board. The number goes to the slot
     // SlotForPick chooses; the sixth pick sorts the six largest first.
     bool pickTile(int tile);
-    // START: the target starts rolling.
+    // The first small (or large) tile still on the board, picked; -1 when
+    // none was.
+    int pickNext(bool large);
+    // The big button: START, STOP or PLAY AGAIN, as the round offers.
+    bool pressStart();
+    // START: the target starts rolling; the clock starts when it settles.
     bool start();
-    // STOP: ends the clock (and the music); during the roll, the clock then
-    // never starts.
+    // STOP: ends the clock and the music. During the roll the clock never
+    // starts, and the target still rolls to its final value.
     bool stop();
     // PLAY AGAIN: a new deal; a search still running is dropped unheard.
     bool playAgain();
+    // The answer button: Show Answer(s) or Stop Search.
+    bool pressAnswer();
     // Show Answer(s): searches for the target, keeping the answers already
-    // listed by an earlier, stopped search of this game.
+    // listed by an earlier, stopped search of this round.
     bool showAnswers();
     // Stop Search: the search ends at its next check point.
     bool stopSearch();
     // A manual setup: these six numbers (any order) and this target replace
-    // the game, and the search starts. Not during a roll or a search.
+    // the round, and the search starts. Not during a roll or a search.
     bool manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
+    // The player's own answer, once the target has settled after the clock
+    // stopped (or after a manual setup) and until the next round: the check
+    // goes to the listener. The first valid answer that counts is the
+    // round's; the best possible is shown after it, and from then on checks
+    // say what an answer is worth but no longer count.
+    bool checkAnswer(const std::string &text);
+    // The slots an answer being typed takes (for showing them as used).
+    std::array<bool, kSlotCount> slotsUsedBy(const std::string &text) const;
 
-    // The player's own answer, once the clock has stopped (or after a
-    // manual setup) and until the next deal: the check of `text` against the
-    // six numbers and the target, or nothing when no answer can be given
-    // now. The last valid answer checked is the round's answer, as long as
-    // it counts (see answerCounts).
-    std::optional<solver::AnswerCheck> checkAnswer(const std::string &text);
-    // An answer checked now would be the round's: in a dealt round, only
-    // until the game's answers are shown (a manual setup, whose search starts
-    // at once, takes answers all along).
-    bool answerCounts() const { return manual_ || !answersShown_; }
+    // -- The keyboard
 
-    // -- Time
-
-    // One step of the target roll; the last one starts the clock unless STOP
-    // came first.
-    bool rollStep();
-    // One clock tick.
-    bool tick();
-    // Takes what the search found since the last poll. True when anything
-    // changed.
-    bool pollSearch();
-    // Ends everything that runs: the clock, the roll, the music and the
-    // search (waiting for its worker). The window calls it when it closes.
-    void shutDown();
-
-    // Called on the search's worker at every progress check point; see
-    // SearchRun::Gate.
-    void setSearchGate(std::function<void(int32_t)> gate) { searchGate_ = std::move(gate); }
+    // Where the keyboard goes after tile `picked` was picked while it was
+    // at `current`.
+    Focus focusAfterPick(int picked, Focus current) const;
+    // Where the keyboard goes back to after a dialog, `had` having had it.
+    Focus focusAfterDialog(Focus had) const;
+    // The tile an arrow key moves to from `from`: left and right along its
+    // row, up and down to the nearest tile of the next row that has one; -1
+    // when there is none.
+    enum class Direction { Left, Right, Up, Down };
+    int tileToward(int from, Direction direction) const;
 
     // -- Settings
 
-    void setSettings(const GameSettings &settings) { settings_ = settings; }
+    // Puts new settings in force. A running clock keeps the time already
+    // counted in its current tick: the next tick comes one new interval
+    // after the last.
+    void setSettings(const GameSettings &settings);
     const GameSettings &settings() const { return settings_; }
+
+    // Ends everything that runs: the clock, the roll, the music, the
+    // workers (waiting for them). Reports the last round. The window calls
+    // it when it closes.
+    void shutDown();
+
+    // Called on the search's worker at every progress check point; see
+    // SearchRun::Gate. For tests that hold a search at a known point.
+    void setSearchGate(std::function<void(int32_t)> gate) { searchGate_ = std::move(gate); }
 
     // -- State
 
-    GamePhase phase() const { return phase_; }
-    bool rolling() const { return rollStepsLeft_ > 0; }
+    const GameView &view() const { return view_; }
+    GamePhase phase() const { return round_.phase; }
+    bool rolling() const { return round_.rollStepsLeft > 0; }
     bool searching() const { return search_ != nullptr; }
-    // A stopped search may be taken up again (not after a manual setup).
-    bool resumable() const { return resumable_; }
-    // A manual setup is possible.
-    bool manualSetupAllowed() const { return !rolling() && !searching() && !shutDown_; }
-    // The number under each tile, and whether it is still on the board.
-    int32_t tileNumber(int tile) const { return tiles_[static_cast<std::size_t>(tile)]; }
-    bool tileOnBoard(int tile) const { return onBoard_[static_cast<std::size_t>(tile)]; }
-    // The picks in order, after a leading 0; once six are in, sorted largest
-    // first (so the 0 is last).
-    const std::vector<int32_t> &chosenNumbers() const { return chosen_; }
-    const std::array<int32_t, kSlotCount> &slotNumbers() const { return slots_; }
-    std::optional<int32_t> target() const { return target_; }
-    int16_t clockTicks() const { return clockTicks_; }
-    // The clock ran out in this round (rather than STOP being pressed); from
-    // then until the next deal or manual setup.
-    bool timeIsUp() const { return timeUp_; }
-    // An answer can be checked now (see checkAnswer).
+    // The number under each tile (face down), and whether it is still on
+    // the board.
+    int32_t tileNumber(int tile) const { return round_.tiles[static_cast<std::size_t>(tile)]; }
+    bool tileOnBoard(int tile) const { return round_.onBoard[static_cast<std::size_t>(tile)]; }
+    const std::array<int32_t, kSlotCount> &slotNumbers() const { return round_.numbers; }
+    std::optional<int32_t> target() const { return round_.target; }
+    int16_t clockTicks() const { return round_.clockTicks; }
+    bool timeIsUp() const { return round_.timeUp; }
+    // An answer can be checked now.
     bool answerable() const;
-    // The count of the search's last progress report.
-    int32_t combinationCount() const { return combinationCount_; }
-    // The settings asked for a target the six numbers can reach, but none in
-    // the range is: this round's target was rolled as usual.
-    bool noReachableTarget() const { return noReachableTarget_; }
-    const std::vector<std::string> &answers() const { return answers_; }
+    // What an answer checked now counts for.
+    AnswerCount answerCount() const;
+    const std::vector<std::string> &answers() const { return round_.answers; }
+    // When the next clock tick is due on the game's time, if the clock runs.
+    std::optional<int64_t> nextTickDue() const;
 
 private:
+    // One round: replaced whole by every deal and manual setup.
+    struct Round
+    {
+        int number = 0;
+        RoundKind kind = RoundKind::Dealt;
+        GamePhase phase = GamePhase::Picking;
+        std::array<int32_t, kTileCount> tiles{};
+        std::array<bool, kTileCount> onBoard{};
+        int picks = 0;
+        std::array<int32_t, kSlotCount> numbers{};
+        std::optional<int32_t> target;
+        int rollStepsLeft = 0;
+        bool clockStarted = false;
+        int16_t clockTicks = 0; // the count of ticks (0 again once time is up)
+        int16_t clockFace = 0;  // what the clock face shows
+        int64_t lastTickAt = 0; // when the clock last ticked (or started)
+        bool timeUp = false;
+        int16_t secondsUsed = 0;
+        bool ended = false;        // the clock stopped (or a manual setup): a round for the record
+        bool reported = false;     // handed to the listener already
+        bool answersShown = false; // "Show Answer(s)" was pressed
+        bool bestShown = false;    // the best possible was asked for
+        bool checked = false;      // an answer was checked
+        bool resumable = true;     // a stopped search may go on (not after a manual setup)
+        std::optional<std::string> answer;
+        solver::Score score;
+        std::vector<std::string> answers;
+        StatusLine status;
+        bool noReachableTarget = false;
+        std::optional<BestPossible> best;
+    };
+
+    void newRound(Round round);
     void setPhase(GamePhase phase);
-    void setTarget(std::optional<int32_t> target);
-    void clearAnswers();
+    void rollStep();
+    void startClock();
+    void scheduleTick();
+    void tick();
     void startSearch();
-    void dropSearch();
-    bool sixNumbers() const;
-    // Reports the round that has ended, if one has and was not yet reported.
+    void poll();
+    void revealBest();
     void finishRound();
+    bool sixNumbers() const;
+    // The view anew from the round, to the listener.
+    void publish();
+    void moveFocus();
 
     GameSettings settings_;
     RandomGenerator &random_;
+    TimeSource &time_;
     GameListener *listener_ = nullptr;
-    GamePhase phase_ = GamePhase::Picking;
-    std::array<int32_t, kTileCount> tiles_{};
-    std::array<bool, kTileCount> onBoard_{};
-    std::vector<int32_t> chosen_{0};
-    std::array<int32_t, kSlotCount> slots_{};
-    std::optional<int32_t> target_;
-    int16_t clockTicks_ = 0;
-    int rollStepsLeft_ = 0;
-    bool resumable_ = true; // a stopped search may go on (not after a manual setup)
+    Round round_;
+    GameView view_;
     bool shutDown_ = false;
-    // The round so far, for the record of rounds.
-    bool roundOver_ = false; // ended and not yet reported
-    bool manual_ = false;
-    bool timeUp_ = false;
-    bool answersShown_ = false; // "Show Answer(s)" was pressed in this round
-    int16_t secondsUsed_ = 0;
-    std::optional<std::string> answerText_;
-    solver::Score answerScore_;
-    std::vector<std::string> answers_;
-    int32_t combinationCount_ = 0;
+    Alarm rollAlarm_;
+    Alarm tickAlarm_;
+    Alarm pollAlarm_;
     std::function<void(int32_t)> searchGate_;
     std::unique_ptr<SearchRun> search_;
     // The targets the roll may end on, worked out from START on a worker
     // when the settings ask for reachable targets only.
     std::future<std::vector<int32_t>> reachableTargets_;
-    bool noReachableTarget_ = false;
+    // The best possible, worked out on a worker once it is to be shown.
+    std::future<BestPossible> bestPossible_;
 };

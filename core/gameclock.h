@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The arithmetic of one clock tick. The window runs it on every tick of its
-// clock timer and carries out what it says: start the music, show the new
-// count on the clock face, end the game.
+// The arithmetic of one clock tick. The game runs it on every tick of its
+// clock and carries out what it says: start the music, show the new count
+// on the clock face, end the round.
 
 #include <cstdint>
-
-// Flags are 16-bit values: true is -1, false is 0.
-using Flag = int16_t;
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
 
 struct TickOutcome
 {
@@ -28,4 +23,4 @@ struct TickOutcome
 //
 // A time allowed of -1 would make that divisor 0: such a clock has no time
 // at all and ends on its first tick.
-TickOutcome ClockTick(int16_t clockTicks, int16_t timeAllowed, Flag noSounds);
+TickOutcome ClockTick(int16_t clockTicks, int16_t timeAllowed, bool noSounds);

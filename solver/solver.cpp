@@ -29,11 +29,15 @@ SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t targe
     searchRunning_ = -1;
     Search(searchRunning_, combinationCount_, host, own, target).SearchPairs(0);
 
-    const std::string answers = std::to_string(host.AnswerCount()) + " answers found.";
-    if (searchRunning_ != 0) {
-        return {true, "Searched " + std::to_string(combinationCount_) + " combinations: \n" + answers};
-    }
-    return {false, "Search Stopped at combination " + std::to_string(combinationCount_) + "\n" + answers};
+    return {searchRunning_ != 0, combinationCount_, static_cast<int32_t>(host.AnswerCount())};
+}
+
+std::string ReportText(const SearchReport &report)
+{
+    const std::string answers = std::to_string(report.answers) + " answers found.";
+    if (report.finished)
+        return "Searched " + std::to_string(report.combinations) + " combinations: \n" + answers;
+    return "Search Stopped at combination " + std::to_string(report.combinations) + "\n" + answers;
 }
 
 } // namespace solver

@@ -26,9 +26,15 @@ std::string ProgressText(int32_t combinationCount);
 
 struct SearchReport
 {
-    bool finished;      // false: a stop request ended the search
-    std::string status; // two lines for the status label
+    bool finished = false;    // false: a stop request ended the search
+    int32_t combinations = 0; // tried in all
+    int32_t answers = 0;      // in the host's list, those of an earlier search included
 };
+
+// The report's two lines as the status label shows them:
+// "Searched 77559 combinations: \n3 answers found." or
+// "Search Stopped at combination 1200\n0 answers found.".
+std::string ReportText(const SearchReport &report);
 
 class Solver
 {

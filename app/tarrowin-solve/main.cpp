@@ -124,7 +124,7 @@ std::string Solve(const Game &game)
         out += answer;
         out += '\n';
     }
-    out += report.status;
+    out += solver::ReportText(report);
     out += '\n';
     return out;
 }

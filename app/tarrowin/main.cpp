@@ -3,20 +3,17 @@
 #include "app/commandline/commandline.h"
 #include "core/startup.h"
 #include "records/roundstore.h"
-#include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
-#include "ui/dialogs/manualsetupdialog.h"
-#include "ui/dialogs/settingsdialog.h"
-#include "ui/dialogs/statisticsdialog.h"
+#include "ui/dialogs/gamedialogs.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -63,36 +60,27 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         SetIdentity();
 
-        // The window deletes itself once closed.
-        QPointer<MainWindow> window;
+        std::unique_ptr<MainWindow> window;
         Main(StartupWindows{
             .showAgreement = ShowAgreement,
             .showMainWindow =
                 [&window](const GameSettings &settings) {
-                    window = new MainWindow(settings);
-                    MainWindow *main = window;
+                    window = std::make_unique<MainWindow>(settings);
                     const QString rounds = RoundsFile();
-                    main->setRoundsFile(rounds.toStdString());
-                    main->setDialogs(MainWindowDialogs{
-                        .showSettings = [main] { ShowSettingsDialog(*main); },
-                        .showManualSetup = [main] { return ShowManualSetupDialog(main); },
-                        .showAbout = [main] { ShowAboutDialog(main); },
-                        .showStatistics = [main, rounds] { ShowStatisticsDialog(rounds, main); },
-                    });
+                    window->setRoundsFile(rounds.toStdString());
+                    window->setDialogs(GameDialogs(rounds));
                     // Full screen unless the player chose a window (F11); the
                     // choice and the window's size are kept for the next start.
-                    QObject::connect(main, &MainWindow::placementChanged,
+                    QObject::connect(window.get(), &MainWindow::placementChanged,
                                      [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
-                    main->showInMode(Settings().loadWindowPlacement());
+                    window->showInMode(Settings().loadWindowPlacement());
                     // The keyboard is the game's from the start, also where
                     // no window manager hands it over.
-                    main->activateWindow();
+                    window->activateWindow();
                 },
         });
         status = QApplication::exec();
-        // A close deletes the window later; that deletion may still be queued.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete window.data();
+        window.reset();
     }
     // The audio library has been seen to abort in its own teardown during
     // static destruction; everything of ours is closed and saved by now.

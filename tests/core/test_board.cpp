@@ -13,11 +13,11 @@
 
 namespace {
 
-std::vector<int> RowValues(const BoardTags &tags, int first, int count)
+std::vector<int> RowValues(const Board &tags, int first, int count)
 {
     std::vector<int> values;
     for (int i = first; i < first + count; ++i)
-        values.push_back(std::stoi(tags[i]));
+        values.push_back(tags[i]);
     std::sort(values.begin(), values.end());
     return values;
 }
@@ -47,14 +47,14 @@ TEST(DealBoard, EveryDealHoldsEachNumberOncePerRow)
     // permutation, so each count is near deals / row length.
     std::map<std::pair<int, int>, int> seen;
     constexpr int kDeals = 20000;
-    BoardTags tags;
+    Board tags;
     for (int deal = 0; deal < kDeals; ++deal) {
         DealBoard(tags, random);
         ASSERT_EQ(RowValues(tags, 0, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 10, 10), smalls) << "deal " << deal;
         ASSERT_EQ(RowValues(tags, 20, 4), larges) << "deal " << deal;
         for (int tile = 0; tile < kTileCount; ++tile)
-            ++seen[{tile, std::stoi(tags[tile])}];
+            ++seen[{tile, tags[tile]}];
     }
     for (const auto &[tileValue, count] : seen) {
         const double expected = tileValue.first < kFirstLargeTile ? kDeals / 10.0 : kDeals / 4.0;
@@ -69,7 +69,7 @@ TEST(DealBoard, ReseedsBeforeEachSmallRow)
     // With a seed source that always gives the same seed, re-seeding before
     // the second row makes it repeat the first.
     RandomGenerator random([] { return uint64_t{42}; });
-    BoardTags tags;
+    Board tags;
     DealBoard(tags, random);
     EXPECT_TRUE(std::equal(tags.begin(), tags.begin() + 10, tags.begin() + 10));
 }

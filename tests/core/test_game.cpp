@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game model without a window: whole games, the clock for every time
-// allowed, the guards of each phase, the search on its worker and the manual
-// setup's hand-over.
+// The game model without a window, its time moved by hand: whole rounds,
+// the roll and the clock for every time allowed, STOP at every step of the
+// roll, what the round offers and counts, the search on its worker with its
+// polls, and the manual setup.
 #include "core/game.h"
 #include "core/random.h"
 
@@ -16,39 +17,44 @@
 
 namespace {
 
-// Everything the listener heard, one line per call.
+// What the listener heard, as lines: the changes between successive views
+// ("target 523", "clock 12", "phase 4", "status 2"), and every other call.
 class Recorder : public GameListener
 {
 public:
     std::vector<std::string> events;
+    std::vector<FinishedRound> rounds;
+    std::vector<std::pair<solver::AnswerCheck, AnswerCount>> checks;
+    std::vector<Focus> focus;
+    GameView last;
+    bool heardView = false;
 
-    void dealt() override { events.push_back("dealt"); }
-    void tileTaken(int tile) override { events.push_back("tile " + std::to_string(tile)); }
-    void slotsChanged(const std::array<int32_t, kSlotCount> &n) override
+    void changed(const GameView &v) override
     {
-        std::string line = "slots";
-        for (int32_t v : n)
-            line += " " + std::to_string(v);
-        events.push_back(line);
+        if (!heardView || v.target != last.target)
+            events.push_back(v.target ? "target " + std::to_string(*v.target) : std::string("target none"));
+        if (!heardView || v.clockFace != last.clockFace)
+            events.push_back("clock " + std::to_string(v.clockFace));
+        if (!heardView || v.phase != last.phase)
+            events.push_back("phase " + std::to_string(int(v.phase)));
+        if (!heardView || !(v.status == last.status))
+            events.push_back("status " + std::to_string(int(v.status.kind)));
+        last = v;
+        heardView = true;
     }
-    void boardCleared() override { events.push_back("board cleared"); }
-    void phaseChanged(GamePhase phase) override { events.push_back("phase " + std::to_string(int(phase))); }
-    void targetChanged(std::optional<int32_t> t) override
-    {
-        events.push_back(t ? "target " + std::to_string(*t) : std::string("target none"));
-    }
-    void clockChanged(int16_t face) override { events.push_back("clock " + std::to_string(face)); }
-    void musicStarted() override { events.push_back("music"); }
-    void musicStopped() override { events.push_back("music stopped"); }
     void answersCleared() override { events.push_back("answers cleared"); }
     void answersAdded(const std::vector<std::string> &a) override
     {
         events.push_back("answers +" + std::to_string(a.size()));
     }
-    void searchStatusChanged(const std::string &text) override { events.push_back("status " + text); }
+    void answerChecked(const solver::AnswerCheck &check, AnswerCount count) override
+    {
+        checks.emplace_back(check, count);
+    }
+    void focusMoved(Focus f) override { focus.push_back(f); }
+    void musicStarted() override { events.push_back("music"); }
+    void musicStopped() override { events.push_back("music stopped"); }
     void roundFinished(const FinishedRound &round) override { rounds.push_back(round); }
-
-    std::vector<FinishedRound> rounds;
 
     int count(const std::string &prefix) const
     {
@@ -80,28 +86,39 @@ public:
             ASSERT_TRUE(game.pickTile(TileOf(v))) << v;
     }
 
-    // Picks the numbers, fixes the target range to `target` and plays to STOP.
-    void PlayToOver(std::initializer_list<int> numbers, int16_t target)
+    // The whole roll: its 50 steps, 10 ms apart.
+    void Roll() { time.advance(kTargetRollSteps * Game::kRollStepMs); }
+    // One tick of the clock.
+    void Tick() { time.advance(game.settings().timerInterval); }
+
+    void FixTarget(int16_t target)
     {
         GameSettings s = game.settings();
         s.lowestTarget = s.highestTarget = target;
         game.setSettings(s);
+    }
+
+    // Picks the numbers, fixes the target and plays to a STOP on the first
+    // tick of the clock.
+    void PlayToOver(std::initializer_list<int> numbers, int16_t target)
+    {
+        FixTarget(target);
         Pick(numbers);
         ASSERT_TRUE(game.start());
-        while (game.rollStep()) {
-        }
+        Roll();
+        Tick();
         ASSERT_TRUE(game.stop());
     }
 
-    // Polls the search, as the window does once per frame, until `done`.
+    // Lets the game's polls run, a frame at a time, until `done`.
     bool PollUntil(const std::function<bool()> &done)
     {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > give_up)
+            if (std::chrono::steady_clock::now() > giveUp)
                 return false;
-            if (!game.pollSearch())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            time.advance(Game::kPollMs);
         }
         return true;
     }
@@ -111,75 +128,99 @@ public:
         return PollUntil([this] { return !game.searching(); });
     }
 
+    // The best possible, once revealed, has come back from its worker.
+    bool BestArrives()
+    {
+        return PollUntil([this] { return game.view().best.has_value(); });
+    }
+
     uint64_t seed = 7;
     RandomGenerator random{[this] { return seed++; }};
-    Game game{GameSettings{}, random};
+    ManualTimeSource time;
+    Game game{GameSettings{}, random, time};
     Recorder heard;
 };
 
 using Slots = std::array<int32_t, kSlotCount>;
 
-TEST_F(GameTest, AWholeGame)
+TEST_F(GameTest, AWholeRound)
 {
     EXPECT_EQ(game.phase(), GamePhase::Picking);
+    EXPECT_EQ(game.view().home, (Focus{Focus::To::Tile, 0}));
     Pick({50, 1, 75, 2, 100});
     EXPECT_EQ(game.slotNumbers(), (Slots{50, 75, 100, 0, 2, 1}));
     EXPECT_EQ(game.phase(), GamePhase::Picking);
     EXPECT_FALSE(game.start()) << "five numbers";
     Pick({8});
     EXPECT_EQ(game.slotNumbers(), (Slots{100, 75, 50, 8, 2, 1}));
-    EXPECT_EQ(game.chosenNumbers(), (std::vector<int32_t>{100, 75, 50, 8, 2, 1, 0}));
     for (int i = 0; i < kTileCount; ++i)
         EXPECT_FALSE(game.tileOnBoard(i)) << i;
-    EXPECT_EQ(heard.count("board cleared"), 1);
+    EXPECT_FALSE(game.view().instructionsShown);
     EXPECT_EQ(game.phase(), GamePhase::Ready);
+    EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Start}) << "six picks hand the keyboard to START";
 
-    ASSERT_TRUE(game.start());
+    heard.events.clear();
+    ASSERT_TRUE(game.pressStart());
     EXPECT_EQ(game.phase(), GamePhase::Rolling);
-    int steps = 0;
-    while (game.rollStep())
-        ++steps;
-    EXPECT_EQ(steps, kTargetRollSteps);
+    EXPECT_EQ(game.view().startAction, StartAction::Stop);
+    time.advance(Game::kRollStepMs - 1);
+    EXPECT_EQ(heard.count("target "), 0) << "the first value comes one step after START";
+    Roll();
     EXPECT_EQ(heard.count("target "), kTargetRollSteps);
     ASSERT_TRUE(game.target());
     EXPECT_GE(*game.target(), 101);
     EXPECT_LE(*game.target(), 999);
     EXPECT_EQ(game.phase(), GamePhase::Running);
+    EXPECT_FALSE(game.rolling());
 
     for (int t = 1; t <= 12; ++t) {
-        ASSERT_TRUE(game.tick());
+        Tick();
         EXPECT_EQ(game.clockTicks(), t);
+        EXPECT_EQ(game.view().clockFace, t);
     }
-    EXPECT_EQ(heard.count("music"), 1) << "a 30-second game starts the music on its first tick";
-    ASSERT_TRUE(game.stop());
-    EXPECT_EQ(heard.events.back(), "phase " + std::to_string(int(GamePhase::Over)));
+    EXPECT_EQ(heard.count("music"), 1) << "a 30-second round starts the music on its first tick";
+    ASSERT_TRUE(game.pressStart()); // STOP
+    EXPECT_EQ(game.phase(), GamePhase::Over);
     EXPECT_EQ(heard.count("music stopped"), 1);
     EXPECT_EQ(game.clockTicks(), 12);
-    EXPECT_FALSE(game.tick());
+    EXPECT_FALSE(game.nextTickDue());
+    Tick();
+    EXPECT_EQ(game.clockTicks(), 12) << "the clock stays stopped";
+    EXPECT_TRUE(game.view().answerShown);
+    EXPECT_TRUE(game.view().answerButtonShown);
+    EXPECT_EQ(game.view().startAction, StartAction::PlayAgain);
+    EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Answer})
+        << "the stopped clock hands the keyboard to the answer";
 
-    ASSERT_TRUE(game.playAgain());
+    ASSERT_TRUE(game.pressStart()); // PLAY AGAIN
     EXPECT_EQ(game.phase(), GamePhase::Picking);
-    EXPECT_EQ(game.chosenNumbers(), std::vector<int32_t>{0});
     EXPECT_EQ(game.slotNumbers(), Slots{});
     EXPECT_FALSE(game.target());
-    EXPECT_EQ(game.clockTicks(), 0);
+    EXPECT_EQ(game.view().clockFace, 0);
+    EXPECT_TRUE(game.view().instructionsShown);
     for (int i = 0; i < kTileCount; ++i)
         EXPECT_TRUE(game.tileOnBoard(i)) << i;
+    EXPECT_EQ(heard.focus.back(), (Focus{Focus::To::Tile, 0}));
 }
 
 TEST_F(GameTest, TheWorkedExampleIsSearchedOnTheWorker)
 {
     PlayToOver({10, 9, 2, 2, 1, 1}, 113);
     ASSERT_EQ(game.target(), 113);
-    ASSERT_TRUE(game.showAnswers());
+    ASSERT_TRUE(game.pressAnswer());
     EXPECT_EQ(game.phase(), GamePhase::Searching);
+    EXPECT_EQ(game.view().status.kind, StatusLine::Kind::Searching);
+    EXPECT_EQ(game.view().answerAction, AnswerAction::StopSearch);
+    EXPECT_FALSE(game.view().startEnabled);
     EXPECT_FALSE(game.playAgain()) << "not while the search runs";
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(game.answers().size(), 3u);
-    EXPECT_EQ(heard.events.back(), "phase " + std::to_string(int(GamePhase::SearchFinished)));
-    EXPECT_EQ(heard.events[heard.events.size() - 2],
-              "status Searched 77559 combinations: \n3 answers found.");
+    EXPECT_EQ(game.phase(), GamePhase::SearchFinished);
+    EXPECT_EQ(game.view().status, (StatusLine{StatusLine::Kind::Finished, 77559, 3}));
+    EXPECT_EQ(game.view().answerAction, AnswerAction::SearchFinished);
+    EXPECT_FALSE(game.view().answerButtonEnabled);
     EXPECT_FALSE(game.showAnswers()) << "a finished search is not run again";
+    EXPECT_FALSE(game.view().best) << "the list shows the answers; the best possible stays hidden";
 }
 
 struct TickCase
@@ -187,7 +228,6 @@ struct TickCase
     int16_t timeAllowed;
     bool noSounds;
     int musicTick; // 0: never
-    int lastFace;
 };
 
 TEST_F(GameTest, TheClockForEveryTimeAllowed)
@@ -195,23 +235,24 @@ TEST_F(GameTest, TheClockForEveryTimeAllowed)
     std::vector<TickCase> cases;
     for (int index = 0; index < kTimeChoices; ++index) {
         const auto seconds = static_cast<int16_t>(SecondsOfTimeIndex(index));
-        cases.push_back({seconds, false, seconds - 29, seconds});
-        cases.push_back({seconds, true, 0, seconds});
+        cases.push_back({seconds, false, seconds - 29});
+        cases.push_back({seconds, true, 0});
     }
     for (const TickCase &c : cases) {
         GameSettings s;
         s.timeAllowed = c.timeAllowed;
         s.noSounds = c.noSounds;
         game.setSettings(s);
-        game.deal();
+        if (game.phase() != GamePhase::Picking) {
+            ASSERT_TRUE(game.playAgain());
+        }
         Pick({1, 2, 3, 4, 5, 6});
         ASSERT_TRUE(game.start());
-        while (game.rollStep()) {
-        }
+        Roll();
         heard.events.clear();
         int tick = 0, musicTick = 0;
         while (game.phase() == GamePhase::Running && tick < 1000) {
-            ASSERT_TRUE(game.tick());
+            Tick();
             ++tick;
             if (!musicTick && heard.count("music"))
                 musicTick = tick;
@@ -221,69 +262,97 @@ TEST_F(GameTest, TheClockForEveryTimeAllowed)
         EXPECT_EQ(tick, c.timeAllowed) << what;
         EXPECT_EQ(musicTick, c.musicTick) << what;
         EXPECT_EQ(heard.count("music"), c.musicTick ? 1 : 0) << what;
-        EXPECT_EQ(heard.count("clock " + std::to_string(c.lastFace)), 1) << what;
+        EXPECT_EQ(game.view().clockFace, c.timeAllowed) << "the face keeps showing the whole time; " << what;
         EXPECT_EQ(heard.count("music stopped"), 0) << "time up lets the music finish; " << what;
         EXPECT_EQ(game.phase(), GamePhase::Over) << what;
         EXPECT_EQ(game.clockTicks(), 0) << what;
+        EXPECT_TRUE(game.view().timeUp) << what;
+        EXPECT_TRUE(game.view().resultSaysTimeUp) << what;
+        EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Answer}) << what;
     }
+    // The result line says the time is up only until the first check.
+    ASSERT_TRUE(game.checkAnswer("1 + 2"));
+    EXPECT_FALSE(game.view().resultSaysTimeUp);
 }
 
-// What each action does in each phase: true where it is allowed.
-struct GuardCase
+// A new tick interval keeps the time already counted: the next tick comes
+// one new interval after the last one, at once when that has passed.
+TEST_F(GameTest, ANewTickKeepsTheTimeCountedInTheCurrentTick)
 {
-    const char *phase;
-    std::function<void(GameTest &)> reach;
-    bool pick, start, stop, playAgain, showAnswers, stopSearch, manualSetup, tick, rollStep;
-};
+    Pick({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(game.start());
+    Roll();
+    const int64_t started = time.now();
+    ASSERT_EQ(game.nextTickDue(), started + 1000);
+    time.advance(400);
+    GameSettings s = game.settings();
+    s.timerInterval = 1500;
+    game.setSettings(s);
+    EXPECT_EQ(game.nextTickDue(), started + 1500);
+    s.timerInterval = 1500;
+    game.setSettings(s);
+    EXPECT_EQ(game.nextTickDue(), started + 1500) << "the same tick changes nothing";
+    time.advance(1099);
+    EXPECT_EQ(game.clockTicks(), 0);
+    time.advance(1);
+    EXPECT_EQ(game.clockTicks(), 1);
+    EXPECT_EQ(game.nextTickDue(), started + 3000);
 
-class GameGuards : public GameTest
-{
-public:
-    void TestBody() override {}
-};
+    time.advance(1200); // 1200 ms into a tick of 1500
+    s.timerInterval = 950;
+    game.setSettings(s);
+    time.advance(0);
+    EXPECT_EQ(game.clockTicks(), 2) << "a tick shorter than the time counted comes at once";
+    EXPECT_EQ(game.nextTickDue(), time.now() + 950);
+}
 
-TEST(GameGuardTest, ActionsThePhaseDoesNotAllowChangeNothing)
+TEST_F(GameTest, ActionsTheRoundDoesNotAllowChangeNothing)
 {
-    const GuardCase cases[] = {
-        {"picking", [](GameTest &) {}, true, false, false, false, false, false, true, false, false},
+    struct Case
+    {
+        const char *phase;
+        std::function<void(GameTest &)> reach;
+        bool pick, start, stop, playAgain, showAnswers, stopSearch, manualSetup;
+    };
+    const Case cases[] = {
+        {"picking", [](GameTest &) {}, true, false, false, false, false, false, true},
         {"ready",
          [](GameTest &t) {
              t.Pick({1, 2, 3, 4, 5, 6});
          },
-         false, true, false, false, false, false, true, false, false},
+         false, true, false, false, false, false, true},
         {"rolling",
          [](GameTest &t) {
              t.Pick({1, 2, 3, 4, 5, 6});
              t.game.start();
          },
-         false, false, true, false, false, false, false, false, true},
+         false, false, true, false, false, false, false},
         {"running",
          [](GameTest &t) {
              t.Pick({1, 2, 3, 4, 5, 6});
              t.game.start();
-             while (t.game.rollStep()) {
-             }
+             t.Roll();
          },
-         false, false, true, false, false, false, true, true, false},
+         false, false, true, false, false, false, true},
         {"STOP during the roll",
          [](GameTest &t) {
              t.Pick({1, 2, 3, 4, 5, 6});
              t.game.start();
-             t.game.rollStep();
+             t.time.advance(Game::kRollStepMs);
              t.game.stop();
          },
-         false, false, false, true, false, false, false, false, true},
+         false, false, false, true, false, false, false},
         {"over",
          [](GameTest &t) {
              t.PlayToOver({1, 2, 3, 4, 5, 6}, 150);
          },
-         false, false, false, true, true, false, true, false, false},
+         false, false, false, true, true, false, true},
         {"searching",
          [](GameTest &t) {
              t.PlayToOver({100, 75, 50, 25, 10, 10}, 150);
              t.game.showAnswers();
          },
-         false, false, false, false, false, true, false, false, false},
+         false, false, false, false, false, true, false},
     };
     using Action = std::function<bool(GameTest &)>;
     const std::pair<const char *, Action> actions[] = {
@@ -297,25 +366,41 @@ TEST(GameGuardTest, ActionsThePhaseDoesNotAllowChangeNothing)
          [](GameTest &t) {
              return t.game.manualSetup({1, 2, 3, 4, 5, 6}, 200);
          }},
-        {"tick", [](GameTest &t) { return t.game.tick(); }},
-        {"roll step", [](GameTest &t) { return t.game.rollStep(); }},
     };
-    for (const GuardCase &c : cases) {
-        const bool allowed[] = {c.pick,       c.start,       c.stop, c.playAgain, c.showAnswers,
-                                c.stopSearch, c.manualSetup, c.tick, c.rollStep};
+    for (const Case &c : cases) {
+        const bool allowed[] = {c.pick,        c.start,      c.stop,       c.playAgain,
+                                c.showAnswers, c.stopSearch, c.manualSetup};
         for (std::size_t a = 0; a < std::size(actions); ++a) {
-            GameGuards t;
+            struct Fresh : GameTest
+            {
+                void TestBody() override {}
+            } t;
             c.reach(t);
             const GamePhase before = t.game.phase();
             t.heard.events.clear();
+            t.heard.focus.clear();
             const bool did = actions[a].second(t);
             EXPECT_EQ(did, allowed[a]) << actions[a].first << " when " << c.phase;
             if (!did) {
                 EXPECT_EQ(t.game.phase(), before) << actions[a].first << " when " << c.phase;
                 EXPECT_TRUE(t.heard.events.empty()) << actions[a].first << " when " << c.phase;
+                EXPECT_TRUE(t.heard.focus.empty()) << actions[a].first << " when " << c.phase;
             }
         }
     }
+}
+
+TEST_F(GameTest, TimePassingChangesNothingWithoutARollOrAClock)
+{
+    Pick({1, 2, 3});
+    heard.events.clear();
+    time.advance(60000);
+    Pick({4, 5, 6});
+    time.advance(60000);
+    EXPECT_EQ(game.phase(), GamePhase::Ready);
+    EXPECT_EQ(heard.count("target "), 0);
+    EXPECT_EQ(heard.count("clock "), 0);
+    EXPECT_EQ(time.pending(), 0u);
 }
 
 TEST_F(GameTest, PicksOfTilesOffTheBoardAreRefused)
@@ -326,7 +411,26 @@ TEST_F(GameTest, PicksOfTilesOffTheBoardAreRefused)
     for (int refused : {tile, -1, kTileCount})
         EXPECT_FALSE(game.pickTile(refused)) << refused;
     EXPECT_TRUE(heard.events.empty());
-    EXPECT_EQ(game.chosenNumbers(), (std::vector<int32_t>{0, 7}));
+    EXPECT_EQ(game.slotNumbers(), (Slots{0, 0, 0, 0, 0, 7}));
+}
+
+// The keyboard's way: after a pick, to the tile nearest the picked one if
+// that had it; along the rows and between them by the arrows; back after a
+// dialog to what had it while it is still there.
+TEST_F(GameTest, TheKeyboardGoesWhereTheRoundSays)
+{
+    using To = Focus::To;
+    ASSERT_TRUE(game.pickTile(4));
+    EXPECT_EQ(game.focusAfterPick(4, Focus{To::Tile, 4}), (Focus{To::Tile, 5}));
+    EXPECT_EQ(game.focusAfterPick(4, Focus{To::Tile, 9}), (Focus{To::Tile, 9})) << "a picked tile elsewhere";
+    EXPECT_EQ(game.tileToward(3, Game::Direction::Right), 5) << "over the picked tile";
+    EXPECT_EQ(game.tileToward(0, Game::Direction::Left), -1);
+    EXPECT_EQ(game.tileToward(14, Game::Direction::Up), 3) << "the nearest left in the row above";
+    EXPECT_EQ(game.tileToward(17, Game::Direction::Down), 23) << "the large row's nearest";
+    EXPECT_EQ(game.focusAfterDialog(Focus{To::Tile, 4}), (Focus{To::Tile, 5})) << "a tile gone meanwhile";
+    EXPECT_EQ(game.focusAfterDialog(Focus{To::Tile, 7}), (Focus{To::Tile, 7}));
+    EXPECT_EQ(game.focusAfterDialog(Focus{To::Start}), (Focus{To::Tile, 0})) << "START is not offered yet";
+    EXPECT_EQ(game.focusAfterDialog(Focus{}), (Focus{To::Tile, 0}));
 }
 
 TEST_F(GameTest, AStoppedSearchGoesOnAndKeepsItsAnswers)
@@ -339,12 +443,16 @@ TEST_F(GameTest, AStoppedSearchGoesOnAndKeepsItsAnswers)
     });
     PlayToOver({100, 75, 50, 25, 10, 10}, 150);
     ASSERT_TRUE(game.showAnswers());
-    ASSERT_TRUE(PollUntil([&] { return game.combinationCount() > 50000 || !game.searching(); }));
-    ASSERT_TRUE(game.stopSearch());
+    ASSERT_TRUE(PollUntil([&] { return game.view().status.combinations > 50000 || !game.searching(); }));
+    EXPECT_EQ(game.view().status.kind, StatusLine::Kind::Progress);
+    ASSERT_TRUE(game.pressAnswer()); // Stop Search
     held = false;
     EXPECT_EQ(game.phase(), GamePhase::StoppingSearch);
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(game.phase(), GamePhase::SearchStopped);
+    EXPECT_EQ(game.view().status.kind, StatusLine::Kind::Stopped);
+    EXPECT_EQ(game.view().answerAction, AnswerAction::ShowAnswers);
+    EXPECT_TRUE(game.view().answerButtonEnabled);
     const std::vector<std::string> first = game.answers();
     ASSERT_GE(first.size(), 5u);
     ASSERT_LT(first.size(), 1798u);
@@ -357,7 +465,7 @@ TEST_F(GameTest, AStoppedSearchGoesOnAndKeepsItsAnswers)
     EXPECT_TRUE(std::equal(first.begin(), first.end(), game.answers().begin()));
 }
 
-TEST_F(GameTest, ANewGameHearsNothingOfTheOldSearch)
+TEST_F(GameTest, ANewRoundHearsNothingOfTheOldSearch)
 {
     PlayToOver({100, 75, 50, 25, 10, 10}, 150);
     ASSERT_TRUE(game.showAnswers());
@@ -365,36 +473,51 @@ TEST_F(GameTest, ANewGameHearsNothingOfTheOldSearch)
     ASSERT_TRUE(game.playAgain());
     EXPECT_FALSE(game.searching());
     heard.events.clear();
-    EXPECT_FALSE(game.pollSearch());
+    time.advance(1000);
     EXPECT_TRUE(heard.events.empty());
     EXPECT_TRUE(game.answers().empty());
     EXPECT_EQ(game.phase(), GamePhase::Picking);
 }
 
-TEST_F(GameTest, ManualSetupHandsOverSortedNumbersAndSearches)
+TEST_F(GameTest, AManualSetupHandsOverSortedNumbersAndSearches)
 {
     Pick({5, 6});
     ASSERT_TRUE(game.manualSetup({1, 10, 2, 9, 1, 2}, 113));
     EXPECT_EQ(game.slotNumbers(), (Slots{10, 9, 2, 2, 1, 1}));
-    EXPECT_EQ(game.chosenNumbers(), (std::vector<int32_t>{10, 9, 2, 2, 1, 1, 0}));
     EXPECT_EQ(game.target(), 113);
-    EXPECT_EQ(heard.count("board cleared"), 1);
+    EXPECT_EQ(game.view().kind, RoundKind::Manual);
+    EXPECT_FALSE(game.view().instructionsShown);
     EXPECT_EQ(game.phase(), GamePhase::Searching);
+    EXPECT_TRUE(game.view().answerShown) << "answers may be checked while the search runs";
+    EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Answer});
     EXPECT_FALSE(game.manualSetup({1, 2, 3, 4, 5, 6}, 200)) << "not during a search";
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(game.answers().size(), 3u);
     EXPECT_EQ(game.phase(), GamePhase::SearchFinished);
-    EXPECT_FALSE(game.resumable());
 
-    // Numbers below 1 are no game.
+    // Numbers below 1 are no round.
     EXPECT_FALSE(game.manualSetup({0, 2, 3, 4, 5, 6}, 200));
     // A manual search that was stopped is not taken up again.
     ASSERT_TRUE(game.manualSetup({100, 75, 50, 25, 10, 10}, 150));
     ASSERT_TRUE(game.stopSearch());
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(game.phase(), GamePhase::SearchStopped);
+    EXPECT_FALSE(game.view().answerButtonEnabled);
     EXPECT_FALSE(game.showAnswers());
     EXPECT_TRUE(game.playAgain());
+}
+
+TEST_F(GameTest, AManualSetupReplacesARunningClock)
+{
+    FixTarget(500);
+    Pick({100, 75, 50, 25, 10, 10});
+    ASSERT_TRUE(game.start());
+    Roll();
+    Tick();
+    ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968));
+    EXPECT_FALSE(game.nextTickDue()) << "the manual round has no clock";
+    EXPECT_EQ(heard.count("music stopped"), 0) << "the music is left to play";
+    EXPECT_TRUE(heard.rounds.empty()) << "a round whose clock never stopped is none";
 }
 
 TEST_F(GameTest, ShutDownStopsTheSearchAndTheRoll)
@@ -403,51 +526,101 @@ TEST_F(GameTest, ShutDownStopsTheSearchAndTheRoll)
     ASSERT_TRUE(game.showAnswers());
     game.shutDown();
     EXPECT_FALSE(game.searching());
-    EXPECT_FALSE(game.manualSetupAllowed());
-    EXPECT_FALSE(game.pollSearch());
+    EXPECT_FALSE(game.view().manualSetupAllowed);
+    EXPECT_EQ(time.pending(), 0u);
 }
 
-// The player's answer is taken only once the clock has stopped, and the
-// last valid one is the round's; each round is reported once, when the next
-// replaces it or the game shuts down.
-TEST_F(GameTest, TheAnswerCheckedLastIsTheRoundsAndEachRoundIsReportedOnce)
+// STOP at every step of the roll: the target still rolls to its final
+// value; no answer is taken and no answer button offered before it has
+// settled; then the answers tell what they are worth but do not count (the
+// clock never ran), and the round is recorded without an answer.
+TEST_F(GameTest, StopAtAnyStepOfTheRollGivesNoTimedAnswer)
+{
+    for (int steps = 0; steps < kTargetRollSteps; ++steps) {
+        SCOPED_TRACE(testing::Message() << "STOP after " << steps << " steps");
+        if (game.phase() != GamePhase::Picking) {
+            ASSERT_TRUE(game.playAgain());
+        }
+        heard.rounds.clear();
+        heard.checks.clear();
+        FixTarget(223);
+        Pick({100, 75, 10, 10, 3, 2});
+        ASSERT_TRUE(game.start());
+        time.advance(steps * Game::kRollStepMs);
+        ASSERT_TRUE(game.pressStart()); // STOP
+        EXPECT_EQ(game.phase(), GamePhase::Over);
+        EXPECT_TRUE(game.rolling());
+        EXPECT_FALSE(game.view().answerShown);
+        EXPECT_FALSE(game.view().answerButtonShown) << "it could do nothing yet";
+        EXPECT_FALSE(game.checkAnswer("(100+10)x2"));
+        EXPECT_FALSE(game.showAnswers());
+        EXPECT_TRUE(heard.checks.empty());
+
+        time.advance((kTargetRollSteps - steps) * Game::kRollStepMs);
+        ASSERT_FALSE(game.rolling());
+        EXPECT_EQ(game.target(), 223);
+        EXPECT_TRUE(game.view().answerShown);
+        EXPECT_TRUE(game.view().answerButtonShown);
+        EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Answer});
+        EXPECT_FALSE(game.nextTickDue()) << "the clock never starts";
+        ASSERT_TRUE(game.checkAnswer("(100+10)x2"));
+        ASSERT_EQ(heard.checks.size(), 1u);
+        EXPECT_EQ(heard.checks[0].first.score, solver::ScoreFor(220, 223));
+        EXPECT_EQ(heard.checks[0].second, AnswerCount::ClockNeverRan);
+    }
+    ASSERT_TRUE(game.playAgain());
+    ASSERT_EQ(heard.rounds.size(), 1u);
+    EXPECT_EQ(heard.rounds[0].target, 223);
+    EXPECT_EQ(heard.rounds[0].secondsUsed, 0);
+    EXPECT_FALSE(heard.rounds[0].answer);
+}
+
+// The first valid answer checked after the clock stopped is the round's:
+// the best possible is shown after it, and from then on a check says what
+// an answer is worth, marked as not counted. A refused check reveals
+// nothing.
+TEST_F(GameTest, TheFirstValidAnswerIsTheRoundsAndTheBestPossibleComesAfterIt)
 {
     Pick({100, 75, 50, 25, 10});
-    EXPECT_FALSE(game.checkAnswer("100").has_value()) << "not while picking";
+    EXPECT_FALSE(game.checkAnswer("100")) << "not while picking";
     Pick({10});
-    ASSERT_TRUE(game.start());
-    EXPECT_FALSE(game.checkAnswer("100").has_value()) << "not while the target rolls";
-    game.stop(); // during the roll: the clock never ran
-    while (game.rollStep()) {
-    }
-    ASSERT_TRUE(game.target());
-    const int32_t target = *game.target();
+    PlayToOver({}, 528);
+    EXPECT_EQ(game.view().answerCount, AnswerCount::Counts);
 
-    const std::optional<solver::AnswerCheck> broken = game.checkAnswer("100 + 7");
-    ASSERT_TRUE(broken);
-    EXPECT_FALSE(broken->Valid());
-    ASSERT_TRUE(game.checkAnswer("100 x 10")->Valid());
-    ASSERT_TRUE(game.checkAnswer("75 + 50")->Valid());
-    EXPECT_FALSE(game.checkAnswer("75 / 0")->Valid()) << "a broken answer leaves the last valid one";
-    EXPECT_TRUE(heard.rounds.empty());
+    ASSERT_TRUE(game.checkAnswer("100 + 7"));
+    EXPECT_FALSE(heard.checks.back().first.Valid());
+    ASSERT_TRUE(game.checkAnswer("(100+10)x2"));
+    EXPECT_FALSE(heard.checks.back().first.Valid()) << "10 is dealt twice, 2 not at all";
+    EXPECT_EQ(game.view().answerCount, AnswerCount::Counts) << "refused checks reveal nothing";
+    EXPECT_FALSE(game.view().best);
 
-    // Once the game's answers are shown, a check still tells the player
-    // what an answer is worth but no longer counts for the round.
-    EXPECT_TRUE(game.answerCounts());
+    ASSERT_TRUE(game.checkAnswer("10 x 50 + 25"));
+    EXPECT_TRUE(heard.checks.back().first.Valid());
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::Counts);
+    ASSERT_TRUE(BestArrives());
+    EXPECT_EQ(game.view().best->target, 528);
+    EXPECT_FALSE(game.view().best->exact);
+    EXPECT_EQ(game.view().answerCount, AnswerCount::BestShown);
+
+    ASSERT_TRUE(game.checkAnswer("10 x 50 + 25 + 3"));
+    EXPECT_FALSE(heard.checks.back().first.Valid());
+    ASSERT_TRUE(game.checkAnswer("(10 + 10) x 25 + 75"));
+    EXPECT_TRUE(heard.checks.back().first.Valid());
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::BestShown)
+        << "a copy of the best possible earns nothing";
+
     ASSERT_TRUE(game.showAnswers());
     ASSERT_TRUE(SearchEnds());
-    EXPECT_FALSE(game.answerCounts());
-    ASSERT_TRUE(game.checkAnswer("100 + 75")->Valid());
-
+    EXPECT_EQ(game.view().answerCount, AnswerCount::AnswersShown);
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 1u);
     const FinishedRound &round = heard.rounds[0];
     EXPECT_EQ(round.numbers, (Slots{100, 75, 50, 25, 10, 10}));
-    EXPECT_EQ(round.target, target);
+    EXPECT_EQ(round.target, 528);
     EXPECT_FALSE(round.manual);
-    EXPECT_EQ(round.secondsUsed, 0);
-    EXPECT_EQ(round.answer, "75 + 50");
-    EXPECT_EQ(round.score, solver::ScoreFor(125, target));
+    EXPECT_EQ(round.secondsUsed, 1);
+    EXPECT_EQ(round.answer, "10 x 50 + 25");
+    EXPECT_EQ(round.score, solver::ScoreFor(525, 528));
 
     // A new deal that was never played, and shutting down twice, add nothing.
     game.shutDown();
@@ -455,19 +628,34 @@ TEST_F(GameTest, TheAnswerCheckedLastIsTheRoundsAndEachRoundIsReportedOnce)
     EXPECT_EQ(heard.rounds.size(), 1u);
 }
 
-TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReportedWithoutAnAnswer)
+TEST_F(GameTest, ShownAnswersFixTheRoundsAnswerAndAnEmptyListShowsTheBestPossible)
+{
+    PlayToOver({3, 3, 2, 2, 1, 1}, 968);
+    ASSERT_TRUE(game.showAnswers());
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_TRUE(game.answers().empty());
+    ASSERT_TRUE(BestArrives()) << "nothing in the list: the best possible instead";
+    ASSERT_EQ(game.view().best->nearest.size(), 1u);
+    EXPECT_EQ(game.view().best->nearest[0].value, 81);
+    ASSERT_TRUE(game.checkAnswer("(3+3)x(2+2)x(1+1)"));
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::AnswersShown);
+    ASSERT_TRUE(game.playAgain());
+    ASSERT_EQ(heard.rounds.size(), 1u);
+    EXPECT_FALSE(heard.rounds[0].answer);
+}
+
+TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
 {
     GameSettings s = game.settings();
     s.timeAllowed = 30;
     s.noSounds = true;
-    s.lowestTarget = s.highestTarget = 500;
     game.setSettings(s);
+    FixTarget(500);
     Pick({100, 75, 50, 25, 10, 10});
     ASSERT_TRUE(game.start());
-    while (game.rollStep()) {
-    }
+    Roll();
     for (int i = 0; i < 12; ++i)
-        ASSERT_TRUE(game.tick());
+        Tick();
     ASSERT_TRUE(game.stop());
     ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968)); // replaces the round stopped at 12 s
     ASSERT_EQ(heard.rounds.size(), 1u);
@@ -475,8 +663,10 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReportedWithoutAnAnswer)
     EXPECT_FALSE(heard.rounds[0].answer);
     EXPECT_EQ(heard.rounds[0].score, solver::Score{});
 
-    // Answers may be checked while the manual setup's search runs.
+    // A manual round's answer is kept as a manual round's, and says it
+    // counts for no points.
     ASSERT_TRUE(game.checkAnswer("(3+3)x(2+2)x(1+1)"));
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::ManualSetup);
     ASSERT_TRUE(SearchEnds());
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 2u);
@@ -489,10 +679,9 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReportedWithoutAnAnswer)
     // A clock that runs out uses the whole time.
     Pick({100, 75, 50, 25, 10, 10});
     ASSERT_TRUE(game.start());
-    while (game.rollStep()) {
-    }
+    Roll();
     while (game.phase() == GamePhase::Running)
-        ASSERT_TRUE(game.tick());
+        Tick();
     EXPECT_TRUE(game.timeIsUp());
     game.shutDown();
     ASSERT_EQ(heard.rounds.size(), 3u);

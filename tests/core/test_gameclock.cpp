@@ -18,7 +18,7 @@ struct GameRun
 // Ticks from START until time is up; timeAllowed(tick) gives the setting in
 // force at that tick, so a test can change it mid-game.
 template <typename TimeAllowedAt>
-GameRun Play(TimeAllowedAt timeAllowed, Flag noSounds, int16_t startTicks = 0, int limit = 1000)
+GameRun Play(TimeAllowedAt timeAllowed, bool noSounds, int16_t startTicks = 0, int limit = 1000)
 {
     GameRun run;
     int16_t ticks = startTicks;
@@ -42,13 +42,13 @@ TEST(ClockTick, MusicAndTimeUpForEachTimeAllowed)
     struct Case
     {
         int16_t timeAllowed;
-        Flag noSounds;
+        bool noSounds;
         std::vector<int> music;
         int timeUp;
     } cases[] = {
-        {25, kFalse, {}, 25}, // too short for the music
-        {30, kFalse, {1}, 30},  {45, kFalse, {16}, 45}, {60, kFalse, {31}, 60},
-        {90, kFalse, {61}, 90}, {30, kTrue, {}, 30},    {60, kTrue, {}, 60},
+        {25, false, {}, 25}, // too short for the music
+        {30, false, {1}, 30},  {45, false, {16}, 45}, {60, false, {31}, 60},
+        {90, false, {61}, 90}, {30, true, {}, 30},    {60, true, {}, 60},
     };
     for (const Case &c : cases) {
         const GameRun run = Play([&](int) { return c.timeAllowed; }, c.noSounds);
@@ -62,7 +62,7 @@ TEST(ClockTick, LoweringTheTimeAllowedMidGameWrapsTheCount)
 {
     // 45 ticks into a 60-second game the setting drops to 30: the next tick
     // gives 46 mod 31 = 15 and time is up 15 ticks later.
-    const GameRun run = Play([](int) { return int16_t{30}; }, kFalse, 45);
+    const GameRun run = Play([](int) { return int16_t{30}; }, false, 45);
     ASSERT_FALSE(run.faces.empty());
     EXPECT_EQ(run.faces.front(), 15);
     EXPECT_EQ(run.timeUpTick, 16);
@@ -72,11 +72,11 @@ TEST(ClockTick, LoweringTheTimeAllowedMidGameWrapsTheCount)
 TEST(ClockTick, ExtremeTimeAllowedNeverDividesByZeroOrWraps)
 {
     // -1 would make the divisor 0: the game ends on its first tick.
-    const TickOutcome zero = ClockTick(0, -1, kFalse);
+    const TickOutcome zero = ClockTick(0, -1, false);
     EXPECT_TRUE(zero.timeUp);
     EXPECT_EQ(zero.clockTicks, 0);
 
-    const TickOutcome wide = ClockTick(32766, 32767, kTrue);
+    const TickOutcome wide = ClockTick(32766, 32767, true);
     EXPECT_TRUE(wide.timeUp);
     EXPECT_EQ(wide.faceValue, 32767);
 }

@@ -17,34 +17,36 @@
 
 namespace {
 
-// Hears the targets the roll shows; nothing else.
+// Hears the targets the roll shows, one for each of its steps.
 class TargetRecorder : public GameListener
 {
 public:
     std::vector<int32_t> targets;
 
-    void dealt() override {}
-    void tileTaken(int) override {}
-    void slotsChanged(const std::array<int32_t, kSlotCount> &) override {}
-    void boardCleared() override {}
-    void phaseChanged(GamePhase) override {}
-    void targetChanged(std::optional<int32_t> t) override
+    void changed(const GameView &v) override
     {
-        if (t)
-            targets.push_back(*t);
+        if (v.target && (v.targetRolling || rolling_))
+            targets.push_back(*v.target);
+        rolling_ = v.targetRolling;
     }
-    void clockChanged(int16_t) override {}
-    void musicStarted() override {}
-    void musicStopped() override {}
-    void answersCleared() override {}
-    void answersAdded(const std::vector<std::string> &) override {}
-    void searchStatusChanged(const std::string &) override {}
+
+private:
+    bool rolling_ = false;
 };
+
+// The round says that no target of the range could be reached.
+bool NoReachableTarget(const Game &game)
+{
+    return game.view().status.kind == StatusLine::Kind::NoReachableTarget;
+}
 
 // A game with a counting seed source, so every run deals and rolls alike.
 struct SeededGame
 {
-    explicit SeededGame(const GameSettings &settings) : game(settings, random) { game.setListener(&heard); }
+    explicit SeededGame(const GameSettings &settings) : game(settings, random, time)
+    {
+        game.setListener(&heard);
+    }
 
     // Picks tiles holding these values, rolls to the end and stops; returns
     // the final target.
@@ -59,8 +61,7 @@ struct SeededGame
         }
         EXPECT_TRUE(game.start());
         heard.targets.clear();
-        while (game.rollStep()) {
-        }
+        time.advance(kTargetRollSteps * Game::kRollStepMs);
         EXPECT_EQ(heard.targets.size(), std::size_t{kTargetRollSteps});
         EXPECT_TRUE(game.stop());
         return heard.targets.empty() ? 0 : heard.targets.back();
@@ -68,6 +69,7 @@ struct SeededGame
 
     uint64_t seed = 7;
     RandomGenerator random{[this] { return seed++; }};
+    ManualTimeSource time;
     Game game;
     TargetRecorder heard;
 };
@@ -99,7 +101,7 @@ TEST(SolvableDealsRoll, WithTheOptionOffTheRollIsTheUsualOne)
         SeededGame g(Options(false, foundOnly));
         g.Round(kFirstSix);
         EXPECT_EQ(g.heard.targets, kUsualRoll) << "found only " << foundOnly;
-        EXPECT_FALSE(g.game.noReachableTarget());
+        EXPECT_FALSE(NoReachableTarget(g.game));
     }
 }
 
@@ -113,7 +115,7 @@ TEST(SolvableDealsRoll, OnlyTheLastStepIsDrawnFromTheReachableTargets)
         const std::vector<int32_t> reachable = solver::ReachableTargets(
             kFirstSix, 101, 999, foundOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete);
         EXPECT_TRUE(std::binary_search(reachable.begin(), reachable.end(), last)) << last;
-        EXPECT_FALSE(g.game.noReachableTarget());
+        EXPECT_FALSE(NoReachableTarget(g.game));
     }
 }
 
@@ -170,11 +172,11 @@ TEST(SolvableDealsRoll, WithNothingReachableTheRollIsTheUsualOneAndSaysSo)
             g.Round(numbers);
             usual.Round(numbers);
             EXPECT_EQ(g.heard.targets, usual.heard.targets) << "round " << round;
-            EXPECT_TRUE(g.game.noReachableTarget());
-            EXPECT_FALSE(usual.game.noReachableTarget());
+            EXPECT_TRUE(NoReachableTarget(g.game));
+            EXPECT_FALSE(NoReachableTarget(usual.game));
             ASSERT_TRUE(g.game.playAgain());
             ASSERT_TRUE(usual.game.playAgain());
-            EXPECT_FALSE(g.game.noReachableTarget()) << "a new deal clears it";
+            EXPECT_FALSE(NoReachableTarget(g.game)) << "a new deal clears it";
         }
     }
 }

@@ -31,14 +31,16 @@ protected:
 
 struct Expected
 {
-    int16_t timeAllowed, noSounds, lowest, highest, interval;
+    int16_t timeAllowed;
+    bool noSounds;
+    int16_t lowest, highest, interval;
 };
 
 // The settings the main window was given.
 void ExpectSettings(const GameSettings &got, const Expected &want, const std::string &context)
 {
     EXPECT_EQ(got.timeAllowed, want.timeAllowed) << context;
-    EXPECT_EQ(got.noSounds ? kTrue : kFalse, want.noSounds) << context;
+    EXPECT_EQ(got.noSounds, want.noSounds) << context;
     EXPECT_EQ(got.lowestTarget, want.lowest) << context;
     EXPECT_EQ(got.highestTarget, want.highest) << context;
     EXPECT_EQ(got.timerInterval, want.interval) << context;
@@ -62,7 +64,7 @@ TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
             },
     });
     EXPECT_EQ(steps, (std::vector<std::string>{"agreement", "main window"}));
-    ExpectSettings(given, {30, kFalse, 101, 999, 1000}, "first run");
+    ExpectSettings(given, {30, false, 101, 999, 1000}, "first run");
 
     EXPECT_TRUE(Settings().keyExists()) << "the key exists now";
     const std::string text = StoredText();
@@ -77,7 +79,7 @@ TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
         Main(StartupWindows{.showAgreement = [&] { steps.push_back("agreement"); },
                             .showMainWindow = [&](const GameSettings &) { steps.push_back("main window"); }});
     EXPECT_EQ(steps, (std::vector<std::string>{"main window"}));
-    ExpectSettings(later, {30, kFalse, 101, 999, 950}, "empty key");
+    ExpectSettings(later, {30, false, 101, 999, 950}, "empty key");
 }
 
 struct LaterRunCase
@@ -89,35 +91,35 @@ struct LaterRunCase
 TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
 {
     const LaterRunCase cases[] = {
-        {"", {30, kFalse, 101, 999, 950}},
-        {"\"TimerInterval\" = number:900\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimerInterval\" = number:1200\n", {30, kFalse, 101, 999, 1200}},
-        {"\"TimerInterval\" = number:950\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:0\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:6\n", {60, kFalse, 101, 999, 950}},
-        {"\"NoSounds\" = number:1\n", {30, kTrue, 101, 999, 950}},
-        {"\"NoSounds\" = number:0\n", {30, kFalse, 101, 999, 950}},
-        {"\"LowestTarget\" = number:0\n", {30, kFalse, 101, 999, 950}},
-        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", {30, kFalse, 500, 999, 950}},
-        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", {30, kFalse, 500, 500, 950}},
-        {"\"HighestTarget\" = number:100\n", {30, kFalse, 101, 999, 950}},
+        {"", {30, false, 101, 999, 950}},
+        {"\"TimerInterval\" = number:900\n", {30, false, 101, 999, 950}},
+        {"\"TimerInterval\" = number:1200\n", {30, false, 101, 999, 1200}},
+        {"\"TimerInterval\" = number:950\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:0\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:6\n", {60, false, 101, 999, 950}},
+        {"\"NoSounds\" = number:1\n", {30, true, 101, 999, 950}},
+        {"\"NoSounds\" = number:0\n", {30, false, 101, 999, 950}},
+        {"\"LowestTarget\" = number:0\n", {30, false, 101, 999, 950}},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:400\n", {30, false, 500, 999, 950}},
+        {"\"LowestTarget\" = number:500\n\"HighestTarget\" = number:500\n", {30, false, 500, 500, 950}},
+        {"\"HighestTarget\" = number:100\n", {30, false, 101, 999, 950}},
         // Values the settings dialog cannot show read as missing, as they do
         // there: a time outside the list, a tick outside the slider, targets
         // outside the three-digit boxes.
-        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:-7\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:9\n\"TimerInterval\" = number:3000\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:-6\n\"HighestTarget\" = number:1000\n", {30, kFalse, 101, 999, 950}},
+        {"\"LowestTarget\" = number:-5\n\"HighestTarget\" = number:-7\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:9\n\"TimerInterval\" = number:3000\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:-6\n\"HighestTarget\" = number:1000\n", {30, false, 101, 999, 950}},
         // Kinds of value the program never writes.
-        {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, kFalse, 200, 999, 950}},
-        {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = binary:03 00 00 00\n", {45, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = binary:03 00 00 00 00 00 00 00\n", {30, kFalse, 101, 999, 950}},
-        {"\"NoSounds\" = type7:31 00 00\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, false, 200, 999, 950}},
+        {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = binary:03 00 00 00\n", {45, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = binary:03 00 00 00 00 00 00 00\n", {30, false, 101, 999, 950}},
+        {"\"NoSounds\" = type7:31 00 00\n", {30, false, 101, 999, 950}},
         // Numbers beyond the 16-bit fields fall back to the field's default.
-        {"\"TimerInterval\" = number:40000\n\"LowestTarget\" = number:70000\n", {30, kFalse, 101, 999, 950}},
-        {"\"NoSounds\" = number:65536\n\"HighestTarget\" = number:-40000\n", {30, kFalse, 101, 999, 950}},
-        {"\"TimeAllowed\" = number:7000\n", {30, kFalse, 101, 999, 950}}, // 35030 s does not fit
-        {"\"TimeAllowed\" = number:-2\n", {30, kFalse, 101, 999, 950}},
+        {"\"TimerInterval\" = number:40000\n\"LowestTarget\" = number:70000\n", {30, false, 101, 999, 950}},
+        {"\"NoSounds\" = number:65536\n\"HighestTarget\" = number:-40000\n", {30, false, 101, 999, 950}},
+        {"\"TimeAllowed\" = number:7000\n", {30, false, 101, 999, 950}}, // 35030 s does not fit
+        {"\"TimeAllowed\" = number:-2\n", {30, false, 101, 999, 950}},
     };
     for (const LaterRunCase &c : cases) {
         Store(c.stored);
@@ -192,7 +194,7 @@ TEST_F(StartupTest, AnUnusableSettingsFileIsNamedOnStandardErrorAndLeftAlone)
     EXPECT_EQ(errors, "tarrowin: settings file " + settings.file().string() +
                           " not used: it is a named pipe, not a regular file; the built-in settings apply\n");
     EXPECT_EQ(agreements, 1) << "the key cannot be seen, so this counts as a first run";
-    ExpectSettings(given, {30, kFalse, 101, 999, 1000}, "unusable file");
+    ExpectSettings(given, {30, false, 101, 999, 1000}, "unusable file");
     EXPECT_EQ(std::filesystem::symlink_status(settings.file()).type(), std::filesystem::file_type::fifo);
 }
 

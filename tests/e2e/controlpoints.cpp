@@ -52,22 +52,19 @@ int main(int argc, char **argv)
         MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
         // Places the client area below the menu bar, as showing the window would.
         w.QWidget::layout()->activate();
+        auto named = [&](const QString &name) { return w.findChild<QWidget *>(name); };
         for (int i = 0; i < kTileCount; ++i)
-            place(QStringLiteral("btnPick%1").arg(i), w.tiles_[i]);
+            place(QStringLiteral("btnPick%1").arg(i), named(QStringLiteral("btnPick(%1)").arg(i)));
         for (int i = 0; i < kSlotCount; ++i)
-            place(QStringLiteral("Label2_%1").arg(i), w.slots_[i]);
-        place(QStringLiteral("lbTarget"), w.targetDisplay_);
-        place(QStringLiteral("Command1"), w.startButton_);
-        place(QStringLiteral("cmdAnswer"), w.answerButton_);
-        place(QStringLiteral("LBa"), w.statusLabel_);
-        place(QStringLiteral("List1"), w.answerList_);
-        place(QStringLiteral("cp1"), w.clockFace_);
+            place(QStringLiteral("Label2_%1").arg(i), named(QStringLiteral("Label2(%1)").arg(i)));
+        for (const char *name : {"lbTarget", "Command1", "cmdAnswer", "LBa", "List1", "cp1"})
+            place(QString::fromLatin1(name), named(QString::fromLatin1(name)));
 
         const QMenuBar *bar = w.menuBar();
         const QPoint at = bar->mapTo(&w, QPoint(0, 0));
-        print(QStringLiteral("mnuSettings"), bar->actionGeometry(w.settingsAction_).translated(at));
-        print(QStringLiteral("mnuSetup"), bar->actionGeometry(w.manualSetupAction_).translated(at));
-        print(QStringLiteral("mnuAbout"), bar->actionGeometry(w.aboutAction_).translated(at));
+        for (const char *name : {"mnuSettings", "mnuSetup", "mnuAbout"})
+            print(QString::fromLatin1(name),
+                  bar->actionGeometry(w.findChild<QAction *>(QString::fromLatin1(name))).translated(at));
     }
     {
         SettingsDialog s;

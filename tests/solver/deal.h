@@ -33,7 +33,7 @@ inline std::vector<DealtGame> DealGames(int count, uint64_t seed = 20240611)
     std::vector<DealtGame> games;
     games.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int g = 0; g < count; ++g) {
-        BoardTags tags;
+        Board tags;
         DealBoard(tags, random);
         std::array<int, kTileCount> tiles{};
         std::iota(tiles.begin(), tiles.end(), 0);
@@ -43,7 +43,7 @@ inline std::vector<DealtGame> DealGames(int count, uint64_t seed = 20240611)
             const int chosen = pick + static_cast<int>(random.Next() * left);
             std::swap(tiles[static_cast<size_t>(pick)], tiles[static_cast<size_t>(chosen)]);
             game.numbers[static_cast<size_t>(pick)] =
-                std::stoi(tags[static_cast<size_t>(tiles[static_cast<size_t>(pick)])]);
+                tags[static_cast<size_t>(tiles[static_cast<size_t>(pick)])];
         }
         std::sort(game.numbers.begin(), game.numbers.end(), std::greater<>());
         random.Randomize();

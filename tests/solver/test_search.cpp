@@ -64,7 +64,7 @@ TEST(Search, WorkedExampleGivesItsThreeAnswersInOrder)
                 ElementsAre("(((10+9)x(2+1))x2)-1", "(((9+2)x10)+2)+1", "(((9+2)x10)+1)+2"));
     EXPECT_EQ(solver.CombinationCount(), 77559);
     EXPECT_TRUE(report.finished);
-    EXPECT_EQ(report.status, "Searched 77559 combinations: \n3 answers found.");
+    EXPECT_EQ(solver::ReportText(report), "Searched 77559 combinations: \n3 answers found.");
     EXPECT_EQ(solver.SearchRunning(), -1);
     ASSERT_FALSE(host.progress.empty());
     EXPECT_EQ(host.progress.back(), 77559);
@@ -92,8 +92,9 @@ TEST(Search, KnownGamesGiveTheirCountsAndAnswers)
         const solver::SearchReport report = solver.SolveTarget(c.numbers, c.target, host);
         EXPECT_EQ(solver.CombinationCount(), c.combinations) << c.target;
         EXPECT_EQ(host.AnswerCount(), c.answers) << c.target;
-        EXPECT_EQ(report.status, "Searched " + std::to_string(c.combinations) + " combinations: \n" +
-                                     std::to_string(c.answers) + " answers found.");
+        EXPECT_EQ(solver::ReportText(report), "Searched " + std::to_string(c.combinations) +
+                                                  " combinations: \n" + std::to_string(c.answers) +
+                                                  " answers found.");
     }
 }
 
@@ -181,7 +182,7 @@ TEST(Search, StopTakesEffectAtTheNextCheckPoint)
         };
         const solver::SearchReport report = solver.SolveTarget(c.numbers, c.target, host);
         EXPECT_FALSE(report.finished);
-        EXPECT_EQ(report.status,
+        EXPECT_EQ(solver::ReportText(report),
                   "Search Stopped at combination " + std::to_string(c.count) + "\n1 answers found.");
         EXPECT_EQ(solver.SearchRunning(), 0);
         EXPECT_THAT(host.Answers().Entries(), ElementsAreArray(c.answers)) << c.target;
@@ -196,7 +197,7 @@ TEST(Search, StopInTheFirstYieldSearchesNothing)
     RecordingHost host;
     host.onYield = [&](int) { solver.Stop(); };
     const solver::SearchReport report = solver.SolveTarget(kWorkedNumbers, 113, host);
-    EXPECT_EQ(report.status, "Search Stopped at combination 0\n0 answers found.");
+    EXPECT_EQ(solver::ReportText(report), "Search Stopped at combination 0\n0 answers found.");
     EXPECT_THAT(host.progress, IsEmpty());
 }
 
@@ -214,12 +215,12 @@ TEST(Search, RestartAfterAStopKeepsEarlierAnswers)
     const solver::SearchReport stopped = solver.SolveTarget(kWorkedNumbers, 113, host);
     EXPECT_FALSE(stopped.finished);
     EXPECT_THAT(host.Answers().Entries(), ElementsAre("(((10+9)x(2+1))x2)-1"));
-    EXPECT_THAT(stopped.status, ::testing::EndsWith("\n1 answers found."));
+    EXPECT_THAT(solver::ReportText(stopped), ::testing::EndsWith("\n1 answers found."));
 
     host.onYield = nullptr;
     solver.ResetCombinationCount();
     const solver::SearchReport finished = solver.SolveTarget(kWorkedNumbers, 113, host);
-    EXPECT_EQ(finished.status, "Searched 77559 combinations: \n3 answers found.");
+    EXPECT_EQ(solver::ReportText(finished), "Searched 77559 combinations: \n3 answers found.");
     EXPECT_THAT(host.Answers().Entries(),
                 ElementsAre("(((10+9)x(2+1))x2)-1", "(((9+2)x10)+2)+1", "(((9+2)x10)+1)+2"));
     EXPECT_FALSE(host.appendedTwice);

@@ -115,9 +115,3 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *e)
     }
     return QDialog::eventFilter(watched, e);
 }
-
-void ShowAboutDialog(QWidget *parent)
-{
-    AboutDialog dialog(parent);
-    dialog.exec();
-}

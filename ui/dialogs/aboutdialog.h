@@ -36,6 +36,3 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 };
-
-// Shows the About box modally; it is destroyed when it closes.
-void ShowAboutDialog(QWidget *parent = nullptr);

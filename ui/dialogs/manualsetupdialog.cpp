@@ -224,10 +224,3 @@ void ManualSetupDialog::findClicked()
     chosen_ = setup;
     accept();
 }
-
-std::optional<ManualSetup> ShowManualSetupDialog(QWidget *parent)
-{
-    ManualSetupDialog dialog(parent);
-    dialog.exec();
-    return dialog.chosen();
-}

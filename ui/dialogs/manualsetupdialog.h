@@ -6,8 +6,8 @@
 // the dialog with them as its result, which the main window hands to its
 // game.
 
+#include "core/game.h"
 #include "ui/dialogs/manualchoice.h"
-#include "ui/main/mainwindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -88,7 +88,3 @@ private:
 
     std::optional<ManualSetup> chosen_;
 };
-
-// Shows the manual setup modally and returns its result; it is destroyed
-// when it closes.
-std::optional<ManualSetup> ShowManualSetupDialog(QWidget *parent = nullptr);

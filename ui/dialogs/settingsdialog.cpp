@@ -8,7 +8,6 @@
 #include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/settingsvalues.h"
-#include "ui/main/mainwindow.h"
 #include "ui/screen.h"
 
 #include <QCheckBox>
@@ -331,11 +330,4 @@ void SettingsDialog::buttonClicked(int index)
     emit applied(settings_);
     if (index == 1)
         accept();
-}
-
-void ShowSettingsDialog(MainWindow &window)
-{
-    SettingsDialog dialog(&window, window.game().settings());
-    QObject::connect(&dialog, &SettingsDialog::applied, &window, &MainWindow::applySettings);
-    dialog.exec();
 }

@@ -103,9 +103,3 @@ private:
     // The check boxes, each with the setting it shows and sets.
     std::vector<std::pair<QCheckBox *, bool GameSettings::*>> switches_;
 };
-
-class MainWindow;
-
-// Shows the settings dialog modally over the main window, which takes the
-// settings it puts in force; it is destroyed when it closes.
-void ShowSettingsDialog(MainWindow &window);

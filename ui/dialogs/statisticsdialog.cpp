@@ -122,9 +122,3 @@ void StatisticsDialog::reset()
     note_->setText(QStringLiteral("The old record was kept as %1.").arg(QString::fromStdString(*backup)));
     note_->setVisible(true);
 }
-
-void ShowStatisticsDialog(const QString &roundsFile, QWidget *parent)
-{
-    StatisticsDialog dialog(roundsFile, parent);
-    dialog.exec();
-}

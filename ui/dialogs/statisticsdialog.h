@@ -38,6 +38,3 @@ private:
     QPushButton *resetButton_ = nullptr;
     QMessageBox *question_ = nullptr;
 };
-
-// Shows the statistics of the rounds file at roundsFile until closed.
-void ShowStatisticsDialog(const QString &roundsFile, QWidget *parent = nullptr);

@@ -50,7 +50,12 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
 
     checkButton_ = new QPushButton(QStringLiteral("Check"), this);
     checkButton_->setObjectName(QStringLiteral("checkButton"));
-    connect(checkButton_, &QPushButton::clicked, this, &AnswerEntry::checkRequested);
+    // A click leaves the keyboard in the entry; Return there checks too.
+    checkButton_->setFocusPolicy(Qt::TabFocus);
+    connect(checkButton_, &QPushButton::clicked, this, [this] {
+        focusEntry();
+        emit checkRequested();
+    });
 
     for (std::size_t i = 0; i < kOperatorKeys.size(); ++i) {
         const OperatorKey &key = kOperatorKeys[i];
@@ -66,12 +71,15 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
                 stepBack();
             else
                 appendOperator(op);
+            focusEntry();
         });
         operatorButtons_[i] = button;
     }
 
     resultLine_ = new QLabel(this);
     resultLine_->setObjectName(QStringLiteral("resultLine"));
+    resultLine_->setWordWrap(true);
+    resultLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLine_->setFocusPolicy(Qt::TabFocus);
     bestLine_ = new QLabel(this);
@@ -105,6 +113,7 @@ void AnswerEntry::place(const Layout &layout)
 
 void AnswerEntry::clear()
 {
+    checked_ = false;
     edit_->clear();
     resultLine_->clear();
     resultLine_->setToolTip(QString());
@@ -163,14 +172,34 @@ void AnswerEntry::stepBack()
     edit_->setCursorPosition(int(text.size()));
 }
 
-void AnswerEntry::showCheck(const solver::AnswerCheck &check, bool counts)
+namespace {
+
+// Why a valid answer is not the round's, as the result line says it.
+QString NotCounted(AnswerCount count)
 {
+    switch (count) {
+    case AnswerCount::Counts:
+        break;
+    case AnswerCount::ClockNeverRan:
+        return QStringLiteral(" (not counted: the clock never ran)");
+    case AnswerCount::AnswersShown:
+        return QStringLiteral(" (not counted: the answers were shown)");
+    case AnswerCount::BestShown:
+        return QStringLiteral(" (not counted: the best possible was shown)");
+    case AnswerCount::ManualSetup:
+        return QStringLiteral(" (not counted: a manual setup)");
+    }
+    return {};
+}
+
+} // namespace
+
+void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
+{
+    checked_ = true;
     QPalette palette = resultLine_->palette();
     if (check.Valid()) {
-        QString line = QString::fromStdString(solver::ResultLine(check.score));
-        if (!counts)
-            line += QStringLiteral(" (not counted: the answers were shown)");
-        resultLine_->setText(line);
+        resultLine_->setText(QString::fromStdString(solver::ResultLine(check.score)) + NotCounted(count));
         palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
     } else {
         resultLine_->setText(QString::fromStdString(check.message));
@@ -187,6 +216,20 @@ void AnswerEntry::showCheck(const solver::AnswerCheck &check, bool counts)
     resultLine_->setToolTip(resultLine_->text());
 }
 
+void AnswerEntry::showTimeUp(bool timeUp)
+{
+    if (checked_)
+        return;
+    const QString text = timeUp ? QStringLiteral("Time is up.") : QString();
+    if (resultLine_->text() == text)
+        return;
+    QPalette palette = resultLine_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    resultLine_->setPalette(palette);
+    resultLine_->setText(text);
+    resultLine_->setToolTip(text);
+}
+
 void AnswerEntry::showBest(const QString &line)
 {
     bestLine_->setText(line);
@@ -196,4 +239,9 @@ void AnswerEntry::showBest(const QString &line)
 void AnswerEntry::focusEntry()
 {
     edit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool AnswerEntry::entryHasFocus() const
+{
+    return edit_->hasFocus();
 }

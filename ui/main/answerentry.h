@@ -8,6 +8,7 @@
 // line. The window checks the text through the game and hands the outcome
 // back; this widget only edits and shows.
 
+#include "core/game.h"
 #include "core/layout.h"
 #include "solver/answercheck.h"
 
@@ -45,18 +46,14 @@ public:
 
     // The outcome of a check: the result line, or the broken rule with its
     // place marked in the entry. A valid answer that does not count for the
-    // round (the answers were shown) says so.
-    void showCheck(const solver::AnswerCheck &check, bool counts = true);
+    // round says why.
+    void showCheck(const solver::AnswerCheck &check, AnswerCount count);
+    // The result line before any check: that the time is up, or nothing.
+    void showTimeUp(bool timeUp);
     void showBest(const QString &line);
 
     void focusEntry();
-
-    // -- Widgets
-    QLineEdit *edit_ = nullptr;
-    QPushButton *checkButton_ = nullptr;
-    std::array<QPushButton *, 7> operatorButtons_{}; // + - x / ( ) step back
-    QLabel *resultLine_ = nullptr;
-    QLabel *bestLine_ = nullptr;
+    bool entryHasFocus() const;
 
 signals:
     // Return in the entry or the Check button.
@@ -65,4 +62,11 @@ signals:
 
 private:
     void append(const QString &token);
+
+    QLineEdit *edit_ = nullptr;
+    QPushButton *checkButton_ = nullptr;
+    std::array<QPushButton *, 7> operatorButtons_{}; // + - x / ( ) step back
+    QLabel *resultLine_ = nullptr;
+    QLabel *bestLine_ = nullptr;
+    bool checked_ = false; // the result line holds a check's outcome
 };

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window, captioned "The Kelvaro": the board of number tiles, the
-// six number slots, the target display, the clock face, the game and answer
-// buttons, the search status and the answer list, and the menu bar.
+// The main window, captioned "The Kelvaro": the menu bar and the game's
+// keys, and on its client area three parts (ui/main): the board of tiles
+// with its START button (TileBoard), the target, the number slots and the
+// clock face (TargetAndClock), and the answer button, status line, answer
+// list and answer entry (AnswerPanel).
 //
-// The window owns one Game (core/game.h). It forwards the player's clicks to
-// the game and shows what the game reports through GameListener; it never
-// reads game state back out of a widget. Three timers drive the game: the
-// target roll, the clock, and a frame timer that takes the search worker's
-// answers and progress at most once per frame while a search runs.
+// The window owns one Game (core/game.h), which owns its round and its
+// time. The window forwards what the player does to the game, draws the
+// GameView the game hands it, and keeps no game state and no game timers
+// of its own. It lays its parts out from its client area's size (full
+// screen by default; a normal window on F11), plays the music the game
+// asks for, records the rounds the game finishes, and opens the dialogs of
+// its menu without a loop of their own: each answers when it closes.
 
-#include "controls/button/buttonex.h"
-#include "core/board.h"
 #include "core/game.h"
 #include "core/layout.h"
 #include "core/settings.h"
@@ -20,44 +22,35 @@
 #include "ui/main/roundrecorder.h"
 
 #include <QByteArray>
-#include <QImage>
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 
 class QAction;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTimer;
-class AnswerEntry;
-class ClockGauge;
-class GradientBox;
+class AnswerPanel;
+class QtTimeSource;
+class TargetAndClock;
+class TileBoard;
 
-// Six numbers and a target chosen in the manual setup.
-struct ManualSetup
-{
-    std::array<int32_t, kSlotCount> numbers{};
-    int32_t target = 0;
-};
+class MainWindow;
 
-// The dialogs the menu opens; an unset hook does nothing. They run modally
-// and give their results back; the window applies them through the game.
+// The dialogs the menu opens. Each hook makes its dialog with the window as
+// its parent and connects what the dialog reports (settings applied, a
+// manual setup chosen) to the window; the window opens it window-modal,
+// gives the keyboard back when it closes, and deletes it. An unset hook
+// does nothing.
 struct MainWindowDialogs
 {
-    // The settings dialog. Settings it applies reach the window through
-    // MainWindow::applySettings.
-    std::function<void()> showSettings;
-    // The manual setup: the numbers and target chosen, or nothing when it
-    // was closed without confirming.
-    std::function<std::optional<ManualSetup>()> showManualSetup;
-    std::function<void()> showAbout;
-    std::function<void()> showStatistics;
+    std::function<QDialog *(MainWindow &)> settings;
+    std::function<QDialog *(MainWindow &)> manualSetup;
+    std::function<QDialog *(MainWindow &)> about;
+    std::function<QDialog *(MainWindow &)> statistics;
 };
 
 class MainWindow : public QMainWindow, private GameListener
@@ -65,10 +58,11 @@ class MainWindow : public QMainWindow, private GameListener
     Q_OBJECT
 
 public:
-    // The game runs with `settings`. The sound goes to `sound`, or to the
-    // audio device when none is given.
+    // The game runs with `settings` on `time` (the window's own event-loop
+    // time when none is given). The sound goes to `sound`, or to the audio
+    // device when none is given.
     explicit MainWindow(const GameSettings &settings = Settings::builtIn(),
-                        std::unique_ptr<platform::SoundOutput> sound = nullptr);
+                        std::unique_ptr<platform::SoundOutput> sound = nullptr, TimeSource *time = nullptr);
     ~MainWindow() override;
 
     void setDialogs(MainWindowDialogs dialogs);
@@ -77,14 +71,20 @@ public:
     void setRoundsFile(const std::string &path);
     // Waits until the rounds finished so far are written.
     void flushRounds() { recorder_.flush(); }
-    // Puts new settings in force: the game's, the clock's tick and the clock
-    // face's seconds display.
+
+    // Puts new settings in force (the settings dialog's OK and Apply).
     void applySettings(const GameSettings &settings);
+    // A manual setup chosen in its dialog replaces the round.
+    void applyManualSetup(const ManualSetup &setup);
+    // The dialog open from the menu, if any.
+    QDialog *openDialog() const { return openDialog_; }
 
     // Lays the controls out for the client area's size. The window does it
     // itself whenever that size changes; a window that is not shown (the
     // previews) asks for it once its size is set.
     void layOut();
+    // The layout last applied, in twips.
+    const Layout &controlLayout() const { return layout_; }
 
     // The client area never gets smaller than this.
     static constexpr QSize kMinimumClientSize{640, 480};
@@ -97,60 +97,11 @@ public:
     // The mode, and the normal window's size and place as they are now.
     WindowPlacement placement() const;
 
-    // -- Input, as the widgets deliver it
-    void tileClicked(int tile);
-    void startClicked();
-    void answerClicked();
-    void manualSetupChosen();
-    // One tick of the clock timer.
-    void clockTicked();
-    // The player's answer: checks the entry's text.
-    void checkClicked();
-    // A click on slot `slot` puts its number into the answer.
-    void slotClicked(int slot);
+    Game &game() { return *game_; }
+    const Game &game() const { return *game_; }
 
-    // -- Widgets
-    GradientBox *numbersPanel_ = nullptr; // the slots and the target panel
-    GradientBox *targetPanel_ = nullptr;  // the frame round the target
-    QWidget *targetScreen_ = nullptr;     // the black screen behind the target
-    QLabel *targetDisplay_ = nullptr;
-    std::array<QLabel *, kSlotCount> slots_{};
-    QLabel *instructions_ = nullptr;
-    std::array<ButtonEx *, kTileCount> tiles_{};
-    QPushButton *startButton_ = nullptr;
-    QPushButton *answerButton_ = nullptr;
-    QLabel *statusLabel_ = nullptr;
-    QListWidget *answerList_ = nullptr;
-    AnswerEntry *answerEntry_ = nullptr;
-    ClockGauge *clockFace_ = nullptr;
-    QTimer *clockTimer_ = nullptr;
-    QTimer *rollTimer_ = nullptr;
-    QTimer *frameTimer_ = nullptr;
-    QAction *exitAction_ = nullptr;
-    QAction *settingsAction_ = nullptr;
-    QAction *manualSetupAction_ = nullptr;
-    QAction *aboutAction_ = nullptr;
-    QAction *statisticsAction_ = nullptr;
-    // Keys of the game that have no menu entry.
-    QAction *startKey_ = nullptr;   // START / STOP / PLAY AGAIN
-    QAction *answerKey_ = nullptr;  // Show Answer(s) / Stop Search
-    QAction *newGameKey_ = nullptr; // PLAY AGAIN, where it is offered
-    QAction *pickSmallKey_ = nullptr;
-    QAction *pickLargeKey_ = nullptr;
-    QAction *fullScreenKey_ = nullptr;
-
-    Game &game() { return game_; }
-    const Game &game() const { return game_; }
-    bool rolling() const { return game_.rolling(); }
-    bool searching() const { return game_.searching(); }
-
-    // The layout last applied, in twips.
-    const Layout &controlLayout() const { return layout_; }
-    // The design sizes and the title bar height the layout uses.
-    static DesignSizes designSizes();
-    static constexpr int kCaptionHeightPx = 18;
     // The decoded music; null when it could not be decoded. Decoding starts
-    // on its own thread when a game is started (or here, if nothing has
+    // on its own thread when a round is started (or here, if nothing has
     // started it yet); this waits for it.
     const platform::PcmAudio *music();
     // How long decoding the music took, in milliseconds (waits for it).
@@ -167,51 +118,57 @@ protected:
 
 private:
     // GameListener
-    void dealt() override;
-    void tileTaken(int tile) override;
-    void slotsChanged(const std::array<int32_t, kSlotCount> &numbers) override;
-    void boardCleared() override;
-    void phaseChanged(GamePhase phase) override;
-    void targetChanged(std::optional<int32_t> target) override;
-    void clockChanged(int16_t face) override;
-    void musicStarted() override;
-    void musicStopped() override;
+    void changed(const GameView &view) override;
     void answersCleared() override;
     void answersAdded(const std::vector<std::string> &answers) override;
-    void searchStatusChanged(const std::string &text) override;
+    void answerChecked(const solver::AnswerCheck &check, AnswerCount count) override;
+    void focusMoved(Focus focus) override;
+    void musicStarted() override;
+    void musicStopped() override;
     void roundFinished(const FinishedRound &round) override;
 
-    void createControls();
-    void createTiles(const QString &definitionFile);
+    void createMenu();
+    void createKeys();
+    // What the player did.
+    void tilePicked(int tile);
+    void tileKey(int tile, int key);
+    void startPressed();
+    void slotClicked(int slot);
+    void answerTextChanged(const QString &text);
+
+    // The keyboard: where it is, and moving it.
+    Focus currentFocus() const;
+    void applyFocus(Focus focus);
+
+    // Opens a dialog the menu asked for; see MainWindowDialogs.
+    void openMenuDialog(const std::function<QDialog *(MainWindow &)> &make);
+    void dialogClosed();
+
     void showWindowed();
-    // The layout again on the next resize or now, for another screen or scale.
+    // The layout again, for another screen or scale.
     void screenChanged();
     void loadMusic();
-    void rollStep();
-    void frame();
-    void updateManualSetupAction();
-    void createKeys();
-    // The keyboard: arrows among the tiles, Space or Return to pick one.
-    bool tileKey(int tile, int key);
-    void pickFirstOnBoard(int from, int to);
-    // Focus to the tile nearest `tile` still on the board, or to START once
-    // the board is clear.
-    void focusNearTile(int tile);
-    void focusForPhase(GamePhase phase);
-    // Accessible names that follow the game.
-    void updateTargetName();
-    void updateClockName();
-    void updateSlots();
-    void answerTextChanged();
-    // The best-possible line, worked out off this thread once per round.
-    void requestBestPossible();
-    void collectBestPossible();
-    // Runs a menu's dialog; a close that comes while it runs deletes the
-    // window only after it has returned.
-    void runDialog(const std::function<void()> &dialog);
+
+    std::unique_ptr<platform::SoundOutput> sound_;
+    std::unique_ptr<QtTimeSource> ownTime_;
+    TileBoard *board_ = nullptr;
+    TargetAndClock *targetAndClock_ = nullptr;
+    AnswerPanel *answerPanel_ = nullptr;
+    QAction *manualSetupAction_ = nullptr;
 
     MainWindowDialogs dialogs_;
-    std::unique_ptr<platform::SoundOutput> sound_;
+    QPointer<QDialog> openDialog_;
+    Focus focusBeforeDialog_;
+
+    Layout layout_;
+    QSize laidOutFor_; // the area the layout was last worked out for
+    WindowPlacement placement_;
+    bool watchingScreen_ = false;
+
+    // The slots the answer being typed takes, and the round they are of.
+    std::array<bool, kSlotCount> usedSlots_{};
+    int shownRound_ = -1;
+
     struct DecodedMusic
     {
         std::shared_ptr<const platform::PcmAudio> pcm;
@@ -220,16 +177,7 @@ private:
     const DecodedMusic &decodedMusic();
     QByteArray musicData_;
     std::shared_future<DecodedMusic> music_;
-    Layout layout_;
-    QSize laidOutFor_; // the area the layout was last worked out for
-    WindowPlacement placement_;
-    bool watchingScreen_ = false;
-    std::array<bool, kSlotCount> usedSlots_{};
-    std::future<std::string> bestPossible_;
-    bool bestRequested_ = false;
-    QTimer *bestTimer_ = nullptr;
+
     RoundRecorder recorder_;
-    bool inDialog_ = false;
-    bool closing_ = false;
-    Game game_; // last: destroyed first, so its search worker ends before the widgets
+    std::unique_ptr<Game> game_; // last: ends first, so its workers stop before the widgets go
 };

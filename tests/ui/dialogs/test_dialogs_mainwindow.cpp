@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialogs and the main window together: what applying the settings and
-// handing over a manual setup change on the game.
+// The dialogs and the main window together, through the menu: what applying
+// the settings and handing over a manual setup change on the game, and that
+// opening the settings, paging and cancelling leave the running clock alone.
 #include "controls/button/buttonex.h"
 #include "controls/gauge/clockgauge.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/gamedialogs.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/main/mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,130 +22,206 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <memory>
+#include <thread>
+
 namespace {
 
+template <typename T> T *Part(QObject &root, const char *name)
+{
+    T *found = root.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The main window with the game's own dialogs; its time moved by hand
+// unless `realTime`.
 class WithMainWindow : public DialogTest
 {
 protected:
+    void Open(bool realTime = false)
+    {
+        GameSettings silent = Settings::builtIn();
+        silent.noSounds = true;
+        window = std::make_unique<MainWindow>(silent, nullptr, realTime ? nullptr : &time);
+        window->setDialogs(GameDialogs(QString()));
+        window->show();
+    }
     void SetUp() override
     {
         DialogTest::SetUp();
-        GameSettings silent = Settings::builtIn();
-        silent.noSounds = true;
-        window = new MainWindow(silent);
-        window->show();
+        Open();
     }
     void TearDown() override
     {
-        delete window;
+        window.reset();
         DialogTest::TearDown();
     }
     MainWindow &main() { return *window; }
+    QAction *Menu(const char *name) { return Part<QAction>(main(), name); }
 
-    // Waits for the game's search to end.
+    // The dialog the menu opened.
+    template <typename D> D *Opened()
+    {
+        auto *dialog = qobject_cast<D *>(main().openDialog());
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+
     bool SearchEnds()
     {
         QElapsedTimer timer;
         timer.start();
-        while (main().searching() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return !main().searching();
+        while (main().game().searching() && timer.elapsed() < 10000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            time.advance(Game::kPollMs);
+            QCoreApplication::processEvents();
+        }
+        return !main().game().searching();
     }
 
     // Plays to the running clock.
     void StartClock()
     {
         for (int i = 0; main().game().phase() == GamePhase::Picking; ++i)
-            QTest::mouseClick(main().tiles_[i], Qt::LeftButton);
-        QTest::mouseClick(main().startButton_, Qt::LeftButton);
-        QElapsedTimer timer;
-        timer.start();
-        while (main().rolling() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            main().game().pickTile(i);
+        main().game().pressStart();
+        time.advance(kTargetRollSteps * Game::kRollStepMs);
     }
+    void Tick() { time.advance(*main().game().nextTickDue() - time.now()); }
 
-    MainWindow *window = nullptr;
+    ManualTimeSource time;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WithMainWindow, TimingOkMovesTheClockAndItsSecondsDisplay)
 {
-    ASSERT_FALSE(main().clockFace_->ShowValue());
-    SettingsDialog dialog(&main(), main().game().settings());
-    QObject::connect(&dialog, &SettingsDialog::applied, &main(), &MainWindow::applySettings);
-    Show(dialog);
-    dialog.tabs->setActiveTab(1);
-    dialog.showSecondsBox->setChecked(true);
-    dialog.noSoundsBox->setChecked(true);
-    dialog.timeList->setCurrentIndex(3);
-    dialog.tickSlider->setValue(1200);
-    QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
+    ClockGauge *face = Part<ClockGauge>(main(), "cp1");
+    ASSERT_FALSE(face->ShowValue());
+    Menu("mnuSettings")->trigger();
+    SettingsDialog *dialog = Opened<SettingsDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    dialog->tabs->setActiveTab(1);
+    dialog->showSecondsBox->setChecked(true);
+    dialog->noSoundsBox->setChecked(true);
+    dialog->timeList->setCurrentIndex(3);
+    dialog->tickSlider->setValue(1200);
+    QTest::mouseClick(dialog->buttons[1], Qt::LeftButton);
+    EXPECT_EQ(main().openDialog(), nullptr);
 
-    EXPECT_TRUE(main().clockFace_->ShowValue());
-    EXPECT_EQ(main().clockTimer_->interval(), 1200);
+    EXPECT_TRUE(face->ShowValue());
+    EXPECT_EQ(main().game().settings().timerInterval, 1200);
     ASSERT_EQ(main().game().settings().timeAllowed, 45);
 
-    // A game now lasts 45 ticks.
+    // A round now lasts 45 ticks of 1200 ms.
     StartClock();
+    EXPECT_EQ(*main().game().nextTickDue() - time.now(), 1200);
     for (int tick = 1; tick < 45; ++tick)
-        main().clockTicked();
-    EXPECT_NE(main().startButton_->text(), "PLAY AGAIN");
-    main().clockTicked();
-    EXPECT_EQ(main().startButton_->text(), "PLAY AGAIN");
+        Tick();
+    QPushButton *start = Part<QPushButton>(main(), "Command1");
+    EXPECT_NE(start->text(), "PLAY AGAIN");
+    Tick();
+    EXPECT_EQ(start->text(), "PLAY AGAIN");
+}
+
+// Opening the settings, paging and cancelling change nothing in force: the
+// running clock's tick goes on as it was, on the real timer.
+TEST_F(WithMainWindow, OpeningAndCancellingTheSettingsLeaveTheRunningClockAlone)
+{
+    window.reset();
+    // A stored tick the dialog shows as it is, and one the game was not given.
+    settings.write(kKeyLine + "\"TimerInterval\" = number:1500\n");
+    Open(true);
+    GameSettings s = main().game().settings();
+    s.lowestTarget = s.highestTarget = 300;
+    main().applySettings(s);
+    for (int i = 0; main().game().phase() == GamePhase::Picking; ++i)
+        main().game().pickTile(i);
+    main().game().pressStart();
+    QElapsedTimer waited;
+    waited.start();
+    while ((main().game().rolling() || main().game().clockTicks() < 1) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(main().game().clockTicks(), 1);
+    const std::optional<int64_t> due = main().game().nextTickDue();
+    ASSERT_TRUE(due);
+
+    for (int cancel : {0, 1}) { // Cancel, then the window's close box
+        Menu("mnuSettings")->trigger();
+        SettingsDialog *dialog = Opened<SettingsDialog>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->tickSlider->value(), 1500) << "the dialog shows what is stored";
+        dialog->tabs->setActiveTab(1);
+        dialog->tabs->setActiveTab(0);
+        dialog->tickSlider->setValue(1900); // changed, never applied
+        if (cancel == 0)
+            QTest::mouseClick(dialog->buttons[0], Qt::LeftButton);
+        else
+            dialog->close();
+        EXPECT_EQ(main().openDialog(), nullptr);
+        EXPECT_EQ(main().game().settings().timerInterval, 1000) << "nothing put in force";
+        EXPECT_EQ(main().game().nextTickDue(), due) << "the tick under way is neither restarted nor moved";
+    }
+    while (main().game().clockTicks() < 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(main().game().clockTicks(), 2) << "the clock went on ticking";
+
+    // Applying a new tick counts it from the last tick: no time is lost.
+    const int64_t lastTick = *main().game().nextTickDue() - 1000;
+    Menu("mnuSettings")->trigger();
+    SettingsDialog *dialog = Opened<SettingsDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->tickSlider->setValue(1300);
+    QTest::mouseClick(dialog->buttons[2], Qt::LeftButton); // Apply
+    EXPECT_EQ(main().game().settings().timerInterval, 1300);
+    EXPECT_EQ(main().game().nextTickDue(), lastTick + 1300);
+    QTest::mouseClick(dialog->buttons[0], Qt::LeftButton);
 }
 
 TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
 {
+    Menu("mnuSetup")->trigger();
+    ManualSetupDialog *dialog = Opened<ManualSetupDialog>();
+    ASSERT_TRUE(dialog);
+    for (int i : {23, 0, 9, 19, 20, 5})
+        dialog->numberClicked(i);
+    dialog->targetEdit->setText("1500");
     // What the dialog hands over, before the window sorts it.
-    std::vector<QString> slotsAtHandOver;
-    main().setDialogs(MainWindowDialogs{.showSettings = {},
-                                        .showManualSetup =
-                                            [&] {
-                                                ManualSetupDialog dialog(&main());
-                                                for (int i : {23, 0, 9, 19, 20, 5})
-                                                    dialog.numberClicked(i);
-                                                dialog.targetEdit->setText("1500");
-                                                dialog.findClicked();
-                                                for (int32_t n : dialog.chosen()->numbers)
-                                                    slotsAtHandOver.push_back(QString::number(n));
-                                                EXPECT_EQ(dialog.chosen()->target, 1500);
-                                                return dialog.chosen();
-                                            },
-                                        .showAbout = {},
-                                        .showStatistics = {}});
-    main().manualSetupAction_->trigger();
-    EXPECT_EQ(main().targetDisplay_->text(), "1500");
+    std::vector<QString> atHandOver;
+    QObject::connect(dialog, &QDialog::accepted, [&] {
+        for (int32_t n : dialog->chosen()->numbers)
+            atHandOver.push_back(QString::number(n));
+    });
+    dialog->findClicked();
+    EXPECT_EQ(Part<QLabel>(main(), "lbTarget")->text(), "1500");
     ASSERT_TRUE(SearchEnds());
 
-    EXPECT_EQ(slotsAtHandOver, (std::vector<QString>{"1", "6", "10", "10", "25", "100"}));
+    EXPECT_EQ(atHandOver, (std::vector<QString>{"1", "6", "10", "10", "25", "100"}));
     std::vector<QString> sorted;
-    for (QLabel *slot : main().slots_)
-        sorted.push_back(slot->text());
+    for (int i = 0; i < kSlotCount; ++i)
+        sorted.push_back(
+            Part<QLabel>(main(), QStringLiteral("Label2(%1)").arg(i).toLatin1().constData())->text());
     EXPECT_EQ(sorted, (std::vector<QString>{"100", "25", "10", "10", "6", "1"}))
         << "sorted before the search";
-    EXPECT_EQ(main().game().chosenNumbers(), (std::vector<int32_t>{100, 25, 10, 10, 6, 1, 0}));
-    EXPECT_GT(main().answerList_->count(), 0) << "100 x (10 + 6 - 1) reaches 1500";
-    EXPECT_FALSE(main().answerButton_->isEnabled());
+    EXPECT_EQ(main().game().slotNumbers(), (std::array<int32_t, kSlotCount>{100, 25, 10, 10, 6, 1}));
+    EXPECT_GT(Part<QListWidget>(main(), "List1")->count(), 0) << "100 x (10 + 6 - 1) reaches 1500";
+    EXPECT_FALSE(Part<QPushButton>(main(), "cmdAnswer")->isEnabled());
 }
 
 TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
 {
-    const QString target = main().targetDisplay_->text();
-    main().setDialogs(MainWindowDialogs{.showSettings = {},
-                                        .showManualSetup =
-                                            [&] {
-                                                ManualSetupDialog dialog(&main());
-                                                for (int i : {0, 1, 2, 3, 4, 5})
-                                                    dialog.numberClicked(i);
-                                                Show(dialog);
-                                                dialog.close();
-                                                return dialog.chosen();
-                                            },
-                                        .showAbout = {},
-                                        .showStatistics = {}});
-    main().manualSetupAction_->trigger();
-    EXPECT_EQ(main().targetDisplay_->text(), target);
-    EXPECT_EQ(main().answerList_->count(), 0);
-    EXPECT_FALSE(main().searching());
+    const QString target = Part<QLabel>(main(), "lbTarget")->text();
+    Menu("mnuSetup")->trigger();
+    ManualSetupDialog *dialog = Opened<ManualSetupDialog>();
+    ASSERT_TRUE(dialog);
+    for (int i : {0, 1, 2, 3, 4, 5})
+        dialog->numberClicked(i);
+    dialog->close();
+    EXPECT_EQ(main().openDialog(), nullptr);
+    EXPECT_EQ(Part<QLabel>(main(), "lbTarget")->text(), target);
+    EXPECT_EQ(Part<QListWidget>(main(), "List1")->count(), 0);
+    EXPECT_FALSE(main().game().searching());
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "records/roundstore.h"
 #include "tests/support/tempdir.h"
 #include "tests/ui/main/windowfixture.h"
-#include "ui/main/answerentry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,12 +15,13 @@ namespace {
 class AnswerTest : public WindowTest
 {
 protected:
-    AnswerEntry &entry() { return *w().answerEntry_; }
-    QString result() { return entry().resultLine_->text(); }
-    QString best() { return entry().bestLine_->text(); }
+    QString result() { return ResultLine()->text(); }
+    QString best() { return BestLine()->text(); }
+    QString text() { return AnswerEdit()->text(); }
+    void setText(const QString &t) { AnswerEdit()->setText(t); }
     bool BestShown()
     {
-        return WaitUntil([this] { return !best().isEmpty(); });
+        return PollUntil([this] { return !best().isEmpty(); });
     }
     // The slot that shows `value` (the first, for a number dealt twice).
     int SlotOf(int value)
@@ -31,26 +32,26 @@ protected:
         ADD_FAILURE() << "no slot with " << value;
         return 0;
     }
-    void ClickOperator(int index) { Click(entry().operatorButtons_[index]); }
+    void ClickOperator(int index) { Click(Operator(index)); }
 };
 
 TEST_F(AnswerTest, OnlyOnceTheClockHasStoppedAndUntilTheNextDeal)
 {
-    EXPECT_TRUE(entry().isHidden());
+    EXPECT_TRUE(AnswerEntry()->isHidden());
     Pick({100, 75, 50, 25, 10, 10});
-    Click(w().startButton_);
+    Click(StartButton());
     ASSERT_TRUE(RollEnds());
-    EXPECT_TRUE(entry().isHidden()) << "not while the clock runs";
-    Click(w().startButton_); // STOP
-    ASSERT_TRUE(entry().isVisible());
-    EXPECT_TRUE(entry().edit_->hasFocus() || !window->isActiveWindow());
-    entry().setText(QStringLiteral("100 + 75"));
-    Click(entry().checkButton_);
+    EXPECT_TRUE(AnswerEntry()->isHidden()) << "not while the clock runs";
+    Click(StartButton()); // STOP
+    ASSERT_TRUE(AnswerEntry()->isVisible());
+    EXPECT_TRUE(AnswerEdit()->hasFocus() || !window->isActiveWindow());
+    setText(QStringLiteral("100 + 75"));
+    Click(CheckButton());
     EXPECT_FALSE(result().isEmpty());
 
-    Click(w().startButton_); // PLAY AGAIN
-    EXPECT_TRUE(entry().isHidden());
-    EXPECT_TRUE(entry().text().isEmpty());
+    Click(StartButton()); // PLAY AGAIN
+    EXPECT_TRUE(AnswerEntry()->isHidden());
+    EXPECT_TRUE(text().isEmpty());
     EXPECT_TRUE(result().isEmpty());
     EXPECT_TRUE(best().isEmpty());
 }
@@ -58,38 +59,40 @@ TEST_F(AnswerTest, OnlyOnceTheClockHasStoppedAndUntilTheNextDeal)
 TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
 {
     Answerable({100, 75, 50, 25, 10, 10}, 528);
-    QTest::keyClicks(entry().edit_, QStringLiteral("10 x 50 + 25"));
-    QTest::keyClick(entry().edit_, Qt::Key_Return);
+    QTest::keyClicks(AnswerEdit(), QStringLiteral("10 x 50 + 25"));
+    QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "You reached 525, 3 away: 7 points");
     ASSERT_TRUE(BestShown());
     // Two values are equally near: both are named.
     EXPECT_TRUE(best().startsWith("Nothing reaches 528; the nearest are 527 and 529 (1 away): "))
         << best().toStdString();
 
-    entry().setText(QStringLiteral("100 + 7 x 10"));
-    QTest::keyClick(entry().edit_, Qt::Key_Return);
+    setText(QStringLiteral("100 + 7 x 10"));
+    QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "7 is not one of the numbers");
-    EXPECT_EQ(entry().edit_->selectedText(), "7");
+    EXPECT_EQ(AnswerEdit()->selectedText(), "7");
 
     // Every spelling of the operators.
-    entry().setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 + 50 - 22"));
-    QTest::keyClick(entry().edit_, Qt::Key_Return);
+    setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 + 50 - 22"));
+    QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "22 is not one of the numbers");
-    entry().setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 - 50"));
-    QTest::keyClick(entry().edit_, Qt::Key_Return);
-    EXPECT_EQ(result(), "You reached 350, 178 away: 0 points");
+    // The first valid answer was the round's: later ones are worth what they
+    // are worth, no more.
+    setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 - 50"));
+    QTest::keyClick(AnswerEdit(), Qt::Key_Return);
+    EXPECT_EQ(result(), "You reached 350, 178 away: 0 points (not counted: the best possible was shown)");
 
     // After the answers are shown, a check no longer counts for the round.
-    Click(w().answerButton_);
+    Click(AnswerButton());
     ASSERT_TRUE(SearchEnds());
-    entry().setText(QStringLiteral("10 x 50 + 25"));
-    QTest::keyClick(entry().edit_, Qt::Key_Return);
+    setText(QStringLiteral("10 x 50 + 25"));
+    QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "You reached 525, 3 away: 7 points (not counted: the answers were shown)");
 
     // The entry takes no more than the longest answer.
-    entry().edit_->clear();
-    QTest::keyClicks(entry().edit_, QString(300, QLatin1Char('1')));
-    EXPECT_EQ(entry().text().size(), qsizetype(solver::kLongestAnswer));
+    AnswerEdit()->clear();
+    QTest::keyClicks(AnswerEdit(), QString(300, QLatin1Char('1')));
+    EXPECT_EQ(text().size(), qsizetype(solver::kLongestAnswer));
 }
 
 TEST_F(AnswerTest, AnAnswerClickedTogetherFromTheSlotsAndButtons)
@@ -97,37 +100,100 @@ TEST_F(AnswerTest, AnAnswerClickedTogetherFromTheSlotsAndButtons)
     Answerable({100, 75, 50, 25, 10, 10}, 175);
     // 0 +, 1 -, 2 x, 3 /, 4 (, 5 ), 6 step back
     const int first10 = SlotOf(10);
-    Click(w().slots_[first10]);
+    Click(Slot(first10));
     ClickOperator(2);
-    Click(w().slots_[first10 + 1]); // the other 10
+    Click(Slot(first10 + 1)); // the other 10
     ClickOperator(0);
-    Click(w().slots_[SlotOf(75)]);
-    EXPECT_EQ(entry().text(), "10 x 10 + 75");
-    EXPECT_TRUE(w().slots_[first10]->accessibleName().endsWith(", used"));
-    EXPECT_TRUE(w().slots_[first10 + 1]->accessibleName().endsWith(", used"));
-    Click(w().slots_[first10]); // used: nothing goes in
-    EXPECT_EQ(entry().text(), "10 x 10 + 75");
+    Click(Slot(SlotOf(75)));
+    EXPECT_EQ(text(), "10 x 10 + 75");
+    EXPECT_TRUE(Slot(first10)->accessibleName().endsWith(", used"));
+    EXPECT_TRUE(Slot(first10 + 1)->accessibleName().endsWith(", used"));
+    Click(Slot(first10)); // used: nothing goes in
+    EXPECT_EQ(text(), "10 x 10 + 75");
 
     ClickOperator(6); // step back over the 75, then the +
     ClickOperator(6);
-    EXPECT_EQ(entry().text(), "10 x 10");
-    EXPECT_FALSE(w().slots_[SlotOf(75)]->accessibleName().endsWith(", used"));
+    EXPECT_EQ(text(), "10 x 10");
+    EXPECT_FALSE(Slot(SlotOf(75))->accessibleName().endsWith(", used"));
     ClickOperator(0);
     ClickOperator(4);
-    Click(w().slots_[SlotOf(100)]);
+    Click(Slot(SlotOf(100)));
     ClickOperator(1);
-    Click(w().slots_[SlotOf(25)]);
+    Click(Slot(SlotOf(25)));
     ClickOperator(5);
-    EXPECT_EQ(entry().text(), "10 x 10 + (100 - 25)");
-    Click(entry().checkButton_);
+    EXPECT_EQ(text(), "10 x 10 + (100 - 25)");
+    Click(CheckButton());
     EXPECT_EQ(result(), "You reached 175 exactly: 10 points");
+}
+
+// A click on Check or on an operator leaves the keyboard in the entry, so
+// typing and Return go on there.
+TEST_F(AnswerTest, TheKeyboardStaysInTheEntryAfterClicks)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Answerable({100, 75, 50, 25, 10, 10}, 175);
+    ASSERT_TRUE(AnswerEdit()->hasFocus());
+    QTest::keyClicks(AnswerEdit(), QStringLiteral("100"));
+    Click(Operator(0));
+    EXPECT_TRUE(AnswerEdit()->hasFocus()) << "after +";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+    Click(CheckButton());
+    EXPECT_TRUE(AnswerEdit()->hasFocus()) << "after Check";
+    EXPECT_EQ(result(), "You reached 175 exactly: 10 points");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text(), "100 +7");
+    EXPECT_EQ(result(), "7 is not one of the numbers");
+}
+
+// When the clock runs out, the result line says so until the first check.
+TEST_F(AnswerTest, TheResultLineSaysWhenTheTimeIsUp)
+{
+    FixTarget(300);
+    Pick({100, 75, 50, 25, 10, 10});
+    Click(StartButton());
+    ASSERT_TRUE(RollEnds());
+    while (Tick()) {
+    }
+    ASSERT_TRUE(AnswerEntry()->isVisible());
+    EXPECT_EQ(result(), "Time is up.");
+    setText(QStringLiteral("100 + 75"));
+    Click(CheckButton());
+    EXPECT_EQ(result(), "You reached 175, 125 away: 0 points");
+    Click(StartButton()); // PLAY AGAIN
+    Answerable({100, 75, 50, 25, 10, 10}, 300);
+    EXPECT_EQ(result(), "") << "STOP is no time up";
+}
+
+// STOP while the target rolls: the entry comes once the target has settled
+// and takes the keyboard; its answers count for nothing, the clock never
+// having run.
+TEST_F(AnswerTest, AfterStopDuringTheRollAnswersAreNotCounted)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    FixTarget(175);
+    Pick({100, 75, 50, 25, 10, 10});
+    Click(StartButton());
+    time.advance(Game::kRollStepMs);
+    Click(StartButton()); // STOP
+    EXPECT_TRUE(AnswerEntry()->isHidden());
+    EXPECT_TRUE(AnswerButton()->isHidden());
+    ASSERT_TRUE(RollEnds());
+    ASSERT_TRUE(AnswerEntry()->isVisible());
+    EXPECT_TRUE(AnswerEdit()->hasFocus());
+    EXPECT_FALSE(AnswerButton()->isHidden());
+    setText(QStringLiteral("100 + 75"));
+    Click(CheckButton());
+    EXPECT_EQ(result(), "You reached 175 exactly: 10 points (not counted: the clock never ran)");
 }
 
 TEST_F(AnswerTest, TheBestPossibleWhenTheSearchFindsNothing)
 {
     Answerable({3, 3, 2, 2, 1, 1}, 968);
     EXPECT_TRUE(best().isEmpty());
-    Click(w().answerButton_);
+    Click(AnswerButton());
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(w().game().answers().size(), 0u);
     ASSERT_TRUE(BestShown());
@@ -141,26 +207,26 @@ TEST_F(AnswerTest, WhenOnlyReachableTargetsAreAskedForAndNoneIsTheRoundSaysSo)
     s.reachableTargetsOnly = true;
     w().applySettings(s);
     Pick({3, 3, 2, 2, 1, 1});
-    Click(w().startButton_);
+    Click(StartButton());
     ASSERT_TRUE(RollEnds());
-    EXPECT_TRUE(w().statusLabel_->isVisible());
-    EXPECT_EQ(w().statusLabel_->text(), "No target from 101 to 999 can be reached with these numbers.");
-    Click(w().startButton_); // STOP
-    EXPECT_TRUE(w().statusLabel_->isVisible());
-    Click(w().startButton_); // PLAY AGAIN
-    EXPECT_FALSE(w().statusLabel_->isVisible());
+    EXPECT_TRUE(StatusLine()->isVisible());
+    EXPECT_EQ(StatusLine()->text(), "No target from 101 to 999 can be reached with these numbers.");
+    Click(StartButton()); // STOP
+    EXPECT_TRUE(StatusLine()->isVisible());
+    Click(StartButton()); // PLAY AGAIN
+    EXPECT_FALSE(StatusLine()->isVisible());
 }
 
 TEST_F(AnswerTest, AManualSetupGetsTheEntryToo)
 {
-    w().setDialogs(Hooks(&MainWindowDialogs::showManualSetup, std::function<std::optional<ManualSetup>()>([] {
-        return ManualSetup{{1, 2, 3, 4, 5, 6}, 720};
-    })));
-    w().manualSetupAction_->trigger();
-    ASSERT_TRUE(entry().isVisible());
-    entry().setText(QStringLiteral("1x2x3x4x5x6"));
-    Click(entry().checkButton_);
-    EXPECT_EQ(result(), "You reached 720 exactly: 10 points");
+    w().setDialogs(Scripted(&MainWindowDialogs::manualSetup, [](MainWindow &main, QDialog &) {
+        main.applyManualSetup(ManualSetup{{1, 2, 3, 4, 5, 6}, 720});
+    }));
+    Action("mnuSetup")->trigger();
+    ASSERT_TRUE(AnswerEntry()->isVisible());
+    setText(QStringLiteral("1x2x3x4x5x6"));
+    Click(CheckButton());
+    EXPECT_EQ(result(), "You reached 720 exactly: 10 points (not counted: a manual setup)");
     ASSERT_TRUE(SearchEnds());
 }
 
@@ -171,13 +237,13 @@ TEST_F(AnswerTest, EveryFinishedRoundIsRecorded)
     w().setRoundsFile(file);
 
     Answerable({100, 75, 50, 25, 10, 10}, 528);
-    entry().setText(QStringLiteral("10 x 50 + 25"));
-    Click(entry().checkButton_);
-    Click(w().startButton_); // PLAY AGAIN
+    setText(QStringLiteral("10 x 50 + 25"));
+    Click(CheckButton());
+    Click(StartButton()); // PLAY AGAIN
     Answerable({3, 3, 2, 2, 1, 1}, 968);
-    Click(w().startButton_); // PLAY AGAIN, without an answer
-    Pick({1, 2, 3});         // a round never played is not one
-    w().close();             // the window goes later; its last round is handed over now
+    Click(StartButton()); // PLAY AGAIN, without an answer
+    Pick({1, 2, 3});      // a round never played is not one
+    w().close();          // the window goes later; its last round is handed over now
     w().flushRounds();
 
     const records::RoundsReading read = records::ReadRounds(file);

@@ -3,7 +3,6 @@
 // as a game goes on (read through the accessibility interfaces).
 #include "controls/gauge/clockgauge.h"
 #include "tests/ui/main/windowfixture.h"
-#include "ui/main/answerentry.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -43,9 +42,17 @@ protected:
     int FocusedTile()
     {
         for (int i = 0; i < kTileCount; ++i)
-            if (w().tiles_[i]->hasFocus())
+            if (Tile(i)->hasFocus())
                 return i;
         return -1;
+    }
+
+    int Picked()
+    {
+        int n = 0;
+        for (int32_t number : w().game().slotNumbers())
+            n += number != 0;
+        return n;
     }
 };
 
@@ -67,7 +74,7 @@ TEST_F(KeysTest, AWholeGameWithoutAMouse)
     Key(Qt::Key_Left);
     EXPECT_EQ(FocusedTile(), 1);
     Key(Qt::Key_Space);
-    EXPECT_TRUE(w().tiles_[1]->isHidden());
+    EXPECT_TRUE(Tile(1)->isHidden());
     EXPECT_EQ(FocusedTile(), 2) << "the keyboard moves on to the next tile";
     Key(Qt::Key_Left);
     EXPECT_EQ(FocusedTile(), 0) << "the picked tile is passed over";
@@ -83,10 +90,10 @@ TEST_F(KeysTest, AWholeGameWithoutAMouse)
     // The quick picks: the next small and the next large number.
     Key(Qt::Key_S);
     Key(Qt::Key_L);
-    EXPECT_EQ(w().game().chosenNumbers().size(), 6u);
+    EXPECT_EQ(Picked(), 5);
     Key(Qt::Key_L);
     ASSERT_EQ(w().game().phase(), GamePhase::Ready);
-    EXPECT_TRUE(w().startButton_->hasFocus());
+    EXPECT_TRUE(StartButton()->hasFocus());
 
     // F5 is START, then STOP; the keyboard goes to the answer.
     Key(Qt::Key_F5);
@@ -94,20 +101,19 @@ TEST_F(KeysTest, AWholeGameWithoutAMouse)
     ASSERT_TRUE(RollEnds());
     Key(Qt::Key_F5);
     ASSERT_EQ(w().game().phase(), GamePhase::Over);
-    ASSERT_TRUE(w().answerEntry_->edit_->hasFocus());
+    ASSERT_TRUE(AnswerEdit()->hasFocus());
     const std::array<int32_t, kSlotCount> &n = w().game().slotNumbers();
-    QTest::keyClicks(w().answerEntry_->edit_, QStringLiteral("%1 + %2").arg(n[0]).arg(n[1]));
+    QTest::keyClicks(AnswerEdit(), QStringLiteral("%1 + %2").arg(n[0]).arg(n[1]));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(
-        w().answerEntry_->resultLine_->text().startsWith(QStringLiteral("You reached %1").arg(n[0] + n[1])))
-        << w().answerEntry_->resultLine_->text().toStdString();
+    EXPECT_TRUE(ResultLine()->text().startsWith(QStringLiteral("You reached %1").arg(n[0] + n[1])))
+        << ResultLine()->text().toStdString();
 
     // F6 shows the answers; Ctrl+N deals again, and the keyboard is back on
     // the board.
     Key(Qt::Key_F6);
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(w().game().phase(), GamePhase::SearchFinished);
-    EXPECT_EQ(w().answerList_->count(), int(w().game().answers().size()));
+    EXPECT_EQ(AnswerList()->count(), int(w().game().answers().size()));
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(w().game().phase(), GamePhase::Picking);
     EXPECT_EQ(FocusedTile(), 0);
@@ -119,7 +125,7 @@ TEST_F(KeysTest, KeysDoNothingWhereTheirButtonIsNotOffered)
     Key(Qt::Key_F6);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(w().game().phase(), GamePhase::Picking);
-    EXPECT_EQ(w().game().chosenNumbers().size(), 1u);
+    EXPECT_EQ(Picked(), 0);
 
     Pick({100, 75, 50, 25, 10, 9});
     Key(Qt::Key_S); // no more picks
@@ -132,89 +138,87 @@ TEST_F(KeysTest, KeysDoNothingWhereTheirButtonIsNotOffered)
 
 TEST_F(KeysTest, TheKeyboardComesBackAfterADialog)
 {
-    w().setDialogs(Hooks(&MainWindowDialogs::showAbout, std::function<void()>([this] {
-        QDialog dialog(window);
-        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // A dialog whose OK button the player presses from the keyboard.
+    MainWindowDialogs pressOk;
+    pressOk.about = [](MainWindow &main) -> QDialog * {
+        auto *dialog = new QDialog(&main);
+        auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
+        QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
         QTimer::singleShot(0, ok, [ok] {
             ok->setFocus();
             QTest::keyClick(ok, Qt::Key_Space);
         });
-        dialog.exec();
-    })));
-    w().tiles_[7]->setFocus();
-    w().aboutAction_->trigger();
+        return dialog;
+    };
+    w().setDialogs(pressOk);
+    Tile(7)->setFocus();
+    Action("mnuAbout")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !w().openDialog(); }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_TRUE(w().tiles_[7]->hasFocus());
+    EXPECT_TRUE(Tile(7)->hasFocus());
 
-    // A control that went meanwhile hands over to the phase's own.
-    w().setDialogs(Hooks(&MainWindowDialogs::showAbout, std::function<void()>([this] {
-        w().tileClicked(7);
-        QDialog dialog(window);
-        QTimer::singleShot(0, &dialog, &QDialog::accept);
-        dialog.exec();
-    })));
-    w().aboutAction_->trigger();
+    // A control that went meanwhile hands over to the nearest one.
+    w().setDialogs(Scripted(&MainWindowDialogs::about, [this](MainWindow &, QDialog &) { Click(Tile(7)); }));
+    Action("mnuAbout")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(FocusedTile(), 8);
 }
 
 TEST_F(KeysTest, AScreenReaderHearsTheTilesSlotsTargetAndClock)
 {
-    EXPECT_EQ(NameOf(w().tiles_[0]), "small number tile, row 1, place 1");
-    EXPECT_EQ(NameOf(w().tiles_[13]), "small number tile, row 2, place 4");
-    EXPECT_EQ(NameOf(w().tiles_[22]), "large number tile, row 3, place 3");
-    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: empty");
-    EXPECT_EQ(NameOf(w().targetDisplay_), "target: not rolled yet");
-    EXPECT_EQ(NameOf(w().startButton_), "START");
+    EXPECT_EQ(NameOf(Tile(0)), "small number tile, row 1, place 1");
+    EXPECT_EQ(NameOf(Tile(13)), "small number tile, row 2, place 4");
+    EXPECT_EQ(NameOf(Tile(22)), "large number tile, row 3, place 3");
+    EXPECT_EQ(NameOf(Slot(0)), "number 1: empty");
+    EXPECT_EQ(NameOf(TargetDisplay()), "target: not rolled yet");
+    EXPECT_EQ(NameOf(StartButton()), "START");
 
-    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(w().clockFace_);
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(ClockFace());
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->role(), QAccessible::ProgressBar);
     EXPECT_EQ(clock->text(QAccessible::Name), "clock");
     EXPECT_EQ(clock->text(QAccessible::Description), "0 of 30 seconds");
 
     const int tile = TileOf(100);
-    Click(w().tiles_[tile]);
-    QAccessibleInterface *picked = QAccessible::queryAccessibleInterface(w().tiles_[tile]);
+    Click(Tile(tile));
+    QAccessibleInterface *picked = QAccessible::queryAccessibleInterface(Tile(tile));
     EXPECT_TRUE(picked->state().invisible);
-    EXPECT_FALSE(w().tiles_[tile]->isVisibleTo(window)) << "out of the tab order";
-    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: 100");
+    EXPECT_FALSE(Tile(tile)->isVisibleTo(window)) << "out of the tab order";
+    EXPECT_EQ(NameOf(Slot(0)), "number 1: 100");
 
     Pick({75, 50, 25, 10, 9});
     GameSettings s = w().game().settings();
     s.lowestTarget = s.highestTarget = 300;
     s.noSounds = true;
     w().applySettings(s);
-    Click(w().startButton_);
-    EXPECT_EQ(NameOf(w().startButton_), "STOP");
-    w().game().rollStep();
-    EXPECT_EQ(NameOf(w().targetDisplay_), "target: rolling");
+    Click(StartButton());
+    EXPECT_EQ(NameOf(StartButton()), "STOP");
+    time.advance(Game::kRollStepMs);
+    EXPECT_EQ(NameOf(TargetDisplay()), "target: rolling");
     ASSERT_TRUE(RollEnds());
-    EXPECT_EQ(NameOf(w().targetDisplay_), "target: 300");
+    EXPECT_EQ(NameOf(TargetDisplay()), "target: 300");
 
     for (int i = 0; i < 12; ++i)
-        w().clockTicked();
+        Tick();
     EXPECT_EQ(clock->text(QAccessible::Description), "12 of 30 seconds");
     EXPECT_EQ(clock->valueInterface()->currentValue().toInt(), 12);
     while (w().game().phase() == GamePhase::Running)
-        w().clockTicked();
+        Tick();
     EXPECT_EQ(clock->text(QAccessible::Name), "clock: time is up");
     EXPECT_EQ(clock->text(QAccessible::Description), "30 of 30 seconds");
-    EXPECT_EQ(NameOf(w().startButton_), "PLAY AGAIN");
+    EXPECT_EQ(NameOf(StartButton()), "PLAY AGAIN");
 
     // The answer in the making marks the slots it uses.
-    w().answerEntry_->setText(QStringLiteral("100 x 3"));
-    EXPECT_EQ(NameOf(w().slots_[0]), "number 1: 100, used");
-    EXPECT_EQ(NameOf(w().slots_[1]), "number 2: 75");
-    Click(w().answerButton_);
+    AnswerEdit()->setText(QStringLiteral("100 x 3"));
+    EXPECT_EQ(NameOf(Slot(0)), "number 1: 100, used");
+    EXPECT_EQ(NameOf(Slot(1)), "number 2: 75");
+    Click(AnswerButton());
     ASSERT_TRUE(SearchEnds());
-    EXPECT_EQ(NameOf(w().answerList_), "answers");
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w().answerList_);
+    EXPECT_EQ(NameOf(AnswerList()), "answers");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(AnswerList());
     ASSERT_GT(list->childCount(), 0);
     EXPECT_FALSE(list->child(0)->text(QAccessible::Name).isEmpty());
-    EXPECT_TRUE(NameOf(w().statusLabel_).endsWith("answers found."))
-        << NameOf(w().statusLabel_).toStdString();
+    EXPECT_TRUE(NameOf(StatusLine()).endsWith("answers found.")) << NameOf(StatusLine()).toStdString();
 }
 
 } // namespace

@@ -21,19 +21,19 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
         const PixelRect p = ToPixels(r, tx, ty);
         EXPECT_EQ(widget->geometry(), QRect(p.left, p.top, p.width, p.height)) << what;
     };
-    expectAt(w().numbersPanel_, L.numbersPanel, "Picture4");
-    expectAt(w().slots_[5], L.numberSlots[5], "Label2(5)");
-    expectAt(w().tiles_[23], L.tiles[23], "btnPick(23)");
-    expectAt(w().startButton_, L.startButton, "Command1");
-    expectAt(w().clockFace_, L.clockFace, "cp1");
-    expectAt(w().answerList_, L.answerList, "List1");
-    EXPECT_EQ(w().clockFace_->Radius(), L.clockFaceRadius);
-    EXPECT_FALSE(w().clockFace_->AutoSize());
-    EXPECT_EQ(w().targetDisplay_->font().pointSize(), L.targetFontPoints);
+    expectAt(Part("Picture4"), L.numbersPanel, "Picture4");
+    expectAt(Slot(5), L.numberSlots[5], "Label2(5)");
+    expectAt(Tile(23), L.tiles[23], "btnPick(23)");
+    expectAt(StartButton(), L.startButton, "Command1");
+    expectAt(ClockFace(), L.clockFace, "cp1");
+    expectAt(AnswerList(), L.answerList, "List1");
+    EXPECT_EQ(ClockFace()->Radius(), L.clockFaceRadius);
+    EXPECT_FALSE(ClockFace()->AutoSize());
+    EXPECT_EQ(TargetDisplay()->font().pointSize(), L.targetFontPoints);
     EXPECT_EQ(L.menuHeightTwips, int(std::nearbyint(w().menuBar()->sizeHint().height() * ty)));
 
     // The tiles end above the window's bottom edge.
-    const QPoint bottom = w().tiles_[23]->mapTo(&w(), QPoint(0, w().tiles_[23]->height()));
+    const QPoint bottom = Tile(23)->mapTo(&w(), QPoint(0, Tile(23)->height()));
     EXPECT_LE(bottom.y(), w().height());
 
     const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About", "S&tatistics"};
@@ -54,10 +54,10 @@ TEST_F(WindowTest, PanelsKeepTheirGradientsAcrossRepaints)
     // Picture4 runs from RGB(128, 64, 0) at the bottom; Picture3 from
     // RGB(255, 224, 192).
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(bottomAndTop(w().numbersPanel_).first, 0x804000u);
-        EXPECT_EQ(bottomAndTop(w().targetPanel_).first, 0xFFE0C0u);
-        w().numbersPanel_->repaint();
-        w().targetPanel_->repaint();
+        EXPECT_EQ(bottomAndTop(Part("Picture4")).first, 0x804000u);
+        EXPECT_EQ(bottomAndTop(Part("Picture3")).first, 0xFFE0C0u);
+        Part("Picture4")->repaint();
+        Part("Picture3")->repaint();
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(WindowTest, TheLayoutFollowsTheWindowBetweenFullScreenAndAWindow)
     ASSERT_TRUE(WaitUntil([&] { return w().isFullScreen(); }));
     const Layout full = w().controlLayout();
 
-    w().fullScreenKey_->trigger();
+    Action("fullScreenKey")->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !w().isFullScreen(); }));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].windowed);
@@ -84,24 +84,24 @@ TEST_F(WindowTest, TheLayoutFollowsTheWindowBetweenFullScreenAndAWindow)
     const QSize client = w().centralWidget()->size();
     const Layout &L = w().controlLayout();
     EXPECT_EQ(L.screenWidthTwips, int(std::nearbyint(client.width() * platform::TwipsPerPixelX())));
-    const QRect tile = w().tiles_[23]->geometry();
+    const QRect tile = Tile(23)->geometry();
     EXPECT_EQ(tile, PixelGeometry(L.tiles[23]));
     EXPECT_LE(tile.bottom(), client.height());
-    EXPECT_LE(w().clockFace_->geometry().right(), client.width());
+    EXPECT_LE(ClockFace()->geometry().right(), client.width());
 
     // Never smaller than the minimum client area.
     w().resize(300, 200);
     EXPECT_GE(w().centralWidget()->width(), MainWindow::kMinimumClientSize.width());
     EXPECT_GE(w().centralWidget()->height(), MainWindow::kMinimumClientSize.height());
 
-    w().fullScreenKey_->trigger();
+    Action("fullScreenKey")->trigger();
     ASSERT_TRUE(WaitUntil([&] { return w().isFullScreen(); }));
     ASSERT_EQ(told.size(), 2u);
     EXPECT_FALSE(told[1].windowed);
     ASSERT_TRUE(told[1].width.has_value());
     EXPECT_EQ(*told[1].width, w().normalGeometry().width()) << "the normal window's size is kept";
     ASSERT_TRUE(WaitUntil([&] { return w().controlLayout().tiles[23].top == full.tiles[23].top; }));
-    EXPECT_EQ(w().tiles_[23]->geometry(), PixelGeometry(full.tiles[23]));
+    EXPECT_EQ(Tile(23)->geometry(), PixelGeometry(full.tiles[23]));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clicks that arrive while the target rolls or the search runs, and closing
-// the window in the middle of them.
+// Clicks that arrive while the target rolls or the search runs, a menu
+// dialog open meanwhile, and closing the window in the middle of any of it.
 #include "tests/ui/main/windowfixture.h"
 
 #include <QDialog>
@@ -9,45 +9,42 @@
 
 namespace {
 
-void DeleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TEST_F(WindowTest, ClicksDuringTheRollLeaveTheClockOff)
 {
     Pick({1, 2, 3, 4, 5, 6});
-    // STOP during the roll: the roll must not start the clock afterwards.
-    WhenReady([&] { return w().rolling(); }, [&] { Click(w().startButton_); });
-    Click(w().startButton_);
+    // STOP during the roll: the roll ends as usual and starts no clock.
+    Click(StartButton());
+    time.advance(3 * Game::kRollStepMs);
+    Click(StartButton()); // STOP
+    EXPECT_EQ(StartButton()->text(), "PLAY AGAIN");
+    EXPECT_TRUE(AnswerButton()->isHidden()) << "nothing to show while the target rolls";
     ASSERT_TRUE(RollEnds());
-    EXPECT_EQ(w().startButton_->text(), "PLAY AGAIN");
-    EXPECT_FALSE(w().clockTimer_->isActive());
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_FALSE(AnswerButton()->isHidden());
     bool numeric = false;
-    w().targetDisplay_->text().toInt(&numeric);
+    TargetDisplay()->text().toInt(&numeric);
     EXPECT_TRUE(numeric);
 
-    // STOP and then PLAY AGAIN during the roll: the new game stays as dealt.
-    Click(w().startButton_); // PLAY AGAIN
+    // STOP and then PLAY AGAIN during the roll: the new round stays as dealt.
+    Click(StartButton()); // PLAY AGAIN
     Pick({1, 2, 3, 4, 5, 6});
-    WhenReady([&] { return w().rolling(); },
-              [&] {
-                  Click(w().startButton_); // STOP
-                  Click(w().startButton_); // PLAY AGAIN
-              });
-    Click(w().startButton_);
-    ASSERT_TRUE(RollEnds());
-    EXPECT_FALSE(w().clockTimer_->isActive());
-    EXPECT_EQ(w().startButton_->text(), "START");
-    EXPECT_FALSE(w().startButton_->isEnabled());
-    EXPECT_EQ(w().targetDisplay_->text(), "");
-    EXPECT_FALSE(w().tiles_[0]->isHidden());
+    Click(StartButton());
+    time.advance(Game::kRollStepMs);
+    Click(StartButton()); // STOP
+    Click(StartButton()); // PLAY AGAIN
+    time.advance(60 * Game::kRollStepMs);
+    EXPECT_FALSE(w().game().rolling());
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_EQ(StartButton()->text(), "START");
+    EXPECT_FALSE(StartButton()->isEnabled());
+    EXPECT_EQ(TargetDisplay()->text(), "");
+    EXPECT_FALSE(Tile(0)->isHidden());
 }
 
-TEST_F(WindowTest, AnswerClickNeedsSixNumbersAndANumericTarget)
+TEST_F(WindowTest, TheAnswerButtonDoesNothingBeforeItIsOffered)
 {
-    // One game, step by step; a target that is no number cannot be reached
-    // through the game any more (the game's own tests cover its guards).
+    // One round, step by step; the button is forced into view where the
+    // round does not offer it.
     struct Case
     {
         const char *what;
@@ -59,99 +56,109 @@ TEST_F(WindowTest, AnswerClickNeedsSixNumbersAndANumericTarget)
              Pick({10, 9, 2, 2, 1});
          }},
         {"no target", [&] { Pick({1}); }},
-        {"a target still rolling", [&] { Click(w().startButton_); }},
+        {"a target still rolling", [&] { Click(StartButton()); }},
+        {"STOP while the target still rolls", [&] { Click(StartButton()); }},
     };
     for (const Case &c : cases) {
         c.reach();
-        w().answerButton_->show();
-        Click(w().answerButton_);
-        EXPECT_EQ(w().answerButton_->text(), "Show Answer(s)") << c.what;
-        EXPECT_TRUE(w().statusLabel_->isHidden()) << c.what;
-        EXPECT_EQ(w().answerList_->count(), 0) << c.what;
+        AnswerButton()->show();
+        Click(AnswerButton());
+        EXPECT_EQ(AnswerButton()->text(), "Show Answer(s)") << c.what;
+        EXPECT_TRUE(StatusLine()->isHidden()) << c.what;
+        EXPECT_EQ(AnswerList()->count(), 0) << c.what;
+        EXPECT_FALSE(w().game().searching()) << c.what;
     }
 }
 
-TEST_F(WindowTest, NewGameDuringTheSearchUnwindIsNotOverwritten)
+TEST_F(WindowTest, NewRoundDuringTheSearchUnwindIsNotOverwritten)
 {
     Answerable({100, 75, 50, 25, 10, 10}, 150);
     HoldSearchAfter(50000);
-    WhenReady([&] { return w().searching() && w().game().combinationCount() > 50000; },
-              [&] {
-                  Click(w().answerButton_); // Stop Search: PLAY AGAIN becomes available
-                  holdSearch = false;
-                  ASSERT_TRUE(w().startButton_->isEnabled());
-                  Click(w().startButton_); // PLAY AGAIN before the search has unwound
-              });
-    Click(w().answerButton_);
+    Click(AnswerButton());
+    ASSERT_TRUE(PollUntil([&] { return w().game().view().status.combinations > 50000; }));
+    Click(AnswerButton()); // Stop Search: PLAY AGAIN becomes available
+    holdSearch = false;
+    ASSERT_TRUE(StartButton()->isEnabled());
+    Click(StartButton()); // PLAY AGAIN before the search has unwound
     ASSERT_TRUE(SearchEnds());
-    EXPECT_FALSE(w().searching());
-    EXPECT_EQ(w().startButton_->text(), "START");
-    EXPECT_FALSE(w().startButton_->isEnabled());
-    EXPECT_TRUE(w().answerButton_->isHidden());
-    EXPECT_TRUE(w().answerButton_->isEnabled());
-    EXPECT_EQ(w().answerButton_->text(), "Show Answer(s)");
-    EXPECT_TRUE(w().statusLabel_->isHidden());
-    EXPECT_TRUE(w().answerList_->isHidden());
-    EXPECT_EQ(w().game().chosenNumbers(), std::vector<int32_t>{0});
+    time.advance(1000);
+    EXPECT_FALSE(w().game().searching());
+    EXPECT_EQ(StartButton()->text(), "START");
+    EXPECT_FALSE(StartButton()->isEnabled());
+    EXPECT_TRUE(AnswerButton()->isHidden());
+    EXPECT_TRUE(AnswerButton()->isEnabled());
+    EXPECT_EQ(AnswerButton()->text(), "Show Answer(s)");
+    EXPECT_TRUE(StatusLine()->isHidden());
+    EXPECT_TRUE(AnswerList()->isHidden());
+    EXPECT_EQ(AnswerList()->count(), 0);
+    EXPECT_EQ(w().game().slotNumbers(), (std::array<int32_t, kSlotCount>{}));
 }
 
 TEST_F(WindowTest, ManualSetupIsUnavailableDuringARollOrASearch)
 {
     int shown = 0;
-    w().setDialogs(
-        Hooks<std::function<std::optional<ManualSetup>()>>(&MainWindowDialogs::showManualSetup, [&] {
-            ++shown;
-            return std::optional<ManualSetup>();
-        }));
-    bool enabledDuringRoll = true, enabledDuringSearch = true;
+    w().setDialogs(Scripted(&MainWindowDialogs::manualSetup, [&](MainWindow &, QDialog &) { ++shown; }));
 
     Pick({1, 2, 3, 4, 5, 6});
-    WhenReady([&] { return w().rolling(); },
-              [&] {
-                  enabledDuringRoll = w().manualSetupAction_->isEnabled();
-                  w().manualSetupChosen();
-              });
-    Click(w().startButton_);
+    Click(StartButton());
+    time.advance(Game::kRollStepMs);
+    EXPECT_FALSE(Action("mnuSetup")->isEnabled());
+    Action("mnuSetup")->trigger();
     ASSERT_TRUE(RollEnds());
-    Click(w().startButton_); // STOP
-    Click(w().startButton_); // PLAY AGAIN
+    Click(StartButton()); // STOP
+    Click(StartButton()); // PLAY AGAIN
 
     Answerable({100, 75, 50, 25, 10, 10}, 150);
     HoldSearchAfter(0);
-    WhenReady([&] { return w().searching(); },
-              [&] {
-                  enabledDuringSearch = w().manualSetupAction_->isEnabled();
-                  w().manualSetupChosen();
-                  holdSearch = false;
-              });
-    Click(w().answerButton_);
+    Click(AnswerButton());
+    EXPECT_FALSE(Action("mnuSetup")->isEnabled());
+    Action("mnuSetup")->trigger();
+    holdSearch = false;
     ASSERT_TRUE(SearchEnds());
 
-    EXPECT_FALSE(enabledDuringRoll);
-    EXPECT_FALSE(enabledDuringSearch);
     EXPECT_EQ(shown, 0);
-    EXPECT_TRUE(w().manualSetupAction_->isEnabled());
+    EXPECT_TRUE(Action("mnuSetup")->isEnabled());
+    Action("mnuSetup")->trigger();
+    EXPECT_EQ(shown, 1);
 }
 
-TEST_F(WindowTest, ClosingDuringARollASearchOrADialogEndsCleanly)
+// A menu dialog runs no loop of its own: the round goes on behind it (the
+// clock keeps ticking), and what it hands over when it closes applies then.
+TEST_F(WindowTest, TheRoundGoesOnWhileADialogIsOpen)
 {
-    // During the roll.
+    QPointer<QDialog> opened;
+    MainWindowDialogs dialogs;
+    dialogs.about = [&](MainWindow &main) { return opened = new QDialog(&main); };
+    w().setDialogs(dialogs);
     Pick({1, 2, 3, 4, 5, 6});
-    bool closed = false, timerActive = true;
-    std::string lastSound;
-    WhenReady([&] { return w().rolling(); },
-              [&] {
-                  w().close();
-                  ASSERT_TRUE(window) << "deleted inside its own close";
-                  closed = true;
-                  timerActive = w().clockTimer_->isActive() || w().rolling();
-                  lastSound = sound->events.back().what;
-              });
-    Click(w().startButton_);
-    ASSERT_TRUE(WaitUntil([&] { return closed; }));
-    EXPECT_FALSE(timerActive);
-    EXPECT_EQ(lastSound, "purge");
-    DeleteClosedWindows();
+    Click(StartButton());
+    ASSERT_TRUE(RollEnds());
+    Action("mnuAbout")->trigger();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(w().openDialog(), opened.data());
+    Action("mnuAbout")->trigger(); // one dialog at a time
+    Tick();
+    Tick();
+    EXPECT_EQ(ClockFace()->Value(), 2);
+    opened->reject();
+    EXPECT_EQ(w().openDialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(opened) << "a closed dialog goes";
+}
+
+TEST_F(WindowTest, ClosingDuringTheRollEndsItAndTheMusic)
+{
+    Pick({1, 2, 3, 4, 5, 6});
+    Click(StartButton());
+    time.advance(Game::kRollStepMs);
+    w().close();
+    EXPECT_FALSE(w().game().rolling());
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_EQ(sound->events.back().what, "purge");
+    EXPECT_EQ(time.pending(), 0u) << "nothing of the round is left to run";
+    delete window.data();
     EXPECT_FALSE(window);
 }
 
@@ -159,52 +166,31 @@ TEST_F(WindowTest, ClosingDuringASearchStopsIt)
 {
     Answerable({100, 75, 50, 25, 10, 10}, 150);
     HoldSearchAfter(50000);
-    int countAtClose = 0;
-    bool closed = false, searchingAfter = true;
-    int32_t combinations = 0;
-    auto *list = w().answerList_;
-    int countAfter = -1;
-    WhenReady([&] { return w().searching() && w().game().combinationCount() > 50000; },
-              [&] {
-                  countAtClose = list->count();
-                  holdSearch = false;
-                  w().close();
-                  ASSERT_TRUE(window);
-                  closed = true;
-                  countAfter = list->count();
-                  searchingAfter = w().searching();
-                  combinations = w().game().combinationCount();
-              });
-    Click(w().answerButton_);
-    // The list is looked at until the window goes.
-    ASSERT_TRUE(WaitUntil([&] {
-        if (window && closed)
-            countAfter = list->count();
-        return closed;
-    }));
+    Click(AnswerButton());
+    ASSERT_TRUE(PollUntil([&] { return w().game().view().status.combinations > 50000; }));
+    const int countAtClose = AnswerList()->count();
+    holdSearch = false;
+    w().close();
+    EXPECT_FALSE(w().game().searching());
+    time.advance(1000);
     QCoreApplication::processEvents();
-    if (window && closed)
-        countAfter = list->count();
-    EXPECT_FALSE(searchingAfter);
-    EXPECT_LT(combinations, 1000000);
-    EXPECT_EQ(countAfter, countAtClose) << "nothing is listed after the close";
-    DeleteClosedWindows();
-    EXPECT_FALSE(window);
+    EXPECT_EQ(AnswerList()->count(), countAtClose) << "nothing is listed after the close";
+    EXPECT_LT(w().game().view().status.combinations, 1000000);
 }
 
 TEST_F(WindowTest, ClosingDuringADialogClosesTheDialogFirst)
 {
-    bool dialogEnded = false;
-    w().setDialogs(Hooks<std::function<void()>>(&MainWindowDialogs::showSettings, [&] {
-        QDialog dialog(window);
-        QTimer::singleShot(0, window, [&] { w().close(); });
-        dialog.exec();
-        dialogEnded = true;
-    }));
-    w().settingsAction_->trigger();
-    EXPECT_TRUE(dialogEnded);
-    DeleteClosedWindows();
-    EXPECT_FALSE(window);
+    QPointer<QDialog> opened;
+    MainWindowDialogs dialogs;
+    dialogs.settings = [&](MainWindow &main) { return opened = new QDialog(&main); };
+    w().setDialogs(dialogs);
+    Action("mnuSettings")->trigger();
+    ASSERT_TRUE(opened && opened->isVisible());
+    w().close();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(!opened || !opened->isVisible());
+    delete window.data();
+    EXPECT_FALSE(opened);
 }
 
 } // namespace

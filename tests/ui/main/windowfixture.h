@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/button/buttonex.h"
+#include "controls/gauge/clockgauge.h"
 #include "tests/ui/main/recordingsound.h"
 #include "ui/main/mainwindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -21,8 +27,19 @@
 #include <memory>
 #include <thread>
 
-// A fresh main window with a recording sound output, shown offscreen, and a
-// watchdog that fails the test run instead of letting a bug hang it.
+// A widget or action of the main window, found by its name as the window's
+// definition gives it.
+template <typename T> T *FindPart(const QObject &root, const QString &name)
+{
+    T *found = root.findChild<T *>(name);
+    if (!found)
+        ADD_FAILURE() << "the main window has no " << name.toStdString();
+    return found;
+}
+
+// A fresh main window on time the test moves by hand, with a recording sound
+// output, shown offscreen, and a watchdog that fails the test run instead of
+// letting a bug hang it.
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -30,7 +47,7 @@ protected:
     {
         auto recorder = std::make_unique<RecordingSound>();
         sound = recorder.get();
-        window = new MainWindow(Settings::builtIn(), std::move(recorder));
+        window = new MainWindow(Settings::builtIn(), std::move(recorder), &time);
         window->show();
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] {
@@ -49,13 +66,41 @@ protected:
 
     MainWindow &w() { return *window; }
 
+    // The window's parts by name.
+    template <typename T = QWidget> T *Part(const char *name)
+    {
+        return FindPart<T>(w(), QString::fromLatin1(name));
+    }
+    QPushButton *StartButton() { return Part<QPushButton>("Command1"); }
+    QPushButton *AnswerButton() { return Part<QPushButton>("cmdAnswer"); }
+    QLabel *StatusLine() { return Part<QLabel>("LBa"); }
+    QListWidget *AnswerList() { return Part<QListWidget>("List1"); }
+    QLabel *TargetDisplay() { return Part<QLabel>("lbTarget"); }
+    QLabel *Instructions() { return Part<QLabel>("lbinst"); }
+    ClockGauge *ClockFace() { return Part<ClockGauge>("cp1"); }
+    QWidget *AnswerEntry() { return Part("answerEntry"); }
+    QLineEdit *AnswerEdit() { return Part<QLineEdit>("answerEdit"); }
+    QPushButton *CheckButton() { return Part<QPushButton>("checkButton"); }
+    QLabel *ResultLine() { return Part<QLabel>("resultLine"); }
+    QLabel *BestLine() { return Part<QLabel>("bestLine"); }
+    ButtonEx *Tile(int i)
+    {
+        return Part<ButtonEx>(QStringLiteral("btnPick(%1)").arg(i).toLatin1().constData());
+    }
+    QLabel *Slot(int i) { return Part<QLabel>(QStringLiteral("Label2(%1)").arg(i).toLatin1().constData()); }
+    QPushButton *Operator(int i)
+    {
+        return Part<QPushButton>(QStringLiteral("operator(%1)").arg(i).toLatin1().constData());
+    }
+    QAction *Action(const char *name) { return FindPart<QAction>(w(), QString::fromLatin1(name)); }
+
     static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     // The tile holding `value` that is still on the board.
     int TileOf(int value)
     {
         for (int i = 0; i < kTileCount; ++i)
-            if (w().game().tileNumber(i) == value && !w().tiles_[i]->isHidden())
+            if (w().game().tileNumber(i) == value && !Tile(i)->isHidden())
                 return i;
         ADD_FAILURE() << "no tile left with " << value;
         return 0;
@@ -64,7 +109,15 @@ protected:
     void Pick(std::initializer_list<int> values)
     {
         for (int v : values)
-            Click(w().tiles_[TileOf(v)]);
+            Click(Tile(TileOf(v)));
+    }
+
+    QStringList SlotTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < kSlotCount; ++i)
+            texts << Slot(i)->text();
+        return texts;
     }
 
     // Lets events run until `done` holds (false after ten seconds).
@@ -80,29 +133,43 @@ protected:
         return true;
     }
 
+    // The rest of the roll.
     bool RollEnds()
     {
-        return WaitUntil([this] { return !window || !w().rolling(); });
+        for (int step = 0; step <= kTargetRollSteps && w().game().rolling(); ++step)
+            time.advance(Game::kRollStepMs);
+        return !w().game().rolling();
     }
 
+    // One tick of the clock; false when the clock does not run.
+    bool Tick()
+    {
+        const std::optional<int64_t> due = w().game().nextTickDue();
+        if (!due)
+            return false;
+        time.advance(*due - time.now());
+        return true;
+    }
+    bool ClockRuns() { return w().game().nextTickDue().has_value(); }
+
+    // Lets the search's worker run and the game poll it, a frame at a time,
+    // until `done` holds.
+    bool PollUntil(const std::function<bool()> &done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > 10000)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            time.advance(Game::kPollMs);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
     bool SearchEnds()
     {
-        return WaitUntil([this] { return !window || !w().searching(); });
-    }
-
-    // Runs `action` the next time events are let run once `ready` holds.
-    void WhenReady(std::function<bool()> ready, std::function<void()> action)
-    {
-        auto *poll = new QTimer(window);
-        poll->setInterval(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, action] {
-            if (!ready())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            action();
-        });
-        poll->start();
+        return PollUntil([this] { return !window || !w().game().searching(); });
     }
 
     // Holds the search's worker once it has tried more than `count`
@@ -117,28 +184,61 @@ protected:
         });
     }
 
-    // A game of the given numbers (picked off the board) and target, clock
-    // stopped, as after STOP: the target range is narrowed to the target for
-    // the roll.
-    void Answerable(std::initializer_list<int> numbers, int16_t target)
+    void FixTarget(int16_t target)
     {
         GameSettings s = w().game().settings();
         s.lowestTarget = s.highestTarget = target;
         w().applySettings(s);
-        Pick(numbers);
-        Click(w().startButton_);
-        ASSERT_TRUE(RollEnds());
-        Click(w().startButton_); // STOP
     }
 
-    // Dialog hooks with only `which` set.
-    template <typename Hook> static MainWindowDialogs Hooks(Hook MainWindowDialogs::*which, Hook hook)
+    // A round of the given numbers (picked off the board) and target, clock
+    // stopped as soon as it started.
+    void Answerable(std::initializer_list<int> numbers, int16_t target)
+    {
+        FixTarget(target);
+        Pick(numbers);
+        Click(StartButton());
+        ASSERT_TRUE(RollEnds());
+        Click(StartButton()); // STOP
+    }
+
+    // A dialog of the menu that, once opened, runs `script` (the player's
+    // doing) and closes with `result`.
+    class ScriptedDialog : public QDialog
+    {
+    public:
+        ScriptedDialog(QWidget *parent, std::function<void(QDialog &)> script, int result = Accepted)
+            : QDialog(parent), script_(std::move(script)), result_(result)
+        {
+        }
+        void open() override
+        {
+            QDialog::open();
+            if (script_)
+                script_(*this);
+            if (isVisible())
+                done(result_);
+        }
+
+    private:
+        std::function<void(QDialog &)> script_;
+        int result_;
+    };
+
+    // Dialog hooks with only `which` set, making a dialog that runs `script`.
+    static MainWindowDialogs Scripted(std::function<QDialog *(MainWindow &)> MainWindowDialogs::*which,
+                                      std::function<void(MainWindow &, QDialog &)> script,
+                                      int result = QDialog::Accepted)
     {
         MainWindowDialogs dialogs;
-        dialogs.*which = std::move(hook);
+        dialogs.*which = [script, result](MainWindow &main) -> QDialog * {
+            return new ScriptedDialog(
+                &main, [&main, script](QDialog &d) { script(main, d); }, result);
+        };
         return dialogs;
     }
 
+    ManualTimeSource time;
     QPointer<MainWindow> window;
     RecordingSound *sound = nullptr;
     QTimer watchdog;

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/answerpanel.h"
+
+#include "solver/solver.h"
+#include "ui/main/answerentry.h"
+#include "ui/main/placement.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+QString AnswerCaption(AnswerAction action)
+{
+    switch (action) {
+    case AnswerAction::ShowAnswers:
+        return QStringLiteral("Show Answer(s)");
+    case AnswerAction::StopSearch:
+        return QStringLiteral("Stop Search");
+    case AnswerAction::SearchFinished:
+        return QStringLiteral("Search Finished");
+    }
+    return {};
+}
+
+QString StatusText(const StatusLine &status)
+{
+    switch (status.kind) {
+    case StatusLine::Kind::Hidden:
+        break;
+    case StatusLine::Kind::Searching:
+        return QStringLiteral("Searching...");
+    case StatusLine::Kind::Progress:
+        return QString::fromStdString(solver::ProgressText(status.combinations));
+    case StatusLine::Kind::Finished:
+    case StatusLine::Kind::Stopped:
+        return QString::fromStdString(solver::ReportText(solver::SearchReport{
+            status.kind == StatusLine::Kind::Finished, status.combinations, status.answers}));
+    case StatusLine::Kind::NoReachableTarget:
+        return QStringLiteral("No target from %1 to %2 can be reached with these numbers.")
+            .arg(status.lowest)
+            .arg(status.highest);
+    }
+    return {};
+}
+
+// "The target can be reached exactly: (25+2)x8", or "Nothing reaches 968; the
+// nearest is 81 (887 away): ...", with two values "the nearest are 64 and 72".
+QString BestText(const BestPossible &best)
+{
+    if (best.exact)
+        return QStringLiteral("The target can be reached exactly: ") + QString::fromStdString(*best.exact);
+    QString line = QStringLiteral("Nothing reaches %1").arg(best.target);
+    if (best.nearest.empty())
+        return line;
+    QStringList values, texts;
+    for (const solver::NearestValue &v : best.nearest) {
+        values << QString::number(v.value);
+        texts << QString::fromStdString(v.text);
+    }
+    const int64_t away = std::llabs(best.nearest.front().value - best.target);
+    line +=
+        best.nearest.size() == 1 ? QStringLiteral("; the nearest is ") : QStringLiteral("; the nearest are ");
+    return line + values.join(QStringLiteral(" and ")) + QStringLiteral(" (%1 away): ").arg(away) +
+           texts.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
+{
+    answerButton_ = new QPushButton(AnswerCaption(AnswerAction::ShowAnswers), form);
+    answerButton_->setObjectName(QStringLiteral("cmdAnswer"));
+    answerButton_->setFont(ArialBold(10));
+    answerButton_->hide();
+    connect(answerButton_, &QPushButton::clicked, this, &AnswerPanel::answerPressed);
+
+    statusLine_ = new QLabel(form);
+    statusLine_->setObjectName(QStringLiteral("LBa"));
+    statusLine_->setFont(ArialBold(10));
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLine_->setWordWrap(true);
+    statusLine_->hide();
+
+    answerList_ = new QListWidget(form);
+    answerList_->setObjectName(QStringLiteral("List1"));
+    answerList_->setFont(ArialBold(12));
+    answerList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    answerList_->setAccessibleName(QStringLiteral("answers"));
+    answerList_->hide();
+
+    entry_ = new AnswerEntry(form);
+    entry_->setObjectName(QStringLiteral("answerEntry"));
+    entry_->hide();
+    connect(entry_, &AnswerEntry::checkRequested, this, [this] { emit checkRequested(entry_->text()); });
+    connect(entry_, &AnswerEntry::textChanged, this, &AnswerPanel::answerTextChanged);
+}
+
+void AnswerPanel::place(const Layout &L)
+{
+    answerButton_->setGeometry(PixelGeometry(L.answerButton));
+    statusLine_->setGeometry(PixelGeometry(L.statusLabel));
+    answerList_->setGeometry(PixelGeometry(L.answerList));
+    entry_->place(L);
+}
+
+void AnswerPanel::show(const GameView &view)
+{
+    answerButton_->setText(AnswerCaption(view.answerAction));
+    answerButton_->setEnabled(view.answerButtonEnabled);
+    answerButton_->setVisible(view.answerButtonShown);
+    statusLine_->setText(StatusText(view.status));
+    statusLine_->setVisible(view.status.kind != StatusLine::Kind::Hidden);
+    answerList_->setVisible(view.answerListShown);
+    entry_->setVisible(view.answerShown);
+    entry_->showTimeUp(view.resultSaysTimeUp);
+    entry_->showBest(view.best ? BestText(*view.best) : QString());
+}
+
+void AnswerPanel::clear()
+{
+    entry_->clear();
+}
+
+void AnswerPanel::clearAnswers()
+{
+    answerList_->clear();
+}
+
+void AnswerPanel::addAnswers(const std::vector<std::string> &answers)
+{
+    QStringList items;
+    items.reserve(qsizetype(answers.size()));
+    for (const std::string &answer : answers)
+        items << QString::fromStdString(answer);
+    answerList_->addItems(items);
+}
+
+void AnswerPanel::showCheck(const solver::AnswerCheck &check, AnswerCount count)
+{
+    entry_->showCheck(check, count);
+}
+
+void AnswerPanel::appendNumber(int32_t number)
+{
+    entry_->appendNumber(number);
+    entry_->focusEntry();
+}
+
+void AnswerPanel::focusEntry()
+{
+    entry_->focusEntry();
+}
+
+bool AnswerPanel::entryHasFocus() const
+{
+    return entry_->entryHasFocus();
+}
+
+QString AnswerPanel::answerText() const
+{
+    return entry_->text();
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the main window offers once the clock has stopped: the answer button
+// (Show Answer(s) / Stop Search), the search's status line, the list of the
+// game's answers, and the player's own answer entry. It draws what the game
+// view and the game's reports say and tells what the player did.
+
+#include "core/game.h"
+#include "core/layout.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class AnswerEntry;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+class AnswerPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerPanel(QWidget *form);
+
+    void place(const Layout &layout);
+    void show(const GameView &view);
+    // A new round: the entry empty.
+    void clear();
+
+    void clearAnswers();
+    void addAnswers(const std::vector<std::string> &answers);
+    void showCheck(const solver::AnswerCheck &check, AnswerCount count);
+
+    // Puts a slot's number at the end of the answer.
+    void appendNumber(int32_t number);
+    void focusEntry();
+    bool entryHasFocus() const;
+    QString answerText() const;
+
+signals:
+    void answerPressed();
+    // Return in the entry or its Check button, with the entry's text.
+    void checkRequested(const QString &text);
+    void answerTextChanged(const QString &text);
+
+private:
+    QPushButton *answerButton_;
+    QLabel *statusLine_;
+    QListWidget *answerList_;
+    AnswerEntry *entry_;
+};

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/targetandclock.h"
+
+#include "controls/gauge/clockgauge.h"
+#include "platform/formdefinition.h"
+#include "ui/main/gradientbox.h"
+#include "ui/main/placement.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace {
+
+// Colours as 0x00BBGGRR.
+constexpr platform::ColorValue kNumbersPanelTo = 0xC0E0FF, kNumbersPanelFrom = 0x004080;
+constexpr platform::ColorValue kTargetPanelTo = 0x0080FF, kTargetPanelFrom = 0xC0E0FF;
+
+const QColor kSlotColour(6, 120, 255), kUsedSlotColour(128, 128, 150), kUsedSlotText(210, 210, 220);
+
+void SetColours(QWidget *w, const QColor &background, const QColor &text)
+{
+    QPalette p = w->palette();
+    if (p.color(QPalette::Window) == background && p.color(QPalette::WindowText) == text &&
+        w->autoFillBackground())
+        return;
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetAccessibleName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+} // namespace
+
+TargetAndClock::TargetAndClock(QWidget *form, const platform::FormDefinition *definition) : QObject(form)
+{
+    const DesignSizes design;
+    numbersPanel_ = new GradientBox(kNumbersPanelTo, kNumbersPanelFrom, 2, form);
+    numbersPanel_->setObjectName(QStringLiteral("Picture4"));
+    targetPanel_ = new GradientBox(kTargetPanelTo, kTargetPanelFrom, 2, numbersPanel_);
+    targetPanel_->setObjectName(QStringLiteral("Picture3"));
+    targetScreen_ = new QWidget(targetPanel_);
+    targetScreen_->setObjectName(QStringLiteral("Picture2"));
+    targetScreen_->setPalette(QPalette(Qt::black));
+    targetScreen_->setAutoFillBackground(true);
+
+    targetDisplay_ = new QLabel(targetScreen_);
+    targetDisplay_->setObjectName(QStringLiteral("lbTarget"));
+    targetDisplay_->setAlignment(Qt::AlignCenter);
+    targetDisplay_->setFont(ArialBold(design.targetFontPoints));
+    SetColours(targetDisplay_, Qt::black, QColor(0, 255, 0));
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        QLabel *slot = new QLabel(QStringLiteral("100"), numbersPanel_);
+        slot->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setFont(ArialBold(design.slotFontPoints));
+        slot->installEventFilter(this);
+        slots_[i] = slot;
+    }
+
+    clockFace_ = new ClockGauge(form);
+    clockFace_->setObjectName(QStringLiteral("cp1"));
+    if (const platform::ControlDefinition *def =
+            definition ? definition->control(QStringLiteral("cp1")) : nullptr)
+        clockFace_->load(def->properties);
+    else
+        clockFace_->create();
+    clockFace_->setAccessibleName(QStringLiteral("clock"));
+}
+
+QFont TargetAndClock::targetFont() const
+{
+    return targetDisplay_->font();
+}
+
+QFont TargetAndClock::slotFont() const
+{
+    return slots_[0]->font();
+}
+
+void TargetAndClock::place(const Layout &L)
+{
+    numbersPanel_->setGeometry(PixelGeometry(L.numbersPanel));
+    targetPanel_->setGeometry(PixelGeometry(L.targetPanel));
+    targetScreen_->setGeometry(PixelGeometry(L.targetScreen));
+    targetDisplay_->setGeometry(PixelGeometry(L.targetDisplay));
+    QFont target = targetDisplay_->font();
+    target.setPointSize(L.targetFontPoints);
+    targetDisplay_->setFont(target);
+
+    QFont slot = slots_[0]->font();
+    slot.setPointSize(L.slotFontPoints);
+    for (int i = 0; i < kSlotCount; ++i) {
+        slots_[i]->setGeometry(PixelGeometry(L.numberSlots[i]));
+        slots_[i]->setFont(slot);
+    }
+
+    // Sized with AutoSize on, so the gauge centres itself in its new size,
+    // then fixed with the radius the layout chose. A hidden widget hears of
+    // its new size only when shown, so the gauge is told here.
+    clockFace_->setAutoSize(true);
+    const QSize oldSize = clockFace_->size();
+    clockFace_->setGeometry(PixelGeometry(L.clockFace));
+    QResizeEvent resized(clockFace_->size(), oldSize);
+    QCoreApplication::sendEvent(clockFace_, &resized);
+    clockFace_->setAutoSize(false);
+    clockFace_->setRadius(L.clockFaceRadius);
+    clockFace_->show();
+}
+
+void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCount> &usedSlots)
+{
+    targetDisplay_->setText(view.target ? QString::number(*view.target) : QString());
+    if (view.targetRolling)
+        SetAccessibleName(targetDisplay_, QStringLiteral("target: rolling"));
+    else if (view.target)
+        SetAccessibleName(targetDisplay_, QStringLiteral("target: %1").arg(*view.target));
+    else
+        SetAccessibleName(targetDisplay_, QStringLiteral("target: not rolled yet"));
+
+    // The slots' numbers, their names ("number 1: 100", "number 1: empty")
+    // and, while an answer is entered, which are used in it.
+    for (int i = 0; i < kSlotCount; ++i) {
+        QLabel *slot = slots_[i];
+        const int32_t n = view.slotNumbers[i];
+        const QString number = n ? QString::number(n) : QString();
+        slot->setText(number);
+        QString name = QStringLiteral("number %1: %2").arg(i + 1).arg(n ? number : QStringLiteral("empty"));
+        if (usedSlots[i])
+            name += QStringLiteral(", used");
+        SetAccessibleName(slot, name);
+        SetColours(slot, usedSlots[i] ? kUsedSlotColour : kSlotColour,
+                   usedSlots[i] ? kUsedSlotText : Qt::white);
+        slot->setCursor(view.answerShown ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    if (clockFace_->ShowValue() != view.showSeconds)
+        clockFace_->setShowValue(view.showSeconds);
+    if (clockFace_->Value() != view.clockFace)
+        clockFace_->setValue(view.clockFace);
+    // "12 of 30 seconds" as the clock's description; once the clock has run
+    // out, its name says so.
+    SetAccessibleName(clockFace_,
+                      view.timeUp ? QStringLiteral("clock: time is up") : QStringLiteral("clock"));
+    const QString value = QStringLiteral("%1 of %2 seconds")
+                              .arg(view.timeUp ? view.timeAllowed : view.clockFace)
+                              .arg(view.timeAllowed);
+    if (clockFace_->accessibleDescription() != value)
+        clockFace_->setAccessibleDescription(value);
+}
+
+bool TargetAndClock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (watched == slots_[i]) {
+                emit slotClicked(i);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

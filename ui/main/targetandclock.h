@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The top panel of the main window with the target display and the six
+// number slots, and the clock face beside the board. It draws what the game
+// view says and tells when a slot is clicked (to put its number into the
+// answer).
+
+#include "core/board.h"
+#include "core/game.h"
+#include "core/layout.h"
+
+#include <QObject>
+
+#include <array>
+
+class ClockGauge;
+class GradientBox;
+class QLabel;
+class QWidget;
+namespace platform {
+class FormDefinition;
+}
+
+class TargetAndClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The widgets go on `form`; the clock face comes from the window's
+    // definition ("cp1").
+    TargetAndClock(QWidget *form, const platform::FormDefinition *definition);
+
+    void place(const Layout &layout);
+    // `usedSlots`: the slots the answer being typed takes.
+    void show(const GameView &view, const std::array<bool, kSlotCount> &usedSlots);
+
+    // The fonts the layout fits: the target's and the slots'.
+    QFont targetFont() const;
+    QFont slotFont() const;
+
+signals:
+    void slotClicked(int slot);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    GradientBox *numbersPanel_;
+    GradientBox *targetPanel_;
+    QWidget *targetScreen_;
+    QLabel *targetDisplay_;
+    std::array<QLabel *, kSlotCount> slots_{};
+    ClockGauge *clockFace_;
+};
