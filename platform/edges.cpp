@@ -87,8 +87,13 @@ void Surface::drawFocusRect(const Rect &r)
     const auto invert = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height() || (x + y) % 2 != 0)
             return;
-        auto *p = reinterpret_cast<uint32_t *>(image_.scanLine(y)) + x;
-        *p ^= 0x00FFFFFFu;
+        // At a scale, a dot is the pixel's whole square of device pixels.
+        const QRect square = deviceRect(x, y, int64_t{x} + 1, int64_t{y} + 1);
+        for (int dy = square.top(); dy <= square.bottom(); ++dy) {
+            auto *row = reinterpret_cast<uint32_t *>(image_.scanLine(dy));
+            for (int dx = square.left(); dx <= square.right(); ++dx)
+                row[dx] ^= 0x00FFFFFFu;
+        }
     };
     // Each border pixel exactly once, also when the rectangle is one pixel
     // high or wide, so that a second drawing restores every pixel.

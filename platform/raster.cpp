@@ -125,6 +125,44 @@ void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel)
     }
 }
 
+void SteppedLine(QImage &image, QPointF from, QPointF to, double thickness, uint32_t pixel)
+{
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    if (dx == 0 && dy == 0)
+        return;
+    const Canvas canvas(image);
+    // Counted along the axes with the line running towards larger values:
+    // index k along is image coordinate alongSign * k, likewise across.
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    const int alongSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int acrossSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const double a0 = alongSign * (xMajor ? from.x() : from.y());
+    const double a1 = alongSign * (xMajor ? to.x() : to.y());
+    const double b0 = acrossSign * (xMajor ? from.y() : from.x());
+    const double b1 = acrossSign * (xMajor ? to.y() : to.x());
+    const double slope = (b1 - b0) / (a1 - a0);
+    const double h = thickness / 2;
+    // The first pixel whose centre is at or after a computed edge, so that
+    // the stretch from one edge to the next is half-open.
+    const auto atOrAfter = [](double edge) { return PixelIndex(std::ceil(edge - kEdgeSlack)); };
+    const auto after = [](double edge) { return PixelIndex(std::floor(edge + kEdgeSlack)) + 1; };
+    const int extent = xMajor ? canvas.width() : canvas.height();
+    const int first = std::max(atOrAfter(a0 - h), alongSign > 0 ? 0 : 1 - extent);
+    const int last = std::min(atOrAfter(a1 - h) - 1, alongSign > 0 ? extent - 1 : 0);
+    for (int k = first; k <= last; ++k) {
+        const double b = b0 + (k - a0) * slope;
+        const int lo = after(b - h), hi = after(b + h) - 1;
+        const int along = alongSign * k;
+        const int c0 = acrossSign > 0 ? lo : -hi, c1 = acrossSign > 0 ? hi : -lo;
+        if (!xMajor) {
+            canvas.span(along, c0, c1, pixel);
+            continue;
+        }
+        for (int y = std::max(c0, 0); y <= std::min(c1, canvas.height() - 1); ++y)
+            canvas.span(y, along, along, pixel);
+    }
+}
+
 void WideLine(QImage &image, QPointF from, QPointF to, double width, uint32_t pixel)
 {
     const Canvas canvas(image);

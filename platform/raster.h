@@ -20,6 +20,17 @@ namespace platform::raster {
 // drawn end to end set each joint pixel once.
 void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel);
 
+// ThinLine's line drawn `thickness` pixels thick, between real points (a
+// surface drawn at a scale hands over its pixels' centres in device
+// pixels, and its scale as the thickness). Along the longer axis: the pixels
+// whose centres lie from half the thickness before `from` up to, but not
+// including, half the thickness before `to` (before: against the direction
+// of travel). Across it, at each of them: the pixels whose centres lie
+// within half the thickness of the line, those exactly half the thickness
+// behind it (in the direction the line climbs) left out. With thickness 1
+// and whole-number ends these are exactly ThinLine's pixels.
+void SteppedLine(QImage &image, QPointF from, QPointF to, double thickness, uint32_t pixel);
+
 // A line of the given width with round ends: every pixel within width / 2 of
 // the segment. A segment of length 0 is a dot.
 void WideLine(QImage &image, QPointF from, QPointF to, double width, uint32_t pixel);

@@ -9,6 +9,16 @@
 // at whole coordinates. Drawing is pixel-exact (no antialiasing, text
 // included) and clipped to the image. Colours may be plain RGB values or
 // system colour references; the surface resolves references when it draws.
+//
+// A surface shown on a screen with several device pixels to a pixel is drawn
+// at that scale: its image holds the device pixels, and every primitive is
+// rasterised at device resolution from the same coordinates, with pen widths
+// and fonts scaled, so that edges and text come out finer rather than
+// magnified. A pixel's device pixels are those whose centres lie in its
+// square; the last row and column also take the device pixels the image has
+// beyond them, so that together they cover the image without a gap at any
+// scale. Pictures (which have no finer detail) are magnified. Everything read
+// back (sizes, pixel(), visibleRegion()) stays in pixels.
 
 #include "platform/colors.h"
 #include "platform/fontdesc.h"
@@ -16,6 +26,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <QString>
@@ -100,8 +112,16 @@ public:
     // drawing is lost and the surface is cleared; the same size keeps it.
     void resize(QSize size);
 
-    // What has been drawn. The image is shared, not copied: later drawing
-    // does not change an image taken earlier.
+    // Device pixels per pixel (1 unless set). Values below 1, and values
+    // that are not finite numbers, count as 1. Another scale makes the image again and clears it, as a new
+    // size does; the same scale keeps the drawing.
+    double scale() const { return scale_; }
+    void setScale(double scale);
+
+    // What has been drawn, in device pixels; its device pixel ratio is the
+    // scale, so a painter shows it at the surface's size. The image is
+    // shared, not copied: later drawing does not change an image taken
+    // earlier.
     const QImage &image() const { return image_; }
 
     // -- Drawing state
@@ -156,7 +176,9 @@ public:
 
     // A line in the pen colour from the current position to (x, y), which
     // becomes the current position. A one-pixel pen leaves (x, y) itself
-    // out; wider pens have round ends.
+    // out; wider pens have round ends. At a scale the one-pixel pen is a
+    // pixel thick: along an axis it covers its pixels' device pixels, and a
+    // slanted line steps one device pixel at a time.
     void lineTo(int x, int y);
 
     // The ellipse inscribed in the box from (left, top) to (right, bottom),
@@ -184,13 +206,17 @@ public:
     // Width and height in pixels of text in the surface font.
     QSize textSize(const QString &text) const;
 
-    // The colour of pixel (x, y), or kInvalidColor outside the surface.
+    // The colour of pixel (x, y), or kInvalidColor outside the surface. At
+    // a scale, that of the device pixel under the pixel's centre (the lower
+    // right one of the middle four when there is no single one).
     ColorValue pixel(int x, int y) const;
 
     // Copies the source rectangle (sx, sy, sw, sh) of src onto the rectangle
     // (dx, dy, dw, dh), scaled to fit, combined by raster operation rop. With
     // the halftone stretch mode the scaling averages source pixels. False,
     // and nothing drawn, for an empty rectangle or an unknown operation.
+    // Surfaces of different scales copy device pixels: the source's device
+    // pixels of its rectangle are scaled to the destination's of its own.
     bool stretchBlt(int dx, int dy, int dw, int dh, const Surface &src, int sx, int sy, int sw, int sh,
                     uint32_t rop);
     bool bitBlt(int dx, int dy, int w, int h, const Surface &src, int sx, int sy, uint32_t rop);
@@ -233,6 +259,18 @@ private:
     double penShift() const;
     int effectivePenWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
     void strokeLine(QPoint from, QPoint to);
+
+    // Where the pixels lie on the device pixels: a point in pixel
+    // coordinates in device pixel coordinates, the device pixels of a
+    // rectangle of pixels (right and bottom edges excluded), and pixels
+    // left..right - 1, top..bottom - 1 filled at device resolution.
+    QPointF toDevice(QPointF p) const;
+    QRect deviceRect(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
+    void fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
+    void makeImage();
+    // A picture on the device pixels of its place at the top-left corner,
+    // in the picture's own format.
+    QImage onDevicePixels(const QImage &picture) const;
     // Maps the pixels of `part`, copied from src, for a copy onto this
     // surface when either side is monochrome.
     void translateMask(QImage &part, const Surface &src) const;
@@ -240,6 +278,7 @@ private:
     static uint32_t MaskPixel(ColorValue c);
 
     QSize size_;
+    double scale_ = 1;
     QImage image_;
     ColorValue penColor_ = 0;
     int penWidth_ = 1;

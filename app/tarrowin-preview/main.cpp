@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tarrowin-preview KIND ARGUMENTS... OUT.png
+// tarrowin-preview [--scale RATIO] KIND ARGUMENTS... OUT.png
 //
 // Renders one of the program's controls or windows without a display and
-// writes it as a PNG. The file is written whole or not at all: a failed
+// writes it as a PNG, at RATIO device pixels per pixel (1 unless given), as
+// a screen of that ratio shows it. The file is written whole or not at all: a failed
 // write leaves any earlier file at OUT.png as it was. Status 0 when written,
 // 1 when rendering or writing failed (one line on standard error), 2 for
 // arguments that do not fit (the usage on standard error).
@@ -17,6 +18,8 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -36,11 +39,32 @@ constexpr Kind kKinds[] = {
     {"window", "main WIDTHxHEIGHT | settings|manual|about|agreement", 1, 2, preview::RenderWindow},
 };
 
+// The device pixels per pixel a picture may be rendered at.
+constexpr double kLeastScale = 1;
+constexpr double kMostScale = 4;
+
 void PrintUsage(std::FILE *to)
 {
-    std::fputs("usage: tarrowin-preview KIND ARGUMENTS... OUT.png\n", to);
+    std::fputs("usage: tarrowin-preview [--scale RATIO] KIND ARGUMENTS... OUT.png\n", to);
     for (const Kind &kind : kKinds)
         std::fprintf(to, "       tarrowin-preview %s %s OUT.png\n", kind.name, kind.arguments);
+    std::fprintf(to, "RATIO: device pixels per pixel, from %g to %g (1.5 and the like too)\n", kLeastScale,
+                 kMostScale);
+}
+
+// The ratio of "--scale RATIO" at the front of the arguments; 1 without it,
+// nothing for a ratio that is not a number in range.
+std::optional<double> ScaleOf(int argc, char **argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--scale") != 0)
+        return 1.0;
+    if (argc < 3)
+        return std::nullopt;
+    bool ok = false;
+    const double ratio = QByteArray(argv[2]).toDouble(&ok);
+    if (!ok || !(ratio >= kLeastScale && ratio <= kMostScale))
+        return std::nullopt;
+    return ratio;
 }
 
 CommandLine PreviewCommandLine()
@@ -52,9 +76,11 @@ CommandLine PreviewCommandLine()
     return CommandLine(
         QStringLiteral("tarrowin-preview"),
         QStringLiteral("Renders one of the game's controls or windows without a display and writes "
-                       "it as a PNG.\nKINDS and their ARGUMENTS:") +
+                       "it as a PNG, at RATIO device pixels per pixel (--scale, 1 to 4, fractions such "
+                       "as 1.5 too; 1 without it), as a screen of that ratio shows it.\nKINDS and their "
+                       "ARGUMENTS:") +
             kinds,
-        QStringLiteral("KIND ARGUMENTS... OUT.png"));
+        QStringLiteral("[--scale RATIO] KIND ARGUMENTS... OUT.png"));
 }
 
 int Usage()
@@ -106,9 +132,18 @@ int main(int argc, char **argv)
 {
     if (const std::optional<int> answered = PreviewCommandLine().answerHelpOrVersion(argc, argv))
         return *answered;
+    const std::optional<double> scale = ScaleOf(argc, argv);
+    if (!scale)
+        return Usage();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The ratio of the offscreen screen, set here so that the caller's own
+    // scale settings play no part.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.value(0) == QLatin1String("--scale"))
+        args = args.mid(2);
     if (args.isEmpty())
         return Usage();
 

@@ -5,6 +5,7 @@
 
 #include "controls/button/pictureblit.h"
 #include "controls/button/skinsize.h"
+#include "controls/surfacescale.h"
 #include "controls/windowmask.h"
 #include "platform/twips.h"
 
@@ -60,6 +61,7 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     const bool showFocus = HasFocusOrDefault_ && userMode_;
     // A hidden button hears of its size only when shown; it draws at that
     // size all the same.
+    surface_.setScale(controls::SurfaceScale(*this));
     surface_.resize(size());
     surface_.setPicture(platform::Picture());
     surface_.setMaskPicture(platform::Picture());

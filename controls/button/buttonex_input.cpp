@@ -5,6 +5,7 @@
 #include "controls/button/buttonex.h"
 
 #include "controls/button/keycodes.h"
+#include "controls/surfacescale.h"
 #include "platform/twips.h"
 
 #include <QDrag>
@@ -240,7 +241,10 @@ bool ButtonEx::event(QEvent *event)
         RaiseEventByName("Click");
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
+        Redraw(CurrentState_);
+    return handled;
 }
 
 void ButtonEx::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 
 #include "controls/gauge/clockgaugeaccessible.h"
 #include "controls/gauge/gaugemath.h"
+#include "controls/surfacescale.h"
 #include "controls/windowmask.h"
 #include "platform/twips.h"
 
@@ -194,6 +195,7 @@ ClockGauge::Layout ClockGauge::layout() const
 
 void ClockGauge::Repaint()
 {
+    surface_.setScale(controls::SurfaceScale(*this));
     const Layout l = layout();
     drawBackground();
     drawFace(l);
@@ -350,20 +352,29 @@ void ClockGauge::applyAutoMask()
     surface_.setPicture(drawing);
 }
 
+bool ClockGauge::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
+        Repaint();
+    return handled;
+}
+
 void ClockGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (inset_) {
-        // A sunken single line: shadow above and left, highlight below and right.
+        // A sunken single line: shadow above and left, highlight below and
+        // right, each a row or column of whole pixels at any ratio.
         const QRect r = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(
-            QColor::fromRgb(platform::ToImagePixel(platform::SysColorRef(platform::kColorButtonShadow))));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(
-            QColor::fromRgb(platform::ToImagePixel(platform::SysColorRef(platform::kColorButtonHighlight))));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        const auto line = [&](QPoint from, QPoint to, int colour) {
+            painter.fillRect(QRect(from, to).normalized(),
+                             QColor::fromRgb(platform::ToImagePixel(platform::SysColorRef(colour))));
+        };
+        line(r.topLeft(), r.topRight(), platform::kColorButtonShadow);
+        line(r.topLeft(), r.bottomLeft(), platform::kColorButtonShadow);
+        line(r.bottomLeft(), r.bottomRight(), platform::kColorButtonHighlight);
+        line(r.topRight(), r.bottomRight(), platform::kColorButtonHighlight);
     }
     painter.drawImage(borderPixels(), borderPixels(), surface_.image());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/tabstrip/tabstrip.h"
 
+#include "controls/surfacescale.h"
 #include "controls/tabstrip/tabstripaccessible.h"
 
 #include <QMouseEvent>
@@ -153,8 +154,19 @@ void TabStrip::resizeEvent(QResizeEvent *)
     handleResize();
 }
 
+bool TabStrip::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
+        handleResize();
+    return handled;
+}
+
 void TabStrip::handleResize()
 {
+    const double scale = controls::SurfaceScale(*this);
+    for (Surface *s : {&surface_, &strip_, &highlight_})
+        s->setScale(scale);
     surface_.resize(size());
     layout_.TabLeft[0] = 2;
     stripView_->setGeometry(kStripLeft, kStripTop, surface_.width(), kStripHeight);

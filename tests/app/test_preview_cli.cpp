@@ -105,6 +105,49 @@ TEST(PreviewCommand, WritesTheControlAsAPngOfItsSize)
     }
 }
 
+TEST(PreviewCommand, ScaleRendersAtThatManyDevicePixelsPerPixel)
+{
+    const QSize size = DefinedSize(":/forms/twfrm.json", "cp1");
+    TempDir scratch;
+    TempDir out;
+    const auto render = [&](std::vector<std::string> front, const char *name) {
+        front.insert(front.end(), {"gauge", "cp1", "30", "1", (out.path() / name).string()});
+        const Result r = RunPreview(front, scratch.path());
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+        return QImage(QString::fromStdString((out.path() / name).string()), "PNG");
+    };
+    const QImage one = render({}, "one.png");
+    const QImage explicitOne = render({"--scale", "1"}, "explicit.png");
+    const QImage two = render({"--scale", "2"}, "two.png");
+    const QImage oneAndHalf = render({"--scale", "1.5"}, "oneandhalf.png");
+    ASSERT_EQ(one.size(), size);
+    EXPECT_EQ(explicitOne, one);
+    ASSERT_EQ(two.size(), size * 2);
+    EXPECT_EQ(oneAndHalf.size(), size * 1.5);
+    // Drawn at that ratio, not magnified: along the clock's edge some 2 x 2
+    // squares hold more than one colour.
+    int mixed = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = two.pixel(2 * x, 2 * y);
+            mixed += (two.pixel(2 * x + 1, 2 * y) != c || two.pixel(2 * x, 2 * y + 1) != c ||
+                      two.pixel(2 * x + 1, 2 * y + 1) != c)
+                         ? 1
+                         : 0;
+        }
+    EXPECT_GT(mixed, 100);
+
+    for (const char *bad : {"0", "0.5", "4.5", "abc", "nan", ""}) {
+        const Result r = RunPreview(
+            {"--scale", bad, "gauge", "cp1", "30", "1", (out.path() / "bad.png").string()}, scratch.path());
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.err.rfind("usage: tarrowin-preview [--scale RATIO]", 0), 0u) << bad << ": " << r.err;
+    }
+    EXPECT_EQ(RunPreview({"--scale"}, scratch.path()).status, 2);
+    EXPECT_EQ(FilesIn(out.path()),
+              (std::vector<std::string>{"explicit.png", "one.png", "oneandhalf.png", "two.png"}));
+}
+
 TEST(PreviewCommand, AFailedWriteLeavesNothingHalfWritten)
 {
     struct Case
