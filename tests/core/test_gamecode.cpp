@@ -38,7 +38,9 @@ struct ReferenceCodes
     int64_t BoardNumber(Numbers numbers) const
     {
         std::sort(numbers.begin(), numbers.end(), std::greater<>());
-        return std::find(boards.begin(), boards.end(), numbers) - boards.begin();
+        const auto at = std::lower_bound(boards.begin(), boards.end(), numbers);
+        EXPECT_TRUE(at != boards.end() && *at == numbers);
+        return at - boards.begin();
     }
 
     // The code of a value in 5 or 9 digits.
