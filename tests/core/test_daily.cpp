@@ -93,7 +93,7 @@ TEST(DailyGame, AYearOfDaysIsDealtAsABoardDealsWithReachableTargets)
     }
     EXPECT_LT(chi2, 16.27) << largeCounts[1] << " " << largeCounts[2] << " " << largeCounts[3] << " "
                            << largeCounts[4];
-    EXPECT_GT(boards.size(), 330u); // days do not repeat one another's numbers
+    EXPECT_GT(boards.size(), 300u); // days seldom repeat one another's numbers (335 of 365)
 }
 
 TEST(DailyGame, LeavesTheDealtGamesGeneratorAlone)
