@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/roundrecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -387,6 +388,38 @@ bool Boolean(const Members &m, std::string_view name, bool &out)
     return v != nullptr;
 }
 
+// The fields version 2 added, each optional (see roundrecord.h).
+bool ReadVersion2Fields(const Members &m, RoundRecord &r)
+{
+    if (m.contains("practice") && !Boolean(m, "practice", r.practice))
+        return false;
+    if (const auto code = m.find("code"); code != m.end()) {
+        if (code->second.kind == Value::Kind::String)
+            r.code = code->second.text;
+        else if (code->second.kind != Value::Kind::Null)
+            return false;
+    }
+    const auto kind = m.find("kind");
+    if (kind == m.end())
+        return true;
+    if (kind->second.kind != Value::Kind::String)
+        return false;
+    const std::string &name = kind->second.text;
+    const bool known = name == "dealt" || name == "manual" || name == "daily";
+    if (!known)
+        return true; // a later version's kind: as "manual" says
+    if (r.manual != (name == "manual"))
+        return false;
+    const auto date = m.find("dailyDate");
+    const bool dated = date != m.end() && date->second.kind != Value::Kind::Null;
+    if (name != "daily")
+        return !dated;
+    if (!dated || date->second.kind != Value::Kind::String)
+        return false;
+    r.dailyDate = ParseCalendarDate(date->second.text);
+    return r.dailyDate.has_value();
+}
+
 } // namespace
 
 std::string UtcIsoTime(std::chrono::system_clock::time_point when)
@@ -401,8 +434,20 @@ std::string UtcIsoTime(std::chrono::system_clock::time_point when)
 
 std::string FormatRecordLine(const RoundRecord &r)
 {
-    std::string out = "{\"v\":1,\"time\":";
+    std::string out = "{\"v\":2,\"time\":";
     AppendQuoted(out, r.time);
+    out += ",\"kind\":";
+    out += r.kind() == RoundKind::Daily    ? "\"daily\""
+           : r.kind() == RoundKind::Manual ? "\"manual\""
+                                           : "\"dealt\"";
+    if (r.dailyDate)
+        out += ",\"dailyDate\":\"" + FormatCalendarDate(*r.dailyDate) + "\"";
+    out += std::string(",\"practice\":") + (r.practice ? "true" : "false");
+    out += ",\"code\":";
+    if (r.code.empty())
+        out += "null";
+    else
+        AppendQuoted(out, r.code);
     out += ",\"numbers\":";
     AppendNumbers(out, r.numbers);
     out += ",\"target\":" + std::to_string(r.target);
@@ -464,7 +509,13 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line)
     } else if (!IsNull(m, "answer") || !IsNull(m, "value") || !IsNull(m, "distance") || r.points != 0) {
         return std::nullopt;
     }
-    return r;
+    return ReadVersion2Fields(m, r) ? std::optional<RoundRecord>(std::move(r)) : std::nullopt;
+}
+
+bool DailyGamePlayed(const std::vector<RoundRecord> &rounds, const CalendarDate &date)
+{
+    return std::any_of(rounds.begin(), rounds.end(),
+                       [&](const RoundRecord &r) { return r.counts() && r.dailyDate == date; });
 }
 
 } // namespace records

@@ -4,20 +4,32 @@
 // One finished round as the record of rounds keeps it, and its line in the
 // rounds file: one JSON object per line (JSON Lines), for example
 //
-//   {"v":1,"time":"2025-06-01T14:22:05Z","numbers":[100,75,6,5,3,1],
-//    "target":523,"manual":false,"timeAllowed":45,"secondsUsed":38,
-//    "answer":"100x5+25","value":525,"distance":2,"points":7,
-//    "reachable":true,"nearest":[523]}
+//   {"v":2,"time":"2025-06-01T14:22:05Z","kind":"daily",
+//    "dailyDate":"2025-06-01","practice":false,"code":"TW-AY645B",
+//    "numbers":[25,10,9,6,3,1],"target":529,"manual":false,
+//    "timeAllowed":45,"secondsUsed":38,"answer":"25x(10+9+3-1)+6",
+//    "value":531,"distance":2,"points":7,"reachable":true,"nearest":[529]}
 //
 // (on one line). A round that ended without an answer has "answer", "value"
 // and "distance" null and 0 points. "nearest" holds the value nearest the
 // target that the numbers can reach (the target itself when reachable), or
 // the two values when one below and one above are equally near.
 //
+// Version 2 added "kind" ("dealt", "manual" or "daily"), "dailyDate" (the
+// date of the daily game, daily rounds only), "practice" (a later attempt at
+// a daily game, not counted) and "code" (the round's game code, or null).
+// "manual" is still written, so that version 1 reads these lines too. In a
+// line without them (version 1) the kind is what "manual" says, the round
+// is no practice and its code is not known. A line whose kind contradicts
+// "manual", or a daily round without its date, holds no record; a kind this
+// version does not know reads as "manual" says.
+//
 // Reading is tolerant of what a later version may add: fields it does not
 // know are ignored, whatever their values. A line misses out only when a
-// field it knows is absent or of the wrong kind, or the line is no JSON
-// object.
+// field it knows is absent (of those version 1 has) or of the wrong kind, or
+// the line is no JSON object.
+
+#include "core/daily.h"
 
 #include <array>
 #include <chrono>
@@ -38,6 +50,8 @@ struct PlayerAnswer
     bool operator==(const PlayerAnswer &) const = default;
 };
 
+enum class RoundKind { Dealt, Manual, Daily };
+
 struct RoundRecord
 {
     std::string time; // UTC, ISO 8601: "2025-06-01T14:22:05Z"
@@ -50,6 +64,20 @@ struct RoundRecord
     int32_t points = 0;
     bool reachable = false;       // the target can be reached exactly
     std::vector<int64_t> nearest; // one value, or two equally near
+    // A daily round: the date of the daily game it played, which may be
+    // the day before the round's time when it was played across midnight.
+    // A daily round is never a manual setup.
+    std::optional<CalendarDate> dailyDate;
+    bool practice = false; // a later attempt at a daily game: kept, not counted
+    std::string code;      // the round's game code; empty when not known
+
+    RoundKind kind() const
+    {
+        return dailyDate ? RoundKind::Daily : manual ? RoundKind::Manual : RoundKind::Dealt;
+    }
+    // Whether the statistics count the round: manual setups, whose answers
+    // are listed at once, and practice rounds do not count.
+    bool counts() const { return !manual && !practice; }
 
     bool operator==(const RoundRecord &) const = default;
 };
@@ -62,5 +90,9 @@ std::string FormatRecordLine(const RoundRecord &record);
 
 // The record a line holds; nothing when it holds none (see above).
 std::optional<RoundRecord> ParseRecordLine(std::string_view line);
+
+// Whether the daily game of date has been played already: a counted daily
+// round of that date is among rounds. A later attempt is practice.
+bool DailyGamePlayed(const std::vector<RoundRecord> &rounds, const CalendarDate &date);
 
 } // namespace records

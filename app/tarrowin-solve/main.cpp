@@ -3,7 +3,8 @@
 // given as arguments, or on one game per line of standard input, and prints
 // what the game would list and report. --full runs the complete search
 // instead; --census counts, for every board and target, which of the two
-// searches reaches it.
+// searches reaches it. --code takes the game from a game code; --daily
+// prints a day's daily game.
 
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 
 #include "app/tarrowin-solve/censusoutput.h"
 #include "app/tarrowin-solve/checkmode.h"
+#include "app/tarrowin-solve/dailycode.h"
 #include "app/tarrowin-solve/gameline.h"
 #include "app/tarrowin-solve/stats.h"
 #include "core/version.h"
@@ -46,6 +48,8 @@ constexpr const char *kUsage =
     "       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET\n"
     "       tarrowin-solve --full < GAMES\n"
     "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
+    "       tarrowin-solve [--full] [--check ANSWER] --code CODE\n"
+    "       tarrowin-solve --daily [YYYY-MM-DD]\n"
     "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
     "       tarrowin-solve --stats FILE\n"
     "\n"
@@ -68,6 +72,13 @@ constexpr const char *kUsage =
     "value, its distance from the target and its points; a rule it breaks is\n"
     "printed on standard error with its place, and the exit status is then 1.\n"
     "With --full, also prints what the complete search can do for the game.\n"
+    "\n"
+    "--code takes the game from a game code such as TW-W4WD3Z (case, blanks and\n"
+    "dashes do not matter) instead of six numbers and a target: prints the\n"
+    "numbers and the target, then goes on as with them.\n"
+    "\n"
+    "--daily prints the date, numbers, target and code of that day's daily game\n"
+    "(the same for every player on the same UTC date); of today's without a date.\n"
     "\n"
     "--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,\n"
     "75, 100 once) and every target from 101 to 999, which games the game's\n"
@@ -340,6 +351,19 @@ int main(int argc, char **argv)
     if (!args.empty() && args.front() == "--stats") {
         return RunStats(std::span(args).subspan(1));
     }
+    if (!args.empty() && args.front() == "--daily") {
+        if (args.size() > 2) {
+            return UsageError("--daily takes at most one date");
+        }
+        const solvecli::DailyOutput daily =
+            solvecli::RunDaily(args.size() == 2 ? std::optional(args[1]) : std::nullopt);
+        if (daily.status != 0) {
+            return UsageError(daily.err);
+        }
+        Output output;
+        output.Write(daily.out);
+        return output.Finish() ? 0 : 1;
+    }
 
     // Options are recognised by their exact names; anything else is a
     // number of the game, so "-5" is still reported as a number.
@@ -348,6 +372,7 @@ int main(int argc, char **argv)
     bool censusOnly = false; // an option that needs --census was given
     CensusOptions censusOptions;
     std::optional<std::string_view> answer; // --check
+    std::optional<std::string_view> code;   // --code
     std::vector<std::string_view> fields;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view a = args[k];
@@ -360,6 +385,14 @@ int main(int argc, char **argv)
                 return UsageError("--check needs an answer");
             }
             answer = args[++k];
+        } else if (a == "--code") {
+            if (k + 1 == args.size()) {
+                return UsageError("--code needs a game code");
+            }
+            if (code) {
+                return UsageError("--code is given twice");
+            }
+            code = args[++k];
         } else if (a == "-j" || a == "--large" || a == "--csv") {
             if (k + 1 == args.size()) {
                 return UsageError(std::string(a) + " needs a value");
@@ -387,7 +420,7 @@ int main(int argc, char **argv)
     }
 
     if (census) {
-        if (full || answer || !fields.empty()) {
+        if (full || answer || code || !fields.empty()) {
             return UsageError("--census takes no game and no --full");
         }
         return RunCensus(censusOptions);
@@ -396,9 +429,22 @@ int main(int argc, char **argv)
         return UsageError("-j, --csv and --large go with --census");
     }
 
+    // A game from a code is shown before anything else is printed for it.
+    std::optional<Game> coded;
+    if (code) {
+        if (!fields.empty()) {
+            return UsageError("--code takes the place of the six numbers and the target");
+        }
+        std::string error;
+        coded = solvecli::GameFromCode(*code, error);
+        if (!coded) {
+            return UsageError(error);
+        }
+    }
+
     if (answer) {
         std::string error;
-        const std::optional<Game> game = ParseGame(fields, error);
+        const std::optional<Game> game = coded ? coded : ParseGame(fields, error);
         if (!game) {
             return UsageError(error);
         }
@@ -406,6 +452,9 @@ int main(int argc, char **argv)
         std::copy_n(game->numbers.begin(), 6, numbers.begin());
         const solvecli::CheckOutput check = solvecli::RunCheck(*answer, numbers, game->target, full);
         Output output;
+        if (coded) {
+            output.Write(solvecli::GameLines(*coded));
+        }
         output.Write(check.out);
         if (!check.err.empty()) {
             std::fflush(stdout);
@@ -416,6 +465,11 @@ int main(int argc, char **argv)
 
     const auto solve = full ? std::function<std::string(const Game &)>(SolveFull)
                             : std::function<std::string(const Game &)>(Solve);
+    if (coded) {
+        Output output;
+        output.Write(solvecli::GameLines(*coded) + solve(*coded));
+        return output.Finish() ? 0 : 1;
+    }
     if (fields.empty()) {
         return SolveStream(solve);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tarrowin-solve/stats.h"
 
+#include "core/daily.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 
@@ -18,8 +19,8 @@ constexpr const char *kStatsUsage = "Usage: tarrowin-solve --stats FILE\n";
 std::string Report(const records::Statistics &stats)
 {
     std::string out;
-    for (const auto &[label, value] : records::StatisticsFigures(stats))
-        out += label + ": " + value + "\n";
+    for (const records::FigureValue &figure : records::StatisticsFigures(stats))
+        out += records::FigureLabel(figure.figure) + ": " + records::FigureText(figure) + "\n";
     if (stats.recentPoints.empty())
         return out;
     const size_t n = stats.recentPoints.size();
@@ -62,7 +63,7 @@ int RunStats(std::span<const std::string_view> args)
     if (reading.skippedLines > 0)
         std::fprintf(stderr, "tarrowin-solve: %s: %d %s no round record; skipped\n", path.c_str(),
                      reading.skippedLines, reading.skippedLines == 1 ? "line holds" : "lines hold");
-    const std::string out = Report(records::ComputeStatistics(reading.rounds));
+    const std::string out = Report(records::ComputeStatistics(reading.rounds, TodayUtc()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tarrowin-solve: cannot write standard output: %s\n", std::strerror(errno));
         return 1;

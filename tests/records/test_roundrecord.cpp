@@ -41,9 +41,27 @@ RoundRecord Unanswered()
     return r;
 }
 
+RoundRecord DailyRound()
+{
+    RoundRecord r = Unanswered();
+    r.dailyDate = CalendarDate{2025, 5, 31};
+    r.code = "TW-AY645B";
+    return r;
+}
+
+RoundRecord PracticeRound()
+{
+    RoundRecord r = Answered();
+    r.manual = false;
+    r.dailyDate = CalendarDate{2024, 2, 29};
+    r.practice = true;
+    r.code = "TW-\"odd\"\n";
+    return r;
+}
+
 TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
 {
-    for (const RoundRecord &r : {Answered(), Unanswered()}) {
+    for (const RoundRecord &r : {Answered(), Unanswered(), DailyRound(), PracticeRound()}) {
         const std::string line = records::FormatRecordLine(r);
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         const std::optional<RoundRecord> back = ParseRecordLine(line);
@@ -53,6 +71,29 @@ TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
     EXPECT_EQ(
         records::FormatRecordLine(Unanswered()).find("\"answer\":null,\"value\":null,\"distance\":null"),
         records::FormatRecordLine(Unanswered()).find("\"answer\""));
+}
+
+TEST(RoundRecord, LinesOfVersionTwoSayTheKindAndStillSayManual)
+{
+    struct Case
+    {
+        RoundRecord record;
+        records::RoundKind kind;
+        const char *fields;
+    };
+    const Case cases[] = {
+        {Answered(), records::RoundKind::Manual, R"("kind":"manual","practice":false,"code":null,)"},
+        {Unanswered(), records::RoundKind::Dealt, R"("kind":"dealt","practice":false,"code":null,)"},
+        {DailyRound(), records::RoundKind::Daily,
+         R"("kind":"daily","dailyDate":"2025-05-31","practice":false,"code":"TW-AY645B",)"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.record.kind(), c.kind);
+        const std::string line = records::FormatRecordLine(c.record);
+        EXPECT_TRUE(line.starts_with(std::string(R"({"v":2,"time":"2025-06-01T14:22:05Z",)") + c.fields))
+            << line;
+        EXPECT_NE(line.find(c.record.manual ? R"("manual":true)" : R"("manual":false)"), std::string::npos);
+    }
 }
 
 TEST(RoundRecord, TimesAreUtcToTheSecond)
@@ -81,7 +122,7 @@ TEST(RoundRecord, LinesOfALaterVersionReadWithWhatTheyAdd)
         kGood,
         With(R"("v":1)", R"("v":7)"),
         With(R"("v":1,)", ""),
-        With(R"("v":1)", R"("v":2,"hints":{"used":[1,{"a":null}],"s":"\u00d7\ud83d\ude00"},"rating":-1.5e3)"),
+        With(R"("v":1)", R"("v":3,"hints":{"used":[1,{"a":null}],"s":"\u00d7\ud83d\ude00"},"rating":-1.5e3)"),
         With(R"("nearest":[523]})", R"("nearest":[523], "note" : "x" } )"),
         " \t" + kGood + "\r",
     };
@@ -98,6 +139,42 @@ TEST(RoundRecord, LinesOfALaterVersionReadWithWhatTheyAdd)
     ASSERT_TRUE(escaped);
     EXPECT_EQ(escaped->answer->expression, "100\xc3\x97"
                                            "5/\"\\");
+}
+
+// Lines of version 1 have no kind, practice or code: the kind is what
+// "manual" says, no practice, no code.
+TEST(RoundRecord, LinesOfVersionOneReadAsDealtOrManualRounds)
+{
+    const std::optional<RoundRecord> dealt = ParseRecordLine(kGood);
+    ASSERT_TRUE(dealt);
+    EXPECT_EQ(dealt->kind(), records::RoundKind::Dealt);
+    EXPECT_FALSE(dealt->practice);
+    EXPECT_EQ(dealt->code, "");
+    EXPECT_TRUE(dealt->counts());
+    const std::optional<RoundRecord> manual = ParseRecordLine(With("\"manual\":false", "\"manual\":true"));
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->kind(), records::RoundKind::Manual);
+    EXPECT_FALSE(manual->counts());
+}
+
+TEST(RoundRecord, TheFieldsOfVersionTwoRead)
+{
+    const std::string v2 =
+        R"("v":2,"kind":"daily","dailyDate":"2025-06-01","practice":true,"code":"TW-AY645B")";
+    const std::optional<RoundRecord> daily = ParseRecordLine(With(R"("v":1)", v2));
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->kind(), records::RoundKind::Daily);
+    EXPECT_EQ(daily->dailyDate, (CalendarDate{2025, 6, 1}));
+    EXPECT_TRUE(daily->practice);
+    EXPECT_EQ(daily->code, "TW-AY645B");
+    EXPECT_FALSE(daily->counts());
+
+    // A kind of a later version reads as "manual" says; its date is not ours.
+    const std::optional<RoundRecord> later =
+        ParseRecordLine(With(R"("v":1)", R"("v":3,"kind":"weekly","dailyDate":5)"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->kind(), records::RoundKind::Dealt);
+    EXPECT_FALSE(later->dailyDate);
 }
 
 TEST(RoundRecord, LinesThatAreNoWholeRecordDoNotRead)
@@ -134,6 +211,20 @@ TEST(RoundRecord, LinesThatAreNoWholeRecordDoNotRead)
         With(R"("v":1)", R"("v":)" + std::string(40, '[') + std::string(40, ']')),
         With(R"("v":1)", R"("v":01)"),
         With(R"("v":1)", R"("v":1.)"),
+        // The fields of version 2: of the wrong kind, or contradicting.
+        With(R"("v":1)", R"("v":2,"kind":1)"),
+        With(R"("v":1)", R"("v":2,"kind":null)"),
+        With(R"("v":1)", R"("v":2,"kind":"manual")"), // "manual" is false
+        With(R"("v":1)", R"("v":2,"kind":"daily")"),  // without its date
+        With(R"("v":1)", R"("v":2,"kind":"daily","dailyDate":null)"),
+        With(R"("v":1)", R"("v":2,"kind":"daily","dailyDate":"2025-02-29")"),
+        With(R"("v":1)", R"("v":2,"kind":"daily","dailyDate":"2025-6-1")"),
+        With(R"("v":1)", R"("v":2,"kind":"daily","dailyDate":20250601)"),
+        With(R"("v":1)", R"("v":2,"kind":"dealt","dailyDate":"2025-06-01")"),
+        With(R"("v":1)", R"("v":2,"practice":"yes")"),
+        With(R"("v":1)", R"("v":2,"practice":null)"),
+        With(R"("v":1)", R"("v":2,"code":5)"),
+        With(R"("v":1)", R"("v":2,"code":["TW-AY645B"])"),
     };
     for (const std::string &line : lines)
         EXPECT_FALSE(ParseRecordLine(line)) << line;
@@ -144,6 +235,31 @@ TEST(RoundRecord, LinesThatAreNoWholeRecordDoNotRead)
     EXPECT_FALSE(ParseRecordLine(unanswered));
     EXPECT_TRUE(ParseRecordLine(With(R"("answer":"100x5+25","value":525,"distance":2,"points":7)",
                                      R"("answer":null,"value":null,"distance":null,"points":0)")));
+}
+
+TEST(RoundRecord, TheDailyGameOfADateIsPlayedOnceACountedDailyRoundOfThatDateIsRecorded)
+{
+    const CalendarDate day{2025, 6, 1};
+    RoundRecord daily = DailyRound();
+    daily.dailyDate = day;
+    RoundRecord practice = daily;
+    practice.practice = true;
+    RoundRecord otherDay = daily;
+    otherDay.dailyDate = CalendarDate{2025, 6, 2};
+    RoundRecord dealt = Unanswered();
+    dealt.time = "2025-06-01T10:00:00Z";
+
+    struct Case
+    {
+        std::vector<RoundRecord> rounds;
+        bool played;
+    };
+    const Case cases[] = {
+        {{}, false},         {{dealt, Answered()}, false}, {{practice}, false},
+        {{otherDay}, false}, {{dealt, daily}, true},       {{otherDay, practice, daily}, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(records::DailyGamePlayed(c.rounds, day), c.played) << c.rounds.size();
 }
 
 } // namespace

@@ -32,18 +32,48 @@ TEST(StatsCommand, PrintsTheFiguresOfARoundsFile)
     const Result r = RunSolve({"--stats", ROUNDS_FIXTURE});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "Rounds played: 13\n"
-              "Exact answers: 8\n"
-              "Total points: 92\n"
-              "Average points: 7.08\n"
-              "Average distance: 2.82\n"
-              "Best streak of exact answers: 3\n"
-              "Current streak of exact answers: 2\n"
-              "Points in the last 13 rounds: 10 10 7 0 10 10 10 0 5 10 0 10 10\n"
-              "Moving average over 10 rounds: 10.00 10.00 9.00 6.75 7.40 7.83 8.14 7.13 6.89 7.20 6.20 "
-              "6.20 6.50\n");
+              "Rounds played: 11\n"
+              "Exact answers: 6\n"
+              "Total points: 72\n"
+              "Average points: 6.55\n"
+              "Average distance: 3.44\n"
+              "Best streak of exact answers: 2\n"
+              "Current streak of exact answers: 1\n"
+              "Manual setups (not counted): 2\n"
+              "Practice rounds (not counted): 0\n"
+              "Daily games played: 0\n"
+              "Daily streak (days in a row): 0\n"
+              "Longest daily streak: 0\n"
+              "Average points of daily games: -\n"
+              "Points in the last 11 rounds: 10 10 7 0 10 10 0 5 10 0 10\n"
+              "Moving average over 10 rounds: 10.00 10.00 9.00 6.75 7.40 7.83 6.71 6.50 6.89 6.20 6.20\n");
     EXPECT_EQ(r.err,
               std::string("tarrowin-solve: ") + ROUNDS_FIXTURE + ": 1 line holds no round record; skipped\n");
+}
+
+// Daily rounds of 30 and 31 May (the second ended after midnight) and of
+// 1 and 3 June, a practice round, a manual setup and a line of version 1:
+// the streak of three days is long over.
+TEST(StatsCommand, PrintsTheDailyFiguresAndLeavesOutManualAndPracticeRounds)
+{
+    const Result r = RunSolve({"--stats", DAILY_FIXTURE});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Rounds played: 6\n"
+                     "Exact answers: 2\n"
+                     "Total points: 37\n"
+                     "Average points: 6.17\n"
+                     "Average distance: 3.60\n"
+                     "Best streak of exact answers: 1\n"
+                     "Current streak of exact answers: 0\n"
+                     "Manual setups (not counted): 1\n"
+                     "Practice rounds (not counted): 1\n"
+                     "Daily games played: 4\n"
+                     "Daily streak (days in a row): 0\n"
+                     "Longest daily streak: 3\n"
+                     "Average points of daily games: 5.50\n"
+                     "Points in the last 6 rounds: 10 7 10 0 5 5\n"
+                     "Moving average over 10 rounds: 10.00 8.50 9.00 6.75 6.40 6.17\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(StatsCommand, TurnsDownWhatIsNoRoundsFile)

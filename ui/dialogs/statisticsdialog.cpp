@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/statisticsdialog.h"
 
+#include "core/daily.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 #include "ui/dialogs/pointschart.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,13 +17,47 @@
 
 #include <algorithm>
 
+namespace {
+
+QFormLayout *FormOf(records::Figure figure, QFormLayout *rounds, QFormLayout *daily, QFormLayout *apart)
+{
+    switch (figure) {
+    case records::Figure::DailyGames:
+    case records::Figure::DailyStreak:
+    case records::Figure::LongestDailyStreak:
+    case records::Figure::DailyAveragePoints:
+        return daily;
+    case records::Figure::ManualRounds:
+    case records::Figure::PracticeRounds:
+        return apart;
+    default:
+        return rounds;
+    }
+}
+
+} // namespace
+
 StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
     : QDialog(parent), roundsFile_(roundsFile)
 {
     setWindowTitle(QStringLiteral("Statistics"));
     auto *layout = new QVBoxLayout(this);
-    figures_ = new QFormLayout;
-    layout->addLayout(figures_);
+    // The rounds that count on the left; the daily games and the rounds
+    // left out on the right.
+    auto group = [this](const QString &title, const QString &name, QFormLayout *&form) {
+        auto *box = new QGroupBox(title, this);
+        box->setObjectName(name);
+        form = new QFormLayout(box);
+        return box;
+    };
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(group(tr("Rounds"), QStringLiteral("roundsGroup"), roundsForm_), 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(group(tr("Daily games"), QStringLiteral("dailyGroup"), dailyForm_));
+    right->addWidget(group(tr("Not counted"), QStringLiteral("apartGroup"), apartForm_));
+    right->addStretch(1);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
@@ -43,16 +80,19 @@ StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
 void StatisticsDialog::reload()
 {
     const records::RoundsReading reading = records::ReadRounds(roundsFile_.toStdString());
-    const records::Statistics stats = records::ComputeStatistics(reading.rounds);
+    const records::Statistics stats =
+        records::ComputeStatistics(reading.rounds, today_ ? DateOfDayNumber(*today_) : TodayUtc());
 
-    while (figures_->rowCount() > 0)
-        figures_->removeRow(0);
+    for (QFormLayout *form : {roundsForm_, dailyForm_, apartForm_})
+        while (form->rowCount() > 0)
+            form->removeRow(0);
     int row = 0;
-    for (const auto &[label, value] : records::StatisticsFigures(stats)) {
-        auto *shown = new QLabel(QString::fromStdString(value), this);
+    for (const records::FigureValue &figure : records::StatisticsFigures(stats)) {
+        auto *shown = new QLabel(QString::fromStdString(records::FigureText(figure)), this);
         shown->setObjectName(QStringLiteral("figure%1").arg(row++));
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figures_->addRow(QString::fromStdString(label) + QLatin1Char(':'), shown);
+        FormOf(figure.figure, roundsForm_, dailyForm_, apartForm_)
+            ->addRow(tr("%1:").arg(figureName(figure.figure)), shown);
     }
 
     QString note;
@@ -87,6 +127,46 @@ void StatisticsDialog::reload()
                   .arg(std::min<std::size_t>(stats.recentPoints.size(), records::kMovingAverageRounds))
                   .arg(QString::fromStdString(records::TwoDecimals(stats.movingAverage.back()))));
     resetButton_->setEnabled(reading.state == records::RoundsReading::State::Read);
+}
+
+void StatisticsDialog::setToday(const CalendarDate &today)
+{
+    today_ = DayNumber(today);
+    reload();
+}
+
+QString StatisticsDialog::figureName(records::Figure figure)
+{
+    using records::Figure;
+    switch (figure) {
+    case Figure::RoundsPlayed:
+        return tr("Rounds played");
+    case Figure::ExactAnswers:
+        return tr("Exact answers");
+    case Figure::TotalPoints:
+        return tr("Total points");
+    case Figure::AveragePoints:
+        return tr("Average points");
+    case Figure::AverageDistance:
+        return tr("Average distance");
+    case Figure::BestStreak:
+        return tr("Best streak of exact answers");
+    case Figure::CurrentStreak:
+        return tr("Current streak of exact answers");
+    case Figure::ManualRounds:
+        return tr("Manual setups");
+    case Figure::PracticeRounds:
+        return tr("Practice rounds");
+    case Figure::DailyGames:
+        return tr("Days played");
+    case Figure::DailyStreak:
+        return tr("Days in a row");
+    case Figure::LongestDailyStreak:
+        return tr("Longest run of days");
+    case Figure::DailyAveragePoints:
+        return tr("Average points");
+    }
+    return {};
 }
 
 void StatisticsDialog::askToReset()

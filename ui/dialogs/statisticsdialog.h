@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The statistics window: the figures of the record of rounds, a chart of
-// the points of the latest rounds with their moving average, and a button
-// that resets the statistics by moving the rounds file aside as a backup
-// (after asking).
+// The statistics window: the figures of the record of rounds (manual setups
+// and practice rounds counted apart, and the daily games' streak), a chart
+// of the points of the latest rounds that count with their moving average,
+// and a button that resets the statistics by moving the rounds file aside
+// as a backup (after asking).
 
 #include <QDialog>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct CalendarDate;
+namespace records {
+enum class Figure;
+}
 
 class QFormLayout;
 class QLabel;
@@ -26,12 +35,22 @@ public:
     // Reads the file again and shows what it holds now.
     void reload();
 
+    // The day the daily streak runs up to: today's UTC date unless set.
+    void setToday(const CalendarDate &today);
+
+    // A figure's name as the window shows it, translated, within its
+    // group: the rounds that count, the daily games, the rounds not counted.
+    static QString figureName(records::Figure figure);
+
 private:
     void askToReset();
     void reset();
 
     QString roundsFile_;
-    QFormLayout *figures_ = nullptr;
+    std::optional<int64_t> today_; // a day number (core/daily.h)
+    QFormLayout *roundsForm_ = nullptr;
+    QFormLayout *dailyForm_ = nullptr;
+    QFormLayout *apartForm_ = nullptr;
     QLabel *note_ = nullptr;
     QLabel *chartTitle_ = nullptr;
     PointsChart *chart_ = nullptr;

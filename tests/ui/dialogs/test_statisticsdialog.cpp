@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window through its real widgets: the figures and the chart
-// of a record, the reset that asks first and keeps a backup, and a record
-// that cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a
+// of a record (manual setups and practice rounds counted apart, the daily
+// streak), the reset that asks first and keeps a backup, and a record that
+// cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a
 // picture of the window with its chart there (statistics.png).
 #include "ui/dialogs/statisticsdialog.h"
 
+#include "core/daily.h"
 #include "records/roundstore.h"
-#include "records/statistics.h"
 #include "tests/support/filetext.h"
 #include "tests/support/tempdir.h"
 #include "ui/dialogs/pointschart.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,16 +36,19 @@ protected:
     fs::path file() const { return data.path() / "rounds.jsonl"; }
     void SetUp() override { fs::copy_file(ROUNDS_FIXTURE, file()); }
 
+    // Each figure's group and label, and its value, in order.
     static std::vector<std::pair<std::string, std::string>> Shown(const StatisticsDialog &dialog)
     {
         std::vector<std::pair<std::string, std::string>> out;
         for (int k = 0;; ++k) {
-            const auto *value = dialog.findChild<QLabel *>(QStringLiteral("figure%1").arg(k));
+            auto *value = dialog.findChild<QLabel *>(QStringLiteral("figure%1").arg(k));
             if (!value)
                 return out;
-            const auto *form = dialog.findChild<QFormLayout *>();
-            const auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QLabel *>(value)));
-            std::string name = label ? label->text().toStdString() : "";
+            const auto *box = qobject_cast<const QGroupBox *>(value->parentWidget());
+            const auto *form = box ? qobject_cast<QFormLayout *>(box->layout()) : nullptr;
+            const auto *label = form ? qobject_cast<QLabel *>(form->labelForField(value)) : nullptr;
+            std::string name =
+                box && label ? (box->title() + QStringLiteral(": ") + label->text()).toStdString() : "";
             if (!name.empty() && name.back() == ':')
                 name.pop_back();
             out.emplace_back(name, value->text().toStdString());
@@ -64,10 +69,23 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-    const records::RoundsReading reading = records::ReadRounds(file().string());
-    const records::Statistics stats = records::ComputeStatistics(reading.rounds);
-    EXPECT_EQ(Shown(dialog), records::StatisticsFigures(stats));
-    EXPECT_EQ(Shown(dialog)[0], (std::pair<std::string, std::string>{"Rounds played", "13"}));
+    // The fixture's two manual setups are left out of everything but their count.
+    const std::vector<std::pair<std::string, std::string>> figures = {
+        {"Rounds: Rounds played", "11"},
+        {"Rounds: Exact answers", "6"},
+        {"Rounds: Total points", "72"},
+        {"Rounds: Average points", "6.55"},
+        {"Rounds: Average distance", "3.44"},
+        {"Rounds: Best streak of exact answers", "2"},
+        {"Rounds: Current streak of exact answers", "1"},
+        {"Not counted: Manual setups", "2"},
+        {"Not counted: Practice rounds", "0"},
+        {"Daily games: Days played", "0"},
+        {"Daily games: Days in a row", "0"},
+        {"Daily games: Longest run of days", "0"},
+        {"Daily games: Average points", "-"},
+    };
+    EXPECT_EQ(Shown(dialog), figures);
 
     const auto *note = dialog.findChild<QLabel *>(QStringLiteral("note"));
     ASSERT_TRUE(note);
@@ -78,18 +96,66 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
     ASSERT_TRUE(chart);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(chart->firstRound(), 1);
-    EXPECT_EQ(chart->points(), (std::vector<int>{10, 10, 7, 0, 10, 10, 10, 0, 5, 10, 0, 10, 10}));
-    ASSERT_EQ(chart->average().size(), 13u);
-    EXPECT_DOUBLE_EQ(chart->average()[12], 6.5);
+    EXPECT_EQ(chart->points(), (std::vector<int>{10, 10, 7, 0, 10, 10, 0, 5, 10, 0, 10}));
+    ASSERT_EQ(chart->average().size(), 11u);
+    EXPECT_DOUBLE_EQ(chart->average()[10], 6.2);
     // The chart is read out as words.
     EXPECT_EQ(chart->accessibleName(),
-              "Points per round over the last 13 rounds, with their average over 10 rounds");
+              "Points per round over the last 11 rounds, with their average over 10 rounds");
     EXPECT_EQ(chart->accessibleDescription(),
-              "Latest round: 10 points; average over the last 10 rounds: 6.50.");
+              "Latest round: 10 points; average over the last 10 rounds: 6.20.");
 
     if (const char *dir = std::getenv("TARROWIN_SCREENSHOT_DIR")) {
         EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/statistics.png")));
     }
+}
+
+// Daily rounds of 1, 2 and 4 June, a practice round on the 4th and a manual
+// setup: the streak is alive on the 5th and over on the 6th.
+TEST_F(StatisticsDialogTest, ShowsTheDailyStreakUpToTheDayItIsGiven)
+{
+    fs::remove(file());
+    auto daily = [](int day, int32_t points, bool practice) {
+        records::RoundRecord r;
+        r.time = "2025-06-0" + std::to_string(day) + "T09:00:00Z";
+        r.numbers = {25, 10, 9, 6, 3, 1};
+        r.target = 529;
+        r.answer = records::PlayerAnswer{"25x(10+9+3-1)+6", 531, 2};
+        r.points = points;
+        r.reachable = true;
+        r.nearest = {529};
+        r.dailyDate = CalendarDate{2025, 6, day};
+        r.practice = practice;
+        return r;
+    };
+    records::RoundRecord manual = daily(4, 10, false);
+    manual.dailyDate.reset();
+    manual.manual = true;
+    for (const records::RoundRecord &r :
+         {daily(1, 7, false), daily(2, 0, false), daily(4, 5, false), daily(4, 10, true), manual})
+        ASSERT_EQ(records::AppendRound(file().string(), r), "");
+
+    StatisticsDialog dialog(QString::fromStdString(file().string()));
+    dialog.setToday({2025, 6, 5});
+    const std::vector<std::pair<std::string, std::string>> alive = {
+        {"Rounds: Rounds played", "3"},
+        {"Rounds: Exact answers", "0"},
+        {"Rounds: Total points", "12"},
+        {"Rounds: Average points", "4.00"},
+        {"Rounds: Average distance", "2.00"},
+        {"Rounds: Best streak of exact answers", "0"},
+        {"Rounds: Current streak of exact answers", "0"},
+        {"Not counted: Manual setups", "1"},
+        {"Not counted: Practice rounds", "1"},
+        {"Daily games: Days played", "3"},
+        {"Daily games: Days in a row", "1"},
+        {"Daily games: Longest run of days", "2"},
+        {"Daily games: Average points", "4.00"},
+    };
+    EXPECT_EQ(Shown(dialog), alive);
+    dialog.setToday({2025, 6, 6});
+    EXPECT_EQ(Shown(dialog)[10].second, "0");
+    EXPECT_EQ(Shown(dialog)[11].second, "2");
 }
 
 TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
@@ -111,7 +177,7 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Question(dialog));
     EXPECT_EQ(ReadFile(file()), before);
-    EXPECT_EQ(Shown(dialog)[0].second, "13");
+    EXPECT_EQ(Shown(dialog)[0].second, "11");
 
     // Yes: the file moves aside whole and the figures start again.
     QTest::mouseClick(reset, Qt::LeftButton);
