@@ -2,6 +2,7 @@
 #include "core/game.h"
 
 #include "core/gameclock.h"
+#include "core/gamecode.h"
 #include "core/random.h"
 #include "core/searchrun.h"
 #include "solver/reachable.h"
@@ -128,9 +129,67 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
     round.ended = true;
     round.resumable = false;
     newRound(std::move(round));
+    setCode();
     startSearch();
     moveFocus();
     return true;
+}
+
+bool Game::playDaily(const DailyGame &daily)
+{
+    Round round;
+    round.kind = RoundKind::Daily;
+    round.numbers = daily.numbers;
+    round.fixedTarget = daily.target;
+    round.dailyDate = daily.date;
+    const bool before = std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), daily.date) != dailiesPlayed_.end();
+    round.practice = before || (dailyPlayed_ && dailyPlayed_(daily.date));
+    if (!playGiven(std::move(round)))
+        return false;
+    if (!before)
+        dailiesPlayed_.push_back(daily.date);
+    return true;
+}
+
+bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
+{
+    const std::optional<std::string> code = MakeGameCode(numbers, target);
+    if (!code || target < 1)
+        return false;
+    Round round;
+    round.kind = RoundKind::Code;
+    round.numbers = numbers;
+    round.fixedTarget = target;
+    const bool before = std::find(codesPlayed_.begin(), codesPlayed_.end(), *code) != codesPlayed_.end();
+    round.practice = before || (codePlayed_ && codePlayed_(*code));
+    if (!playGiven(std::move(round)))
+        return false;
+    if (!before)
+        codesPlayed_.push_back(*code);
+    return true;
+}
+
+// A round whose six numbers are given: they go to the slots, and START rolls
+// to its fixed target.
+bool Game::playGiven(Round round)
+{
+    if (rolling() || searching() || shutDown_ ||
+        std::any_of(round.numbers.begin(), round.numbers.end(), [](int32_t n) { return n < 1; }))
+        return false;
+    std::sort(round.numbers.begin(), round.numbers.end(), std::greater<>());
+    round.picks = kSlotCount;
+    round.phase = GamePhase::Ready;
+    newRound(std::move(round));
+    publish();
+    moveFocus();
+    return true;
+}
+
+// Every round has a game code once its target is known.
+void Game::setCode()
+{
+    if (round_.target)
+        round_.code = MakeGameCode(round_.numbers, *round_.target).value_or(std::string());
 }
 
 void Game::finishRound()
@@ -142,7 +201,11 @@ void Game::finishRound()
     FinishedRound round;
     round.numbers = r.numbers;
     round.target = *r.target;
+    round.kind = r.kind;
     round.manual = r.kind == RoundKind::Manual;
+    round.dailyDate = r.dailyDate;
+    round.practice = r.practice;
+    round.code = r.code;
     round.timeAllowed = settings_.timeAllowed;
     round.secondsUsed = r.secondsUsed;
     round.answer = r.answer;
@@ -223,7 +286,7 @@ bool Game::start()
         return false;
     random_.Randomize();
     round_.noReachableTarget = false;
-    if (settings_.reachableTargetsOnly) {
+    if (settings_.reachableTargetsOnly && !round_.fixedTarget) {
         const solver::TargetSearch search =
             settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
         reachableTargets_ =
@@ -255,6 +318,8 @@ void Game::rollStep()
         if (!reachable.empty())
             target = reachable[static_cast<std::size_t>(value * static_cast<double>(reachable.size()))];
     }
+    if (r.rollStepsLeft == 1 && r.fixedTarget)
+        target = *r.fixedTarget; // the animation draws as usual; the roll ends on the round's own
     r.target = target;
     if (--r.rollStepsLeft > 0) {
         rollAlarm_.at(rollAlarm_.due() + kRollStepMs, [this] { rollStep(); });
@@ -263,6 +328,7 @@ void Game::rollStep()
     }
     // The target has settled: the clock starts, or, after a STOP during the
     // roll, the round's answers may now be given.
+    setCode();
     if (r.phase == GamePhase::Rolling) {
         setPhase(GamePhase::Running);
         startClock();
@@ -454,14 +520,17 @@ bool Game::answerable() const
 AnswerCount Game::answerCount() const
 {
     const Round &r = round_;
-    if (r.kind == RoundKind::Manual)
-        return AnswerCount::ManualSetup;
-    if (!r.clockStarted)
+    const bool manual = r.kind == RoundKind::Manual; // its answers are listed at once, and it has no clock
+    if (!manual && !r.clockStarted)
         return AnswerCount::ClockNeverRan;
-    if (r.answersShown)
+    if (!manual && r.answersShown)
         return AnswerCount::AnswersShown;
     if (r.bestShown)
         return AnswerCount::BestShown;
+    if (manual)
+        return AnswerCount::ManualSetup;
+    if (r.practice)
+        return AnswerCount::Practice;
     return AnswerCount::Counts;
 }
 
@@ -658,6 +727,13 @@ void Game::publish()
     v.answerCount = answerCount();
     v.resultSaysTimeUp = r.timeUp && !r.checked;
     v.best = r.best;
+    v.code = r.code;
+    v.practice = r.practice;
+    v.dailyDate = r.dailyDate;
+    v.shareOffered = r.kind == RoundKind::Daily && v.answerShown;
+    if (r.answer)
+        v.score = r.score;
+    v.secondsUsed = r.secondsUsed;
     v.manualSetupAllowed = !rolling() && !searching() && !shutDown_;
 
     if (r.phase == GamePhase::Picking) {

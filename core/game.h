@@ -15,6 +15,7 @@
 // search, ...) changes nothing and tells the listener nothing.
 
 #include "core/board.h"
+#include "core/daily.h"
 #include "core/settings.h"
 #include "core/timesource.h"
 #include "solver/answercheck.h"
@@ -46,6 +47,8 @@ enum class GamePhase {
 enum class RoundKind {
     Dealt,  // six tiles picked off a dealt board
     Manual, // the manual setup's six numbers and target; its answers are listed at once
+    Daily,  // today's game: the day's six numbers, the roll ending on the day's target
+    Code,   // the round of a game code, played as the daily game is
 };
 
 // What the big button does when pressed.
@@ -60,6 +63,7 @@ enum class AnswerCount {
     AnswersShown,  // the game's answers were shown
     BestShown,     // the best possible was shown: the round's answer is fixed
     ManualSetup,   // a manual setup's points count for nothing
+    Practice,      // a daily game or a code played before
 };
 
 // Where the keyboard belongs.
@@ -120,6 +124,17 @@ struct GameView
     // Until the first check after the clock ran out, the result line says so.
     bool resultSaysTimeUp = false;
     std::optional<BestPossible> best;
+    // The round's game code, once its target is known; shown with the answer.
+    std::string code;
+    // A daily round, or a code already played: played for practice, not
+    // counted.
+    bool practice = false;
+    std::optional<CalendarDate> dailyDate;
+    // After a daily round's clock has stopped: its result may be shared.
+    bool shareOffered = false;
+    std::optional<solver::Score> score; // the round's answer's, when it has one
+    int16_t secondsUsed = 0;
+    // A manual setup, today's game or a code may replace the round now.
     bool manualSetupAllowed = true;
     // Where the keyboard belongs in this phase when nothing else has it.
     Focus home;
@@ -140,7 +155,11 @@ struct FinishedRound
 {
     std::array<int32_t, kSlotCount> numbers{}; // largest first
     int32_t target = 0;
-    bool manual = false;
+    RoundKind kind = RoundKind::Dealt;
+    bool manual = false;                   // kind Manual
+    std::optional<CalendarDate> dailyDate; // kind Daily
+    bool practice = false;
+    std::string code;
     int16_t timeAllowed = 0;
     int16_t secondsUsed = 0;           // the clock's count at STOP, the whole time when it ran out
     std::optional<std::string> answer; // the round's answer, if any
@@ -220,6 +239,22 @@ public:
     // A manual setup: these six numbers (any order) and this target replace
     // the round, and the search starts. Not during a roll or a search.
     bool manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
+    // Today's game (or a given day's): its six numbers in the slots, START
+    // rolling to its target, played as a dealt round is. A day whose game was
+    // played before is played for practice.
+    bool playDaily(const DailyGame &daily);
+    // The round of a game code, played the same way; a code played before
+    // is played for practice.
+    bool playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
+    // Whether the record of rounds holds the daily game of a date, or a round
+    // of a code, already: the window reads the record for the game.
+    void setPlayedBefore(std::function<bool(const CalendarDate &)> daily,
+                         std::function<bool(const std::string &code)> code)
+    {
+        dailyPlayed_ = std::move(daily);
+        codePlayed_ = std::move(code);
+    }
+
     // The player's own answer, once the target has settled after the clock
     // stopped (or after a manual setup) and until the next round: the check
     // goes to the listener. The first valid answer that counts is the
@@ -293,6 +328,10 @@ private:
         int picks = 0;
         std::array<int32_t, kSlotCount> numbers{};
         std::optional<int32_t> target;
+        std::optional<int32_t> fixedTarget; // the roll's end, for a daily or code round
+        std::optional<CalendarDate> dailyDate;
+        bool practice = false;
+        std::string code;
         int rollStepsLeft = 0;
         bool clockStarted = false;
         int16_t clockTicks = 0; // the count of ticks (0 again once time is up)
@@ -315,6 +354,8 @@ private:
     };
 
     void newRound(Round round);
+    bool playGiven(Round round);
+    void setCode();
     void setPhase(GamePhase phase);
     void rollStep();
     void startClock();
@@ -340,6 +381,12 @@ private:
     Alarm tickAlarm_;
     Alarm pollAlarm_;
     std::function<void(int32_t)> searchGate_;
+    std::function<bool(const CalendarDate &)> dailyPlayed_;
+    std::function<bool(const std::string &)> codePlayed_;
+    // Daily games and codes started since the game began (their rounds may
+    // not be in the record yet).
+    std::vector<CalendarDate> dailiesPlayed_;
+    std::vector<std::string> codesPlayed_;
     std::unique_ptr<SearchRun> search_;
     // The targets the roll may end on, worked out from START on a worker
     // when the settings ask for reachable targets only.

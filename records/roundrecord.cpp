@@ -518,4 +518,10 @@ bool DailyGamePlayed(const std::vector<RoundRecord> &rounds, const CalendarDate 
                        [&](const RoundRecord &r) { return r.counts() && r.dailyDate == date; });
 }
 
+bool CodePlayed(const std::vector<RoundRecord> &rounds, std::string_view code)
+{
+    return !code.empty() &&
+           std::any_of(rounds.begin(), rounds.end(), [&](const RoundRecord &r) { return r.code == code; });
+}
+
 } // namespace records

@@ -17,7 +17,8 @@
 //
 // Version 2 added "kind" ("dealt", "manual" or "daily"), "dailyDate" (the
 // date of the daily game, daily rounds only), "practice" (a later attempt at
-// a daily game, not counted) and "code" (the round's game code, or null).
+// a daily game, or a game code played again: not counted) and "code" (the
+// round's game code, or null). A round played from a code is a dealt one.
 // "manual" is still written, so that version 1 reads these lines too. In a
 // line without them (version 1) the kind is what "manual" says, the round
 // is no practice and its code is not known. A line whose kind contradicts
@@ -68,7 +69,7 @@ struct RoundRecord
     // the day before the round's time when it was played across midnight.
     // A daily round is never a manual setup.
     std::optional<CalendarDate> dailyDate;
-    bool practice = false; // a later attempt at a daily game: kept, not counted
+    bool practice = false; // a later attempt at a daily game or a code: kept, not counted
     std::string code;      // the round's game code; empty when not known
 
     RoundKind kind() const
@@ -94,5 +95,9 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line);
 // Whether the daily game of date has been played already: a counted daily
 // round of that date is among rounds. A later attempt is practice.
 bool DailyGamePlayed(const std::vector<RoundRecord> &rounds, const CalendarDate &date);
+
+// Whether a round of this game code, of any kind, is among rounds: the
+// player has seen it, and playing it again is practice.
+bool CodePlayed(const std::vector<RoundRecord> &rounds, std::string_view code);
 
 } // namespace records

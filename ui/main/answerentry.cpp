@@ -188,6 +188,8 @@ QString NotCounted(AnswerCount count)
         return QStringLiteral(" (not counted: the best possible was shown)");
     case AnswerCount::ManualSetup:
         return QStringLiteral(" (not counted: a manual setup)");
+    case AnswerCount::Practice:
+        return QStringLiteral(" (not counted: played before, for practice)");
     }
     return {};
 }

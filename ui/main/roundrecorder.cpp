@@ -36,6 +36,9 @@ records::RoundRecord RecordOf(const FinishedRound &round, std::chrono::system_cl
     r.numbers = round.numbers;
     r.target = round.target;
     r.manual = round.manual;
+    r.dailyDate = round.dailyDate;
+    r.practice = round.practice;
+    r.code = round.code;
     r.timeAllowed = round.timeAllowed;
     r.secondsUsed = round.secondsUsed;
     if (round.answer) {
