@@ -142,7 +142,8 @@ bool Game::playDaily(const DailyGame &daily)
     round.numbers = daily.numbers;
     round.fixedTarget = daily.target;
     round.dailyDate = daily.date;
-    const bool before = std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), daily.date) != dailiesPlayed_.end();
+    const bool before =
+        std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), daily.date) != dailiesPlayed_.end();
     round.practice = before || (dailyPlayed_ && dailyPlayed_(daily.date));
     if (!playGiven(std::move(round)))
         return false;

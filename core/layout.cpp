@@ -26,9 +26,9 @@ TwipsRect Rect(double left, double top, double width, double height)
 
 PixelRect ToPixels(const TwipsRect &r, double twipsPerPixelX, double twipsPerPixelY)
 {
-    return PixelRect{Round(r.left / twipsPerPixelX), Round(r.top / twipsPerPixelY),
-                     std::max(Round(r.width / twipsPerPixelX), 1),
-                     std::max(Round(r.height / twipsPerPixelY), 1)};
+    const int32_t left = Round(r.left / twipsPerPixelX), top = Round(r.top / twipsPerPixelY);
+    return PixelRect{left, top, std::max(Round(r.right() / twipsPerPixelX) - left, 1),
+                     std::max(Round(r.bottom() / twipsPerPixelY) - top, 1)};
 }
 
 int FitFontPoints(int designed, double height, std::string_view text,
@@ -42,39 +42,59 @@ int FitFontPoints(int designed, double height, std::string_view text,
 
 namespace {
 
-// The answer entry's rows share the height of the last row of tiles; the
-// entry row also holds its Check button, the operator row seven equal
-// buttons.
+// The answer entry in the columns left of START, from the answer list's
+// top to START's bottom. Its rows of controls are as high as their text
+// needs (at least the smallest text's line, at most a fifth of the area);
+// the result and best-possible lines get what is left but the code's line.
 void placeAnswerEntry(Layout &L, const LayoutInput &in)
 {
     constexpr double kGap = 30;
+    const DesignSizes &d = in.design;
+    const double pixel = in.twipsPerPixelY;
     const TwipsRect &first = L.tiles[20];
-    L.answerArea = Rect(first.left, first.top, L.startButton.left - kGap - first.left, first.height);
+    const double top = L.answerList.top;
+    L.answerArea =
+        Rect(first.left, top, L.startButton.left - kGap - first.left, L.startButton.bottom() - top);
     const TwipsRect &a = L.answerArea;
-    const double rows = AtLeastOne(a.height - 3 * kGap);
-    const double editHeight = 0.28 * rows, operatorHeight = 0.24 * rows, resultHeight = 0.2 * rows;
-    const double bestHeight = rows - editHeight - operatorHeight - resultHeight;
+
+    auto lineHeight = [&](int points) {
+        return in.slotTextHeight ? in.slotTextHeight("(Ag)", points) : points * 23.0;
+    };
+    const double frame = 8 * pixel; // an edit's or a button's frame round its text
+    // As high as a third of a row of tiles, at least as the text needs, at
+    // most a fifth of the area (unless the smallest text needs more).
+    const double needed = std::max(lineHeight(d.answerFontPoints), lineHeight(d.smallestTextPoints)) + frame;
+    const double operatorWidth = (a.width - 6 * kGap) / 7;
+    const double rowHeight = std::min(std::max(needed, std::min(first.height / 3, operatorWidth)),
+                                      std::max(0.2 * a.height, lineHeight(d.smallestTextPoints) + frame));
+    L.answerFontPoints =
+        std::max(FitFontPoints(d.answerFontPoints, rowHeight - frame, "(Ag)", in.slotTextHeight),
+                 d.smallestTextPoints);
+    L.resultFontPoints = std::max(d.resultFontPoints, d.smallestTextPoints);
+    L.smallestTextPoints = d.smallestTextPoints;
 
     const double checkWidth = 0.25 * a.width;
-    L.answerEdit = Rect(a.left, a.top, a.width - checkWidth - kGap, editHeight);
-    L.checkButton = Rect(L.answerEdit.right() + kGap, a.top, checkWidth, editHeight);
+    L.answerEdit = Rect(a.left, a.top, a.width - checkWidth - kGap, rowHeight);
+    L.checkButton = Rect(L.answerEdit.right() + kGap, a.top, checkWidth, rowHeight);
 
     const double operatorTop = L.answerEdit.bottom() + kGap;
-    const double operatorWidth = (a.width - 6 * kGap) / 7;
     for (int i = 0; i < 7; ++i)
         L.operatorButtons[i] =
-            Rect(a.left + i * (operatorWidth + kGap), operatorTop, operatorWidth, operatorHeight);
+            Rect(a.left + i * (operatorWidth + kGap), operatorTop, operatorWidth, rowHeight);
 
-    L.resultLine = Rect(a.left, operatorTop + operatorHeight + kGap, a.width, resultHeight);
-    L.bestLine = Rect(a.left, L.resultLine.bottom() + kGap, a.width, bestHeight);
+    // The share button along the area's bottom; the game code below the
+    // area, in the margin under START, as wide as the board.
+    const double shareHeight = lineHeight(L.resultFontPoints) + frame;
+    L.shareButton = Rect(a.left, a.bottom() - shareHeight, a.width, shareHeight);
+    const double codeTop = L.startButton.bottom() + 30;
+    const double clientBottom = L.screenHeightTwips - L.menuHeightTwips;
+    L.codeLine = Rect(a.left, codeTop, L.startButton.right() - a.left, clientBottom - 30 - codeTop);
 
-    // The entry's text leaves room for its frame, three pixels above and below.
-    const double frame = 6 * in.twipsPerPixelY;
-    L.answerFontPoints =
-        FitFontPoints(in.design.answerFontPoints, L.answerEdit.height - frame, "(Ag)", in.slotTextHeight);
-    L.resultFontPoints =
-        std::min(FitFontPoints(in.design.resultFontPoints, L.resultLine.height, "Ag", in.slotTextHeight),
-                 FitFontPoints(in.design.resultFontPoints, L.bestLine.height / 2, "Ag", in.slotTextHeight));
+    const double linesTop = operatorTop + rowHeight + kGap;
+    const double lines = AtLeastOne(L.shareButton.top - kGap - linesTop);
+    L.resultLine = Rect(a.left, linesTop, a.width, 0.4 * lines);
+    L.bestLine =
+        Rect(a.left, L.resultLine.bottom() + kGap, a.width, AtLeastOne(lines - L.resultLine.height - kGap));
 }
 
 } // namespace
@@ -152,13 +172,17 @@ Layout PositionControls(const LayoutInput &in)
     const double smaller =
         std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
     L.clockFaceRadius = std::max(Round((smaller - 20) / 2), 1);
-    L.clockFace.left = p4.right() - L.clockFace.width;
+    // Right-aligned with the panel, which puts its left edge on START's
+    // right one (the same number, so the two meet in pixels too).
+    L.clockFace.left = L.startButton.right();
     // A narrow window: the status line ends before the clock face.
     L.statusLabel.width =
         AtLeastOne(std::min(L.statusLabel.width, L.clockFace.left - 60 - L.statusLabel.left));
 
+    // The answer list over the columns above START; the answer entry takes
+    // those left of it.
     const double listTop = L.answerButton.bottom() + 100;
-    L.answerList = Rect(L.answerButton.left, listTop, L.clockFace.left - L.answerButton.left - 200,
+    L.answerList = Rect(L.startButton.left, listTop, L.clockFace.left - L.startButton.left - 200,
                         L.startButton.top - listTop - 50);
     placeAnswerEntry(L, in);
     return L;

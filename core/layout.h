@@ -35,8 +35,9 @@ struct PixelRect
     bool operator==(const PixelRect &) const = default;
 };
 
-// Twips to pixels: each value divided by the twips per pixel and rounded to
-// the nearest pixel (halves to even); sizes are at least 1 pixel.
+// Twips to pixels: each edge divided by the twips per pixel and rounded to
+// the nearest pixel (halves to even), so that rectangles that meet in twips
+// meet in pixels too; sizes are at least 1 pixel.
 PixelRect ToPixels(const TwipsRect &r, double twipsPerPixelX, double twipsPerPixelY);
 
 // The sizes the layout keeps as designed.
@@ -51,8 +52,9 @@ struct DesignSizes
     double minTileRowHeight = 900; // a row of tiles, when the panel above must give way
     int targetFontPoints = 96;
     int slotFontPoints = 48;
-    int answerFontPoints = 12; // the answer entry and its buttons
-    int resultFontPoints = 10; // the result and best-possible lines
+    int answerFontPoints = 12;  // the answer entry and its buttons
+    int resultFontPoints = 10;  // the result and best-possible lines
+    int smallestTextPoints = 9; // no text a player reads is smaller (the menu's size)
 };
 
 struct LayoutInput
@@ -87,17 +89,23 @@ struct Layout
     int slotFontPoints = 0;      // the slots' fitted size
     int32_t clockFaceRadius = 0; // pixels
 
-    // The player's answer, shown once the clock has stopped, in the space
-    // the last row of tiles leaves left of START (the rows above are the
-    // answer list's when it shows). From the top: the entry and its Check
-    // button; the operator buttons (+ - x / ( ) and a step back); the
-    // result line; the best-possible line, two lines of text high.
+    // The player's answer, shown once the clock has stopped, where the
+    // tiles were: the columns left of START, from below the answer button
+    // to START's bottom; the answer list then takes the columns above
+    // START. From the top: the entry and its Check button; the operator
+    // buttons (+ - x / ( ) and a step back); the result line and the
+    // best-possible line, which wrap and share the room between them as
+    // their texts need (this is where they start); the button that shares a
+    // daily round's result (the lines take its room when it is not shown).
+    // The round's game code goes below, in the margin under the board.
     TwipsRect answerArea;
     TwipsRect answerEdit, checkButton;
     std::array<TwipsRect, 7> operatorButtons;
     TwipsRect resultLine, bestLine;
-    int answerFontPoints = 0; // fitted to the entry's height
-    int resultFontPoints = 0; // fitted to a line of the result
+    TwipsRect codeLine, shareButton;
+    int answerFontPoints = 0;   // fitted to the entry's height
+    int resultFontPoints = 0;   // the result, best-possible and code lines
+    int smallestTextPoints = 0; // no text a player reads gets smaller
 };
 
 Layout PositionControls(const LayoutInput &input);

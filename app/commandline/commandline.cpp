@@ -14,7 +14,8 @@ namespace {
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
-void SetUp(QCommandLineParser &parser, const QString &description, const QString &arguments)
+void SetUp(QCommandLineParser &parser, const QString &description, const QString &arguments,
+           const QList<QCommandLineOption> &options)
 {
     parser.setApplicationDescription(description);
     // Qt's own options are single-dash words (-platform, -reverse, -style):
@@ -24,6 +25,7 @@ void SetUp(QCommandLineParser &parser, const QString &description, const QString
         QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")));
     parser.addOption(
         QCommandLineOption({QStringLiteral("v"), kVersion}, QStringLiteral("Show the version and exit.")));
+    parser.addOptions(options);
     if (!arguments.isEmpty())
         parser.addPositionalArgument(arguments, QString(), arguments);
 }
@@ -40,15 +42,17 @@ int Print(std::FILE *to, const QString &text, int status)
 
 } // namespace
 
-CommandLine::CommandLine(QString program, QString description, QString arguments)
-    : program_(std::move(program)), description_(std::move(description)), arguments_(std::move(arguments))
+CommandLine::CommandLine(QString program, QString description, QString arguments,
+                         QList<QCommandLineOption> options)
+    : program_(std::move(program)), description_(std::move(description)), arguments_(std::move(arguments)),
+      options_(std::move(options))
 {
 }
 
 QString CommandLine::helpText() const
 {
     QCommandLineParser parser;
-    SetUp(parser, description_, arguments_);
+    SetUp(parser, description_, arguments_, options_);
     QString text = parser.helpText();
     // Without an application object the parser cannot know the program's
     // name; it is the same however the program was started.
@@ -69,7 +73,7 @@ std::optional<int> CommandLine::answerHelpOrVersion(int argc, const char *const 
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    SetUp(parser, description_, arguments_);
+    SetUp(parser, description_, arguments_, options_);
     // Options this parser does not know may be Qt's own; they are checked
     // later, when Qt has taken its own out.
     parser.parse(arguments);
@@ -152,7 +156,7 @@ std::optional<int> CommandLine::refuseArguments(int argc, const char *const *arg
 {
     const QStringList arguments = withoutQtOptions(argc, argv);
     QCommandLineParser parser;
-    SetUp(parser, description_, arguments_);
+    SetUp(parser, description_, arguments_, options_);
     QString complaint;
     if (!parser.parse(arguments))
         complaint = parser.errorText();
@@ -160,6 +164,20 @@ std::optional<int> CommandLine::refuseArguments(int argc, const char *const *arg
         complaint = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().front());
     if (complaint.isEmpty())
         return std::nullopt;
+    return refuse(complaint);
+}
+
+int CommandLine::refuse(const QString &complaint) const
+{
     Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(program_, complaint, helpText()), 2);
     return 2;
+}
+
+QString CommandLine::optionValue(int argc, const char *const *argv, const QString &name) const
+{
+    QCommandLineParser parser;
+    SetUp(parser, description_, arguments_, options_);
+    if (!parser.parse(withoutQtOptions(argc, argv)) || !parser.isSet(name))
+        return {};
+    return parser.value(name);
 }

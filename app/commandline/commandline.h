@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,9 @@ class CommandLine
 public:
     // description: the lines under the usage line. arguments: what follows
     // "[options]" in the usage line ("FORM.json"), empty for nothing.
-    CommandLine(QString program, QString description, QString arguments = {});
+    // options: the program's own, besides --help and --version.
+    CommandLine(QString program, QString description, QString arguments = {},
+                QList<QCommandLineOption> options = {});
 
     // The help: usage line, description, options.
     QString helpText() const;
@@ -34,8 +38,16 @@ public:
     // object would leave it (the program's name first).
     static QStringList withoutQtOptions(int argc, const char *const *argv);
 
+    // The value given to one of the program's own options; null when it was
+    // not given. For a command line refuseArguments let pass.
+    QString optionValue(int argc, const char *const *argv, const QString &name) const;
+
+    // Status 2 after "PROGRAM: complaint" and the help on standard error.
+    int refuse(const QString &complaint) const;
+
 private:
     QString program_;
     QString description_;
     QString arguments_;
+    QList<QCommandLineOption> options_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game.
 #include "app/commandline/commandline.h"
+#include "core/gamecode.h"
 #include "core/startup.h"
 #include "records/roundstore.h"
 #include "ui/dialogs/agreementdialog.h"
@@ -22,7 +23,12 @@ CommandLine GameCommandLine()
     return CommandLine(
         QStringLiteral("tarrowin"),
         QStringLiteral("Tarrowin, a numbers puzzle: reach the target from six tiles before the clock "
-                       "runs out.\nTakes no arguments besides the options below."));
+                       "runs out.\nTakes no arguments besides the options below."),
+        QString(),
+        {QCommandLineOption(
+            QStringLiteral("code"),
+            QStringLiteral("Start with the round of a game code (TW-...), as \"Play a code\" does."),
+            QStringLiteral("CODE"))});
 }
 
 // The application id the menu entry, the icon and the metainfo share.
@@ -55,6 +61,14 @@ int main(int argc, char **argv)
         return *answered;
     if (const std::optional<int> refused = GameCommandLine().refuseArguments(argc, argv))
         return *refused;
+    std::optional<CodedRound> codeRound;
+    if (const QString code = GameCommandLine().optionValue(argc, argv, QStringLiteral("code"));
+        !code.isNull()) {
+        const GameCodeReading reading = ReadGameCode(code.toStdString());
+        if (!reading.round)
+            return GameCommandLine().refuse(QString::fromStdString(GameCodeProblemText(reading.problem)));
+        codeRound = reading.round;
+    }
     int status = 0;
     {
         QApplication app(argc, argv);
@@ -64,7 +78,7 @@ int main(int argc, char **argv)
         Main(StartupWindows{
             .showAgreement = ShowAgreement,
             .showMainWindow =
-                [&window](const GameSettings &settings) {
+                [&window, &codeRound](const GameSettings &settings) {
                     window = std::make_unique<MainWindow>(settings);
                     const QString rounds = RoundsFile();
                     window->setRoundsFile(rounds.toStdString());
@@ -74,6 +88,8 @@ int main(int argc, char **argv)
                     QObject::connect(window.get(), &MainWindow::placementChanged,
                                      [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
                     window->showInMode(Settings().loadWindowPlacement());
+                    if (codeRound)
+                        window->playCode(codeRound->numbers, codeRound->target);
                     // The keyboard is the game's from the start, also where
                     // no window manager hands it over.
                     window->activateWindow();

@@ -58,7 +58,10 @@ TEST(PositionControls, At800x600)
     ExpectRect(L.startButton, 3438, 7060, 4992, 1310, "Command1");
     ExpectRect(L.clockFace, 8430, 3720, 3420, 4650, "clockFace");
     EXPECT_EQ(L.clockFaceRadius, 104);
-    ExpectRect(L.answerList, 90, 4375, 8140, 2635, "List1");
+    // The answer list over the columns above START, the answer entry left
+    // of them.
+    ExpectRect(L.answerList, 3438, 4375, 4792, 2635, "List1");
+    ExpectRect(L.answerArea, 90, 4375, 3318, 3995, "answer entry");
     // 96 pt is 2208 twips high, over lbTarget's 2160: 93 pt is the first to fit.
     EXPECT_EQ(L.targetFontPoints, 93);
     EXPECT_EQ(L.slotFontPoints, 45);
@@ -182,7 +185,7 @@ std::vector<std::pair<const char *, const TwipsRect *>> AnsweringControls(const 
     return {{"numbers panel", &L.numbersPanel}, {"answer button", &L.answerButton},
             {"status", &L.statusLabel},         {"answer list", &L.answerList},
             {"answer entry", &L.answerArea},    {"START", &L.startButton},
-            {"clock face", &L.clockFace}};
+            {"clock face", &L.clockFace},       {"game code", &L.codeLine}};
 }
 
 // Every control on the client area, and none over another that shows with
@@ -211,8 +214,12 @@ TEST(PositionControls, EveryControlFitsTheClientAreaOfAnyWindow)
             }
         }
         // Large enough to use: a row of tiles at least 60 pixels high, the
-        // numbers legible.
+        // numbers legible, and room for at least six lines of the result
+        // and best-possible text in the smallest size (9 points, about 16
+        // pixels a line with Arial).
         EXPECT_GE(L.tiles[0].height, 900);
+        EXPECT_GE(L.resultLine.height + L.bestLine.height, 6 * 16 * 15.0);
+        EXPECT_GE(L.resultFontPoints, 9);
         EXPECT_GE(L.slotFontPoints, 12);
         EXPECT_GE(L.targetFontPoints, 24);
     }

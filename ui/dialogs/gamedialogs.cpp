@@ -2,6 +2,7 @@
 #include "ui/dialogs/gamedialogs.h"
 
 #include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/codedialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dialogs/statisticsdialog.h"
@@ -20,6 +21,12 @@ MainWindowDialogs GameDialogs(const QString &roundsFile)
                 if (dialog->chosen())
                     w.applyManualSetup(*dialog->chosen());
             });
+            return dialog;
+        },
+        .code = [](MainWindow &w) -> QDialog * {
+            auto *dialog = new CodeDialog(&w);
+            QObject::connect(dialog, &CodeDialog::chosen, &w,
+                             [&w](const CodedRound &round) { w.playCode(round.numbers, round.target); });
             return dialog;
         },
         .about = [](MainWindow &w) -> QDialog * { return new AboutDialog(&w); },

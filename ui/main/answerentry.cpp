@@ -3,9 +3,12 @@
 
 #include "ui/main/placement.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,13 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     bestLine_->setFocusPolicy(Qt::TabFocus);
+
+    shareButton_ = new QPushButton(QStringLiteral("Copy result"), this);
+    shareButton_->setObjectName(QStringLiteral("shareButton"));
+    shareButton_->setToolTip(QStringLiteral("Copies today's result, without the answer, to share"));
+    shareButton_->setFocusPolicy(Qt::TabFocus);
+    shareButton_->hide();
+    connect(shareButton_, &QPushButton::clicked, this, &AnswerEntry::shareRequested);
 }
 
 void AnswerEntry::place(const Layout &layout)
@@ -105,15 +115,47 @@ void AnswerEntry::place(const Layout &layout)
         operatorButtons_[i]->setFont(entryFont);
     }
     const QFont resultFont = ArialBold(layout.resultFontPoints);
-    resultLine_->setGeometry(Pixels(layout.resultLine, area));
-    resultLine_->setFont(resultFont);
-    bestLine_->setGeometry(Pixels(layout.bestLine, area));
-    bestLine_->setFont(resultFont);
+    shareButton_->setGeometry(Pixels(layout.shareButton, area));
+    shareButton_->setFont(resultFont);
+    lines_ = Pixels(layout.resultLine, area).united(Pixels(layout.bestLine, area));
+    linesWithShare_ = lines_.united(shareButton_->geometry());
+    linePoints_ = layout.resultFontPoints;
+    smallestPoints_ = layout.smallestTextPoints;
+    placeLines();
+}
+
+void AnswerEntry::placeLines()
+{
+    const int gap = 2;
+    const QRect lines = shareButton_->isHidden() ? linesWithShare_ : lines_;
+    QFont font = resultLine_->font();
+    for (int points = linePoints_; points >= smallestPoints_; --points) {
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        auto height = [&](const QLabel *label) {
+            return label->text().isEmpty() ? 0
+                                           : metrics
+                                                 .boundingRect(QRect(0, 0, lines.width(), 100000),
+                                                               Qt::TextWordWrap, label->text())
+                                                 .height();
+        };
+        if (height(resultLine_) + gap + height(bestLine_) <= lines.height() || points == smallestPoints_)
+            break;
+    }
+    resultLine_->setFont(font);
+    bestLine_->setFont(font);
+    // The result first, at least one line high; the best possible below it.
+    const int resultHeight = std::min(
+        std::max(resultLine_->heightForWidth(lines.width()), QFontMetrics(font).height()), lines.height());
+    resultLine_->setGeometry(lines.left(), lines.top(), lines.width(), resultHeight);
+    const int bestTop = lines.top() + resultHeight + gap;
+    bestLine_->setGeometry(lines.left(), bestTop, lines.width(), std::max(lines.bottom() + 1 - bestTop, 1));
 }
 
 void AnswerEntry::clear()
 {
     checked_ = false;
+    shareButton_->setText(QStringLiteral("Copy result"));
     edit_->clear();
     resultLine_->clear();
     resultLine_->setToolTip(QString());
@@ -216,6 +258,7 @@ void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
     }
     resultLine_->setPalette(palette);
     resultLine_->setToolTip(resultLine_->text());
+    placeLines();
 }
 
 void AnswerEntry::showTimeUp(bool timeUp)
@@ -230,12 +273,29 @@ void AnswerEntry::showTimeUp(bool timeUp)
     resultLine_->setPalette(palette);
     resultLine_->setText(text);
     resultLine_->setToolTip(text);
+    placeLines();
 }
 
 void AnswerEntry::showBest(const QString &line)
 {
+    if (bestLine_->text() == line)
+        return;
     bestLine_->setText(line);
     bestLine_->setToolTip(line);
+    placeLines();
+}
+
+void AnswerEntry::showShare(bool offered)
+{
+    if (shareButton_->isHidden() != offered)
+        return;
+    shareButton_->setVisible(offered);
+    placeLines();
+}
+
+void AnswerEntry::showShared()
+{
+    shareButton_->setText(QStringLiteral("Copied"));
 }
 
 void AnswerEntry::focusEntry()

@@ -5,8 +5,10 @@
 // ("Your answer") that takes the expression typed, operator buttons and a
 // step back that build it by clicks (the window puts in the numbers when a
 // slot is clicked), a Check button, the result line and the best-possible
-// line. The window checks the text through the game and hands the outcome
-// back; this widget only edits and shows.
+// line (both wrap, and share their room as their texts need), and a button
+// that copies a daily round's result. The
+// window checks the text through the game and hands the outcome back; this
+// widget only edits and shows.
 
 #include "core/game.h"
 #include "core/layout.h"
@@ -51,6 +53,10 @@ public:
     // The result line before any check: that the time is up, or nothing.
     void showTimeUp(bool timeUp);
     void showBest(const QString &line);
+    // The share button, when a daily round's result may be shared.
+    void showShare(bool offered);
+    // The share button tells that the result was copied.
+    void showShared();
 
     void focusEntry();
     bool entryHasFocus() const;
@@ -59,14 +65,22 @@ signals:
     // Return in the entry or the Check button.
     void checkRequested();
     void textChanged(const QString &text);
+    void shareRequested();
 
 private:
     void append(const QString &token);
+    // The result and best-possible lines stacked in their room, in the
+    // largest font from the design's down to the smallest that fits them.
+    void placeLines();
 
     QLineEdit *edit_ = nullptr;
     QPushButton *checkButton_ = nullptr;
     std::array<QPushButton *, 7> operatorButtons_{}; // + - x / ( ) step back
     QLabel *resultLine_ = nullptr;
     QLabel *bestLine_ = nullptr;
+    QPushButton *shareButton_ = nullptr;
     bool checked_ = false; // the result line holds a check's outcome
+    QRect lines_;          // the room of the result and best-possible lines
+    QRect linesWithShare_; // with the share button's, while it is hidden
+    int linePoints_ = 10, smallestPoints_ = 9;
 };

@@ -92,11 +92,20 @@ AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
     answerList_->setAccessibleName(QStringLiteral("answers"));
     answerList_->hide();
 
+    // The round's game code, once it is known and the answer is taken.
+    codeLine_ = new QLabel(form);
+    codeLine_->setObjectName(QStringLiteral("codeLine"));
+    codeLine_->setFont(ArialBold(10));
+    codeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    codeLine_->setFocusPolicy(Qt::TabFocus);
+    codeLine_->hide();
+
     entry_ = new AnswerEntry(form);
     entry_->setObjectName(QStringLiteral("answerEntry"));
     entry_->hide();
     connect(entry_, &AnswerEntry::checkRequested, this, [this] { emit checkRequested(entry_->text()); });
     connect(entry_, &AnswerEntry::textChanged, this, &AnswerPanel::answerTextChanged);
+    connect(entry_, &AnswerEntry::shareRequested, this, &AnswerPanel::shareRequested);
 }
 
 void AnswerPanel::place(const Layout &L)
@@ -104,6 +113,8 @@ void AnswerPanel::place(const Layout &L)
     answerButton_->setGeometry(PixelGeometry(L.answerButton));
     statusLine_->setGeometry(PixelGeometry(L.statusLabel));
     answerList_->setGeometry(PixelGeometry(L.answerList));
+    codeLine_->setGeometry(PixelGeometry(L.codeLine));
+    codeLine_->setFont(ArialBold(L.resultFontPoints));
     entry_->place(L);
 }
 
@@ -118,6 +129,17 @@ void AnswerPanel::show(const GameView &view)
     entry_->setVisible(view.answerShown);
     entry_->showTimeUp(view.resultSaysTimeUp);
     entry_->showBest(view.best ? BestText(*view.best) : QString());
+    entry_->showShare(view.shareOffered);
+    const QString code = view.answerShown && !view.code.empty()
+                             ? QStringLiteral("Game code: %1").arg(QString::fromStdString(view.code))
+                             : QString();
+    codeLine_->setText(code);
+    codeLine_->setVisible(!code.isEmpty());
+}
+
+void AnswerPanel::showShared()
+{
+    entry_->showShared();
 }
 
 void AnswerPanel::clear()

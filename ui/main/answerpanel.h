@@ -36,6 +36,8 @@ public:
     void clearAnswers();
     void addAnswers(const std::vector<std::string> &answers);
     void showCheck(const solver::AnswerCheck &check, AnswerCount count);
+    // The result was copied.
+    void showShared();
 
     // Puts a slot's number at the end of the answer.
     void appendNumber(int32_t number);
@@ -48,10 +50,13 @@ signals:
     // Return in the entry or its Check button, with the entry's text.
     void checkRequested(const QString &text);
     void answerTextChanged(const QString &text);
+    // The daily round's result is to be copied.
+    void shareRequested();
 
 private:
     QPushButton *answerButton_;
     QLabel *statusLine_;
+    QLabel *codeLine_;
     QListWidget *answerList_;
     AnswerEntry *entry_;
 };

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/mainwindow.h"
 
+#include "core/daily.h"
 #include "core/random.h"
 #include "platform/formdefinition.h"
 #include "platform/twips.h"
 #include "platform/wave.h"
+#include "records/roundstore.h"
 #include "ui/main/answerpanel.h"
 #include "ui/main/gradientbox.h"
 #include "ui/main/qttimesource.h"
+#include "ui/main/sharetext.h"
 #include "ui/main/targetandclock.h"
 #include "ui/main/tileboard.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -75,6 +79,7 @@ MainWindow::MainWindow(const GameSettings &settings, std::unique_ptr<platform::S
     connect(answerPanel_, &AnswerPanel::checkRequested, this,
             [this](const QString &text) { game_->checkAnswer(text.toStdString()); });
     connect(answerPanel_, &AnswerPanel::answerTextChanged, this, &MainWindow::answerTextChanged);
+    connect(answerPanel_, &AnswerPanel::shareRequested, this, &MainWindow::shareResult);
     createKeys();
 
     if (!time) {
@@ -112,6 +117,12 @@ void MainWindow::createMenu()
              if (game_->view().manualSetupAllowed)
                  openMenuDialog(dialogs_.manualSetup);
          }},
+        {"mnuToday", QStringLiteral("To&day's game"), [this] { playToday(); }},
+        {"mnuCode", QStringLiteral("Play a &code..."),
+         [this] {
+             if (game_->view().manualSetupAllowed)
+                 openMenuDialog(dialogs_.code);
+         }},
         {"mnuAbout", QStringLiteral("&About"), [this] { openMenuDialog(dialogs_.about); }},
         {"mnuStatistics", QStringLiteral("S&tatistics"), [this] { openMenuDialog(dialogs_.statistics); }},
     };
@@ -119,10 +130,16 @@ void MainWindow::createMenu()
         QAction *action = menuBar()->addAction(e.caption);
         action->setObjectName(QString::fromLatin1(e.name));
         connect(action, &QAction::triggered, this, e.action);
-        if (e.caption == QStringLiteral("E&xit"))
+        const QString name = action->objectName();
+        if (name == QLatin1String("mnuExit"))
             action->setShortcut(QKeySequence::Quit);
-        if (e.caption == QStringLiteral("&Manual setup"))
-            manualSetupAction_ = action;
+        if (name == QLatin1String("mnuToday"))
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        if (name == QLatin1String("mnuCode"))
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        if (name == QLatin1String("mnuSetup") || name == QLatin1String("mnuToday") ||
+            name == QLatin1String("mnuCode"))
+            newRoundActions_.push_back(action);
     }
 }
 
@@ -175,6 +192,17 @@ void MainWindow::setDialogs(MainWindowDialogs dialogs)
 void MainWindow::setRoundsFile(const std::string &path)
 {
     recorder_.setPath(path);
+    // Whether a daily game or a code was played before, from the record
+    // (once the rounds still being written are in it).
+    auto rounds = [this] {
+        recorder_.flush();
+        if (recorder_.path().empty())
+            return std::vector<records::RoundRecord>{};
+        return records::ReadRounds(recorder_.path()).rounds;
+    };
+    game_->setPlayedBefore(
+        [rounds](const CalendarDate &date) { return records::DailyGamePlayed(rounds(), date); },
+        [rounds](const std::string &code) { return records::CodePlayed(rounds(), code); });
 }
 
 void MainWindow::applySettings(const GameSettings &settings)
@@ -185,6 +213,27 @@ void MainWindow::applySettings(const GameSettings &settings)
 void MainWindow::applyManualSetup(const ManualSetup &setup)
 {
     game_->manualSetup(setup.numbers, setup.target);
+}
+
+bool MainWindow::playToday()
+{
+    if (!game_->view().manualSetupAllowed)
+        return false;
+    return game_->playDaily(DailyGameFor(TodayUtc()));
+}
+
+bool MainWindow::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
+{
+    return game_->playCode(numbers, target);
+}
+
+void MainWindow::shareResult()
+{
+    const GameView &view = game_->view();
+    if (!view.shareOffered)
+        return;
+    QGuiApplication::clipboard()->setText(ShareText(view));
+    answerPanel_->showShared();
 }
 
 // -- What the player does
@@ -318,7 +367,8 @@ void MainWindow::changed(const GameView &view)
     board_->show(view);
     targetAndClock_->show(view, usedSlots_);
     answerPanel_->show(view);
-    manualSetupAction_->setEnabled(view.manualSetupAllowed);
+    for (QAction *action : newRoundActions_)
+        action->setEnabled(view.manualSetupAllowed);
 }
 
 void MainWindow::answersCleared()
@@ -381,6 +431,10 @@ void MainWindow::layOut()
     in.twipsPerPixelY = tppY;
     in.captionHeightPx = kCaptionHeightPx;
     in.menuHeightPx = menuHeight;
+    // Nothing a player reads is smaller than the menu's text.
+    const int menuPoints = menuBar()->font().pointSize();
+    if (menuPoints > 0)
+        in.design.smallestTextPoints = menuPoints;
     auto measure = [tppY](QFont font) {
         return [font, tppY](std::string_view text, int points) mutable {
             font.setPointSize(points);

@@ -49,6 +49,7 @@ struct MainWindowDialogs
 {
     std::function<QDialog *(MainWindow &)> settings;
     std::function<QDialog *(MainWindow &)> manualSetup;
+    std::function<QDialog *(MainWindow &)> code; // "Play a code..."
     std::function<QDialog *(MainWindow &)> about;
     std::function<QDialog *(MainWindow &)> statistics;
 };
@@ -76,6 +77,10 @@ public:
     void applySettings(const GameSettings &settings);
     // A manual setup chosen in its dialog replaces the round.
     void applyManualSetup(const ManualSetup &setup);
+    // Today's game, or the round of a game code, replaces the round; false
+    // when a roll or a search does not let it now.
+    bool playToday();
+    bool playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
     // The dialog open from the menu, if any.
     QDialog *openDialog() const { return openDialog_; }
 
@@ -135,6 +140,7 @@ private:
     void startPressed();
     void slotClicked(int slot);
     void answerTextChanged(const QString &text);
+    void shareResult();
 
     // The keyboard: where it is, and moving it.
     Focus currentFocus() const;
@@ -154,7 +160,8 @@ private:
     TileBoard *board_ = nullptr;
     TargetAndClock *targetAndClock_ = nullptr;
     AnswerPanel *answerPanel_ = nullptr;
-    QAction *manualSetupAction_ = nullptr;
+    // The menu entries that replace the round, offered when it may be.
+    std::vector<QAction *> newRoundActions_;
 
     MainWindowDialogs dialogs_;
     QPointer<QDialog> openDialog_;

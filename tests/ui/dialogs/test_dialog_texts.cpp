@@ -5,8 +5,10 @@
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/codedialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
 
 #include <memory>
 
@@ -21,6 +23,8 @@ TEST_F(DialogTextsTest, EveryTextShowsWhole)
         {"manual setup", [] { return std::make_unique<ManualSetupDialog>(); }},
         {"about", [] { return std::make_unique<AboutDialog>(); }},
         {"agreement", [] { return std::make_unique<AgreementDialog>(); }},
+        {"play a code", [] { return std::make_unique<CodeDialog>(); }},
+        {"statistics", [] { return std::make_unique<StatisticsDialog>(QString()); }},
     };
     for (const auto &[name, make] : dialogs) {
         const std::unique_ptr<QWidget> dialog = make();

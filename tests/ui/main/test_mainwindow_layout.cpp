@@ -36,7 +36,8 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
     const QPoint bottom = Tile(23)->mapTo(&w(), QPoint(0, Tile(23)->height()));
     EXPECT_LE(bottom.y(), w().height());
 
-    const QStringList menu{"E&xit", "&Setting", "&Manual setup", "&About", "S&tatistics"};
+    const QStringList menu{"E&xit",           "&Setting", "&Manual setup", "To&day's game",
+                           "Play a &code...", "&About",   "S&tatistics"};
     QStringList entries;
     for (QAction *a : w().menuBar()->actions())
         entries << a->text();
