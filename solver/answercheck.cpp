@@ -163,13 +163,21 @@ AnswerPlace Span(const Token &from, const Token &to)
 struct Fault
 {
     AnswerFault fault;
-    std::string message;
+    FaultValues values;
     AnswerPlace place;
 };
 
+// A fault that names one token, as typed.
+Fault Naming(AnswerFault fault, const Token &token)
+{
+    FaultValues values;
+    values.named = Named(token);
+    return {fault, std::move(values), PlaceOf(token)};
+}
+
 Fault MissingNumberAfter(const Token &token)
 {
-    return {AnswerFault::MissingNumber, "a number is missing after " + Named(token), PlaceOf(token)};
+    return Naming(AnswerFault::MissingNumber, token);
 }
 
 // The first fault in reading the tokens, from the left, if any.
@@ -183,23 +191,24 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
         case Kind::Unknown: {
             const unsigned char c = static_cast<unsigned char>(token.text.front());
             const bool printable = token.text.size() == 1 && c > 0x20 && c < 0x7F;
-            return Fault{AnswerFault::UnknownCharacter,
-                         (printable ? "'" + std::string(token.text) + "'" : std::string("this character")) +
-                             " is not a number, an operator or a bracket",
-                         PlaceOf(token)};
+            Fault fault = Naming(AnswerFault::UnknownCharacter, token);
+            if (!printable) {
+                fault.values.named.clear();
+            }
+            return fault;
         }
         case Kind::Number:
         case Kind::Open:
             if (!wantNumber) {
-                return Fault{AnswerFault::MissingOperator,
-                             "an operator is missing between " + Named(*previous) + " and " + Named(token),
-                             Span(*previous, token)};
+                Fault fault = Naming(AnswerFault::MissingOperator, *previous);
+                fault.values.next = Named(token);
+                fault.place = Span(*previous, token);
+                return fault;
             }
             if (token.kind == Kind::Open) {
                 open.push_back(token.first);
             } else if (token.value > kLargestDealt) {
-                return Fault{AnswerFault::NumberTooLarge,
-                             Named(token) + " is too large to be one of the numbers", PlaceOf(token)};
+                return Naming(AnswerFault::NumberTooLarge, token);
             } else {
                 wantNumber = false;
             }
@@ -207,8 +216,9 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
         case Kind::Operator:
             if (wantNumber) {
                 if (previous == nullptr) {
-                    return Fault{AnswerFault::MissingNumber, "a number is missing before " + Named(token),
-                                 PlaceOf(token)};
+                    Fault fault = Naming(AnswerFault::MissingNumber, token);
+                    fault.values.before = true;
+                    return fault;
                 }
                 return MissingNumberAfter(*previous);
             }
@@ -219,7 +229,7 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
                 return MissingNumberAfter(*previous);
             }
             if (open.empty()) {
-                return Fault{AnswerFault::TooManyClosing, "too many closing brackets", PlaceOf(token)};
+                return Fault{AnswerFault::TooManyClosing, {}, PlaceOf(token)};
             }
             open.pop_back();
             break;
@@ -227,16 +237,15 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
         previous = &token;
     }
     if (previous == nullptr) {
-        return Fault{AnswerFault::Empty, "the answer is empty", {}};
+        return Fault{AnswerFault::Empty, {}, {}};
     }
     if (wantNumber) {
         return MissingNumberAfter(*previous);
     }
     if (!open.empty()) {
-        const std::string message = open.size() == 1
-                                        ? "a bracket is not closed"
-                                        : std::to_string(open.size()) + " brackets are not closed";
-        return Fault{AnswerFault::Unclosed, message, {open.front(), 1}};
+        FaultValues values;
+        values.count = static_cast<int64_t>(open.size());
+        return Fault{AnswerFault::Unclosed, std::move(values), {open.front(), 1}};
     }
     return std::nullopt;
 }
@@ -262,12 +271,8 @@ std::optional<Fault> TakeNumbers(const std::vector<Token> &tokens, const std::ar
         if (fault || token.value > kLargestDealt) {
             continue;
         }
-        if (std::find(numbers.begin(), numbers.end(), token.value) == numbers.end()) {
-            fault = Fault{AnswerFault::NotDealt, Named(token) + " is not one of the numbers", PlaceOf(token)};
-        } else {
-            fault = Fault{AnswerFault::UsedTooOften, Named(token) + " is used more times than it is dealt",
-                          PlaceOf(token)};
-        }
+        const bool dealt = std::find(numbers.begin(), numbers.end(), token.value) != numbers.end();
+        fault = Naming(dealt ? AnswerFault::UsedTooOften : AnswerFault::NotDealt, token);
     }
     return fault;
 }
@@ -352,8 +357,16 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
         }
         const int64_t a = nodes[node.left].value;
         const int64_t b = nodes[node.right].value;
-        const std::string step =
-            std::to_string(a) + " " + std::string(node.op->text) + " " + std::to_string(b);
+        const auto step = [&](AnswerFault fault) {
+            FaultValues values;
+            values.left = a;
+            values.op = std::string(node.op->text);
+            values.right = b;
+            if (fault == AnswerFault::TooLarge) {
+                values.count = kLargestAnswerValue;
+            }
+            return Fault{fault, std::move(values), node.place};
+        };
         std::optional<int64_t> value;
         switch (node.op->op) {
         case '+':
@@ -361,7 +374,7 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
             break;
         case '-':
             if (a - b < 1) {
-                return Fault{AnswerFault::BelowOne, step + " goes below 1", node.place};
+                return step(AnswerFault::BelowOne);
             }
             value = a - b;
             break;
@@ -372,14 +385,13 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
             break;
         default:
             if (a % b != 0) {
-                return Fault{AnswerFault::NotWhole, step + " is not a whole number", node.place};
+                return step(AnswerFault::NotWhole);
             }
             value = a / b;
             break;
         }
         if (!value || *value > kLargestAnswerValue) {
-            return Fault{AnswerFault::TooLarge, step + " goes above " + std::to_string(kLargestAnswerValue),
-                         node.place};
+            return step(AnswerFault::TooLarge);
         }
         node.value = *value;
     }
@@ -396,14 +408,14 @@ AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &num
     AnswerCheck check;
     const auto fail = [&](Fault fault) {
         check.fault = fault.fault;
-        check.message = std::move(fault.message);
+        check.values = std::move(fault.values);
         check.place = fault.place;
         return check;
     };
     if (const std::size_t length = CountCharacters(text); length > kLongestAnswer) {
-        return fail({AnswerFault::TooLong,
-                     "the answer is longer than " + std::to_string(kLongestAnswer) + " characters",
-                     {kLongestAnswer, length - kLongestAnswer}});
+        FaultValues values;
+        values.count = static_cast<int64_t>(kLongestAnswer);
+        return fail({AnswerFault::TooLong, std::move(values), {kLongestAnswer, length - kLongestAnswer}});
     }
     const std::vector<Token> tokens = Read(text);
     const std::optional<Fault> numbersFault = TakeNumbers(tokens, numbers, check.used);
@@ -419,6 +431,45 @@ AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &num
     }
     check.score = ScoreFor(nodes.back().value, target);
     return check;
+}
+
+std::string AnswerCheck::Message() const
+{
+    const FaultValues &v = values;
+    const std::string step = std::to_string(v.left) + " " + v.op + " " + std::to_string(v.right);
+    switch (fault) {
+    case AnswerFault::None:
+        break;
+    case AnswerFault::Empty:
+        return "the answer is empty";
+    case AnswerFault::TooLong:
+        return "the answer is longer than " + std::to_string(v.count) + " characters";
+    case AnswerFault::UnknownCharacter:
+        return (v.named.empty() ? std::string("this character") : "'" + v.named + "'") +
+               " is not a number, an operator or a bracket";
+    case AnswerFault::NumberTooLarge:
+        return v.named + " is too large to be one of the numbers";
+    case AnswerFault::MissingNumber:
+        return (v.before ? "a number is missing before " : "a number is missing after ") + v.named;
+    case AnswerFault::MissingOperator:
+        return "an operator is missing between " + v.named + " and " + v.next;
+    case AnswerFault::TooManyClosing:
+        return "too many closing brackets";
+    case AnswerFault::Unclosed:
+        return v.count == 1 ? "a bracket is not closed"
+                            : std::to_string(v.count) + " brackets are not closed";
+    case AnswerFault::NotDealt:
+        return v.named + " is not one of the numbers";
+    case AnswerFault::UsedTooOften:
+        return v.named + " is used more times than it is dealt";
+    case AnswerFault::NotWhole:
+        return step + " is not a whole number";
+    case AnswerFault::BelowOne:
+        return step + " goes below 1";
+    case AnswerFault::TooLarge:
+        return step + " goes above " + std::to_string(v.count);
+    }
+    return {};
 }
 
 int PointsFor(int64_t distance)

@@ -79,12 +79,39 @@ struct Score
     bool operator==(const Score &) const = default;
 };
 
+// What a fault's message names, as values, so that the window can word it
+// in the player's language; AnswerCheck::Message() words it in English.
+struct FaultValues
+{
+    // What the message is about, as typed (a number of more than 12 digits by
+    // its first 12 and "..."): the character of UnknownCharacter (empty for
+    // one that cannot be shown as it is: anything but printable ASCII), the
+    // number of NumberTooLarge, NotDealt and UsedTooOften, the number,
+    // operator or bracket that a number is missing before or after, and the
+    // first of the two that an operator is missing between.
+    std::string named;
+    // MissingOperator: the second of the two.
+    std::string next;
+    // MissingNumber: the number is missing before `named`, at the start,
+    // rather than after it.
+    bool before = false;
+    // NotWhole, BelowOne and TooLarge: the step, its operator as typed.
+    int64_t left = 0;
+    std::string op;
+    int64_t right = 0;
+    // TooLong: the most characters an answer may have; Unclosed: how many
+    // brackets are not closed; TooLarge: the largest value a step may reach.
+    int64_t count = 0;
+
+    bool operator==(const FaultValues &) const = default;
+};
+
 struct AnswerCheck
 {
     AnswerFault fault = AnswerFault::None;
-    std::string message; // the broken rule and its place; empty when valid
-    AnswerPlace place;   // where the fault is: a number, an operation, a character
-    Score score;         // of a valid answer
+    FaultValues values; // what the message names
+    AnswerPlace place;  // where the fault is: a number, an operation, a character
+    Score score;        // of a valid answer
     // The dealt numbers (in the order given) that the text's numbers take,
     // left to right, each the first free one of its value: what an entry
     // shows as used. Filled as far as the text reads, even when it breaks a
@@ -92,6 +119,9 @@ struct AnswerCheck
     std::array<bool, 6> used{};
 
     bool Valid() const { return fault == AnswerFault::None; }
+    // The broken rule and its place in English, as tarrowin-solve --check
+    // prints it ("75 / 2 is not a whole number"); empty when valid.
+    std::string Message() const;
 };
 
 // Checks an answer to a game. numbers: the six dealt numbers, each from 1 to
@@ -105,10 +135,12 @@ int PointsFor(int64_t distance);
 
 Score ScoreFor(int64_t value, int64_t target);
 
-// "You reached 223 exactly: 10 points", "You reached 225, 2 away: 7 points".
+// "You reached 223 exactly: 10 points", "You reached 225, 2 away: 7 points":
+// the result in English, as tarrowin-solve --check prints it.
 std::string ResultLine(const Score &score);
 
-// What the complete search can do for a game, in one line:
+// What the complete search can do for a game, in one line of English, as
+// tarrowin-solve --check --full prints it (the window words the values itself):
 // "The target can be reached exactly: (25+2)x8" with one answer of the
 // fewest numbers, or, when nothing reaches it, "Nothing reaches 968; the
 // nearest is 81 (887 away): (((2+1)x(2+1))x3)x3", or with two values equally

@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <utility>
@@ -22,9 +23,11 @@ void SetUp(QCommandLineParser &parser, const QString &description, const QString
     // read as bundles of letters, their h or v would pass for -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(
-        QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")));
+        QCommandLineOption({QStringLiteral("h"), kHelp},
+                           QCoreApplication::translate("CommandLine", "Show this help and exit.")));
     parser.addOption(
-        QCommandLineOption({QStringLiteral("v"), kVersion}, QStringLiteral("Show the version and exit.")));
+        QCommandLineOption({QStringLiteral("v"), kVersion},
+                           QCoreApplication::translate("CommandLine", "Show the version and exit.")));
     parser.addOptions(options);
     if (!arguments.isEmpty())
         parser.addPositionalArgument(arguments, QString(), arguments);
@@ -161,7 +164,8 @@ std::optional<int> CommandLine::refuseArguments(int argc, const char *const *arg
     if (!parser.parse(arguments))
         complaint = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        complaint = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().front());
+        complaint = QCoreApplication::translate("CommandLine", "unexpected argument: %1")
+                        .arg(parser.positionalArguments().front());
     if (complaint.isEmpty())
         return std::nullopt;
     return refuse(complaint);

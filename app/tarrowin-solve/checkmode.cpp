@@ -28,7 +28,7 @@ CheckOutput RunCheck(std::string_view answer, const std::array<int32_t, 6> &numb
         output.out = solver::ResultLine(check.score) + "\n";
     } else {
         output.status = 1;
-        output.err = check.message;
+        output.err = check.Message();
         // The length says where a text too long goes wrong; an empty one has no place.
         if (check.fault != solver::AnswerFault::TooLong && check.place.count > 0) {
             output.err += PlaceText(check.place);

@@ -5,6 +5,9 @@
 // instead; --census counts, for every board and target, which of the two
 // searches reaches it. --code takes the game from a game code; --daily
 // prints a day's daily game.
+//
+// The usage is printed in the player's language; everything else stays in
+// English, the same for every player, for scripts to read.
 
 #include <unistd.h>
 
@@ -32,6 +35,9 @@
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "solver/solver.h"
+#include "ui/language.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -42,53 +48,55 @@ using solvecli::ParseGameLine;
 using solvecli::ParseWhole;
 using solvecli::Quoted;
 
-constexpr const char *kUsage =
-    "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
-    "       tarrowin-solve < GAMES\n"
-    "       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET\n"
-    "       tarrowin-solve --full < GAMES\n"
-    "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
-    "       tarrowin-solve [--full] [--check ANSWER] --code CODE\n"
-    "       tarrowin-solve --daily [YYYY-MM-DD]\n"
-    "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
-    "       tarrowin-solve --stats FILE\n"
-    "\n"
-    "Lists every answer the game's search finds for six numbers and a target,\n"
-    "in the order found, followed by the search's two-line report.\n"
-    "Numbers are whole numbers from 1 to 9999, the target from 1 to 2147483647.\n"
-    "\n"
-    "Without arguments, reads one game per line from standard input (six numbers\n"
-    "and the target, separated by blanks) and prints each game's answers and\n"
-    "report followed by an empty line. Blank lines and lines starting with '#'\n"
-    "are skipped; a line that is not a game is reported on standard error and\n"
-    "skipped, and the exit status is then 1.\n"
-    "\n"
-    "--full runs the complete search: every distinct answer with any subset of\n"
-    "the numbers, fewest numbers first, then a line with their count; when no\n"
-    "answer reaches the target, the nearest value (both when one below and one\n"
-    "above are equally near) with an expression for it.\n"
-    "\n"
-    "--check checks a player's answer, such as \"(25+2)x8\", and prints its\n"
-    "value, its distance from the target and its points; a rule it breaks is\n"
-    "printed on standard error with its place, and the exit status is then 1.\n"
-    "With --full, also prints what the complete search can do for the game.\n"
-    "\n"
-    "--code takes the game from a game code such as TW-W4WD3Z (case, blanks and\n"
-    "dashes do not matter) instead of six numbers and a target: prints the\n"
-    "numbers and the target, then goes on as with them.\n"
-    "\n"
-    "--daily prints the date, numbers, target and code of that day's daily game\n"
-    "(the same for every player on the same UTC date); of today's without a date.\n"
-    "\n"
-    "--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,\n"
-    "75, 100 once) and every target from 101 to 999, which games the game's\n"
-    "search and the complete search solve, by number of large tiles.\n"
-    "  -j N        use N threads (default: one per processor)\n"
-    "  --csv FILE  also write the counts of every board to FILE\n"
-    "  --large N   only the boards with N large tiles (0 to 4)\n"
-    "\n"
-    "--stats prints the statistics of a rounds file (the game keeps its own in\n"
-    "~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.\n";
+//: tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES,
+//: YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters
+constexpr const char *kUsage = QT_TRANSLATE_NOOP(
+    "SolveCommand", "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
+                    "       tarrowin-solve < GAMES\n"
+                    "       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET\n"
+                    "       tarrowin-solve --full < GAMES\n"
+                    "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
+                    "       tarrowin-solve [--full] [--check ANSWER] --code CODE\n"
+                    "       tarrowin-solve --daily [YYYY-MM-DD]\n"
+                    "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
+                    "       tarrowin-solve --stats FILE\n"
+                    "\n"
+                    "Lists every answer the game's search finds for six numbers and a target,\n"
+                    "in the order found, followed by the search's two-line report.\n"
+                    "Numbers are whole numbers from 1 to 9999, the target from 1 to 2147483647.\n"
+                    "\n"
+                    "Without arguments, reads one game per line from standard input (six numbers\n"
+                    "and the target, separated by blanks) and prints each game's answers and\n"
+                    "report followed by an empty line. Blank lines and lines starting with '#'\n"
+                    "are skipped; a line that is not a game is reported on standard error and\n"
+                    "skipped, and the exit status is then 1.\n"
+                    "\n"
+                    "--full runs the complete search: every distinct answer with any subset of\n"
+                    "the numbers, fewest numbers first, then a line with their count; when no\n"
+                    "answer reaches the target, the nearest value (both when one below and one\n"
+                    "above are equally near) with an expression for it.\n"
+                    "\n"
+                    "--check checks a player's answer, such as \"(25+2)x8\", and prints its\n"
+                    "value, its distance from the target and its points; a rule it breaks is\n"
+                    "printed on standard error with its place, and the exit status is then 1.\n"
+                    "With --full, also prints what the complete search can do for the game.\n"
+                    "\n"
+                    "--code takes the game from a game code such as TW-W4WD3Z (case, blanks and\n"
+                    "dashes do not matter) instead of six numbers and a target: prints the\n"
+                    "numbers and the target, then goes on as with them.\n"
+                    "\n"
+                    "--daily prints the date, numbers, target and code of that day's daily game\n"
+                    "(the same for every player on the same UTC date); of today's without a date.\n"
+                    "\n"
+                    "--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,\n"
+                    "75, 100 once) and every target from 101 to 999, which games the game's\n"
+                    "search and the complete search solve, by number of large tiles.\n"
+                    "  -j N        use N threads (default: one per processor)\n"
+                    "  --csv FILE  also write the counts of every board to FILE\n"
+                    "  --large N   only the boards with N large tiles (0 to 4)\n"
+                    "\n"
+                    "--stats prints the statistics of a rounds file (the game keeps its own in\n"
+                    "~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.\n");
 
 constexpr const char *kProgram = "tarrowin-solve";
 constexpr std::size_t kLongestLine = 1 << 20;
@@ -317,9 +325,20 @@ int RunCensus(const CensusOptions &options)
     return output.Finish() ? 0 : 1;
 }
 
+// The usage in the player's language.
+std::string Usage()
+{
+    int argc = 1;
+    char name[] = "tarrowin-solve";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    language::InstallDesktopLanguage();
+    return QCoreApplication::translate("SolveCommand", kUsage).toStdString();
+}
+
 int UsageError(const std::string &error)
 {
-    std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.c_str(), Usage().c_str());
     return 2;
 }
 
@@ -340,7 +359,7 @@ int main(int argc, char **argv)
     if (std::any_of(args.begin(), args.end(),
                     [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         Output output;
-        output.Write(kUsage);
+        output.Write(Usage());
         return output.Finish() ? 0 : 1;
     }
     if (std::any_of(args.begin(), args.end(),

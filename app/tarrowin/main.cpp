@@ -5,7 +5,9 @@
 #include "core/startup.h"
 #include "records/roundstore.h"
 #include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/codedialog.h"
 #include "ui/dialogs/gamedialogs.h"
+#include "ui/language.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -22,13 +24,18 @@ CommandLine GameCommandLine()
 {
     return CommandLine(
         QStringLiteral("tarrowin"),
-        QStringLiteral("Tarrowin, a numbers puzzle: reach the target from six tiles before the clock "
-                       "runs out.\nTakes no arguments besides the options below."),
+        //: tarrowin --help: the lines under the usage line
+        QCoreApplication::translate(
+            "GameCommandLine", "Tarrowin, a numbers puzzle: reach the target from six tiles before the clock "
+                               "runs out.\nTakes no arguments besides the options below."),
         QString(),
         {QCommandLineOption(
             QStringLiteral("code"),
-            QStringLiteral("Start with the round of a game code (TW-...), as \"Play a code\" does."),
-            QStringLiteral("CODE"))});
+            //: tarrowin --help: what --code does; "Play a code" is the menu entry
+            QCoreApplication::translate(
+                "GameCommandLine", "Start with the round of a game code (TW-...), as \"Play a code\" does."),
+            //: tarrowin --help: what follows --code, in capitals
+            QCoreApplication::translate("GameCommandLine", "CODE"))});
 }
 
 // The application id the menu entry, the icon and the metainfo share.
@@ -52,26 +59,50 @@ QString RoundsFile()
     return QString::fromStdString(records::RoundsFilePath(folder.toStdString()));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The command line's answer, if it asks for one (the help, the version, a
+// refusal), and the round of --code. Answered in the player's language,
+// before anything needs a display.
+std::optional<int> AnswerCommandLine(int argc, char **argv, std::optional<CodedRound> &codeRound)
 {
-    // The command line is answered before anything needs a display.
+    if (argc < 2)
+        return std::nullopt;
+    // An application object without a display, for the catalogues; named
+    // so that the help's usage line names the program.
+    int coreArgc = 1;
+    char name[] = "tarrowin";
+    char *coreArgv[] = {name, nullptr};
+    QCoreApplication core(coreArgc, coreArgv);
+    language::InstallDesktopLanguage();
+
     if (const std::optional<int> answered = GameCommandLine().answerHelpOrVersion(argc, argv))
-        return *answered;
+        return answered;
     if (const std::optional<int> refused = GameCommandLine().refuseArguments(argc, argv))
-        return *refused;
-    std::optional<CodedRound> codeRound;
+        return refused;
     if (const QString code = GameCommandLine().optionValue(argc, argv, QStringLiteral("code"));
         !code.isNull()) {
         const GameCodeReading reading = ReadGameCode(code.toStdString());
         if (!reading.round)
-            return GameCommandLine().refuse(QString::fromStdString(GameCodeProblemText(reading.problem)));
+            // English keeps the command line's own wording; a translation
+            // words it as the window does.
+            return GameCommandLine().refuse(
+                language::Translated() ? CodeProblemText(reading.problem)
+                                       : QString::fromStdString(GameCodeProblemText(reading.problem)));
         codeRound = reading.round;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::optional<CodedRound> codeRound;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, codeRound))
+        return *answered;
     int status = 0;
     {
         QApplication app(argc, argv);
+        language::InstallDesktopLanguage();
         SetIdentity();
 
         std::unique_ptr<MainWindow> window;

@@ -2,6 +2,11 @@
 # Shared steps of the real-window checks. Each check runs inside its own
 # xvfb-run with a private settings folder.
 
+# The game in English, whatever the desktop running the checks speaks: the
+# checks find windows and texts by their English names. A check of another
+# language sets LANGUAGE itself.
+export LANGUAGE=en
+
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

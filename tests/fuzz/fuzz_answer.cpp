@@ -288,8 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const solver::AnswerCheck check = solver::CheckAnswer(text, numbers, target);
     const std::string shown = fuzz::Printable(text);
-    FUZZ_CHECK(check.Valid() == check.message.empty(), "\"%s\": fault %d with message \"%s\"", shown.c_str(),
-               static_cast<int>(check.fault), check.message.c_str());
+    FUZZ_CHECK(check.Valid() == check.Message().empty(), "\"%s\": fault %d with message \"%s\"",
+               shown.c_str(), static_cast<int>(check.fault), check.Message().c_str());
 
     const RefTokens ref = Tokens(text);
     // The length in characters, when it is known here.
@@ -321,11 +321,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // past what the reference reads; the checker itself never recurses
     if (root < 0) {
         FUZZ_CHECK(IsReadingFault(check.fault), "\"%s\" does not read as an answer, but the fault is %d (%s)",
-                   shown.c_str(), static_cast<int>(check.fault), check.message.c_str());
+                   shown.c_str(), static_cast<int>(check.fault), check.Message().c_str());
         return 0;
     }
     FUZZ_CHECK(!IsReadingFault(check.fault), "\"%s\" reads as an answer, but the fault is %d (%s)",
-               shown.c_str(), static_cast<int>(check.fault), check.message.c_str());
+               shown.c_str(), static_cast<int>(check.fault), check.Message().c_str());
 
     // The numbers of the text, left to right, each the first free dealt one
     // of its value.
@@ -356,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const AnswerFault step = Evaluate(parser.nodes, root);
     FUZZ_CHECK(check.fault == step, "\"%s\": fault %d (%s), expected %d", shown.c_str(),
-               static_cast<int>(check.fault), check.message.c_str(), static_cast<int>(step));
+               static_cast<int>(check.fault), check.Message().c_str(), static_cast<int>(step));
     if (step != AnswerFault::None)
         return 0;
     const int64_t value = parser.nodes[static_cast<std::size_t>(root)].value;

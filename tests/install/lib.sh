@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the install checks.
 
+# The programs in English, whatever the desktop running the checks speaks:
+# the checks read their English output.
+export LANGUAGE=en
+
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

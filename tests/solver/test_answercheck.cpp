@@ -57,9 +57,9 @@ TEST(AnswerCheck, ValidTextsAndTheirValues)
     };
     for (const Case &c : cases) {
         const AnswerCheck r = CheckAnswer(c.text, kBoard, kTarget);
-        EXPECT_TRUE(r.Valid()) << c.text << ": " << r.message;
+        EXPECT_TRUE(r.Valid()) << c.text << ": " << r.Message();
         EXPECT_EQ(r.score.value, c.value) << c.text;
-        EXPECT_EQ(r.message, "") << c.text;
+        EXPECT_EQ(r.Message(), "") << c.text;
     }
 }
 
@@ -83,12 +83,12 @@ TEST(AnswerCheck, EveryOperatorSpelling)
     };
     for (const Case &c : cases) {
         const AnswerCheck r = CheckAnswer(c.text, kBoard, kTarget);
-        EXPECT_TRUE(r.Valid()) << c.text << ": " << r.message;
+        EXPECT_TRUE(r.Valid()) << c.text << ": " << r.Message();
         EXPECT_EQ(r.score.value, c.value) << c.text;
     }
     // A broken step names its operator as it was typed.
-    EXPECT_EQ(CheckAnswer("75\u00f72", kBoard, kTarget).message, "75 \u00f7 2 is not a whole number");
-    EXPECT_EQ(CheckAnswer("(100+75)*3*10*10*2/7", kBoard, kTarget).message, "7 is not one of the numbers");
+    EXPECT_EQ(CheckAnswer("75\u00f72", kBoard, kTarget).Message(), "75 \u00f7 2 is not a whole number");
+    EXPECT_EQ(CheckAnswer("(100+75)*3*10*10*2/7", kBoard, kTarget).Message(), "7 is not one of the numbers");
 }
 
 // Each kind of fault with its message and place (characters from 0).
@@ -156,7 +156,7 @@ TEST(AnswerCheck, BrokenRulesNameTheirPlace)
     for (const Case &c : cases) {
         const AnswerCheck r = CheckAnswer(c.text, kBoard, kTarget);
         EXPECT_EQ(r.fault, c.fault) << c.text;
-        EXPECT_EQ(r.message, c.message) << c.text;
+        EXPECT_EQ(r.Message(), c.message) << c.text;
         EXPECT_EQ(r.place, c.place) << c.text << ": " << r.place.first << "+" << r.place.count;
         EXPECT_FALSE(r.Valid()) << c.text;
     }
@@ -184,7 +184,7 @@ TEST(AnswerCheck, WhichOfSeveralBrokenRulesIsReported)
         {"2x(3-(10-(100/75)))", "100 / 75 is not a whole number"} // innermost first
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(CheckAnswer(c.text, kBoard, kTarget).message, c.message) << c.text;
+        EXPECT_EQ(CheckAnswer(c.text, kBoard, kTarget).Message(), c.message) << c.text;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(AnswerCheck, EqualNumbersAndTheNumbersUsed)
     EXPECT_EQ(CheckAnswer("10+10+10", board, 30).score, (solver::Score{30, 0, 10}));
 
     const AnswerCheck four = CheckAnswer("10+10+10-10", board, 20);
-    EXPECT_EQ(four.message, "10 is used more times than it is dealt");
+    EXPECT_EQ(four.Message(), "10 is used more times than it is dealt");
     EXPECT_EQ(four.place, (AnswerPlace{9, 2}));
 
     struct Case
@@ -224,21 +224,21 @@ TEST(AnswerCheck, LargeValuesAreBounded)
 {
     const Numbers big = {1000000, 1000000, 1000, 1, 2147483647, 2147483647};
     const AnswerCheck top = CheckAnswer("1000000 x 1000000 x 1000", big, 5);
-    ASSERT_TRUE(top.Valid()) << top.message;
+    ASSERT_TRUE(top.Valid()) << top.Message();
     EXPECT_EQ(top.score.value, solver::kLargestAnswerValue);
     EXPECT_EQ(top.score.distance, solver::kLargestAnswerValue - 5);
     EXPECT_EQ(top.score.points, 0);
 
-    EXPECT_EQ(CheckAnswer("1000000 x 1000000 x 1000 + 1", big, 5).message,
+    EXPECT_EQ(CheckAnswer("1000000 x 1000000 x 1000 + 1", big, 5).Message(),
               "1000000000000000 + 1 goes above 1000000000000000");
     EXPECT_EQ(CheckAnswer("1000000 x 1000000 x 1000 - 1", big, 5).score.value,
               solver::kLargestAnswerValue - 1);
-    EXPECT_EQ(CheckAnswer("2147483647 x 2147483647", big, 5).message,
+    EXPECT_EQ(CheckAnswer("2147483647 x 2147483647", big, 5).Message(),
               "2147483647 x 2147483647 goes above 1000000000000000");
     // Products that would overflow 64 bits.
     EXPECT_EQ(CheckAnswer("2147483647 x 2147483647 x 1000000 x 1000000 / 1000", big, 5).fault,
               AnswerFault::TooLarge);
-    EXPECT_EQ(CheckAnswer("(1000000 x 1000000 x 1000) x (2147483647 x 1)", big, 5).message,
+    EXPECT_EQ(CheckAnswer("(1000000 x 1000000 x 1000) x (2147483647 x 1)", big, 5).Message(),
               "1000000000000000 x 2147483647 goes above 1000000000000000");
 }
 
@@ -252,7 +252,7 @@ TEST(AnswerCheck, LongestTexts)
     }
     deep.resize(solver::kLongestAnswer, ' ');
     const AnswerCheck longest = CheckAnswer(deep, kBoard, kTarget);
-    EXPECT_TRUE(longest.Valid()) << longest.message;
+    EXPECT_TRUE(longest.Valid()) << longest.Message();
     EXPECT_EQ(longest.score.value, 1166);
 
     std::string spelled = "75 \u00f7 3 \u00d7 2";
@@ -261,7 +261,7 @@ TEST(AnswerCheck, LongestTexts)
 
     const AnswerCheck over = CheckAnswer(deep + " ", kBoard, kTarget);
     EXPECT_EQ(over.fault, AnswerFault::TooLong);
-    EXPECT_EQ(over.message, "the answer is longer than 200 characters");
+    EXPECT_EQ(over.Message(), "the answer is longer than 200 characters");
     EXPECT_EQ(over.place, (AnswerPlace{200, 1}));
     EXPECT_EQ(CheckAnswer(" " + spelled, kBoard, kTarget).fault, AnswerFault::TooLong);
 
@@ -342,13 +342,13 @@ TEST(AnswerCheck, AcceptsEveryAnswerOfTheCompleteSearch)
         const solver::CompleteResult r = solver::SolveComplete(game.numbers, game.target);
         for (const std::string &answer : r.answers) {
             const AnswerCheck check = CheckAnswer(answer, game.numbers, game.target);
-            ASSERT_TRUE(check.Valid()) << answer << ": " << check.message;
+            ASSERT_TRUE(check.Valid()) << answer << ": " << check.Message();
             ASSERT_EQ(check.score, (solver::Score{game.target, 0, 10})) << answer;
             ++answers;
         }
         for (const solver::NearestValue &v : r.nearest) {
             const AnswerCheck check = CheckAnswer(v.text, game.numbers, game.target);
-            ASSERT_TRUE(check.Valid()) << v.text << ": " << check.message;
+            ASSERT_TRUE(check.Valid()) << v.text << ": " << check.Message();
             ASSERT_EQ(check.score.value, v.value) << v.text;
             ++nearest;
         }
@@ -598,8 +598,8 @@ TEST(AnswerCheck, RandomTextsAgreeWithAModelOfTheRules)
         }
         const AnswerCheck check = CheckAnswer(text, game.numbers, game.target);
         const auto [outcome, value] = model::Judge(text, game.numbers);
-        ASSERT_EQ(GroupOf(check.fault), outcome) << "\"" << text << "\": " << check.message;
-        ASSERT_EQ(check.Valid(), check.message.empty()) << text;
+        ASSERT_EQ(GroupOf(check.fault), outcome) << "\"" << text << "\": " << check.Message();
+        ASSERT_EQ(check.Valid(), check.Message().empty()) << text;
         if (outcome == model::Outcome::Valid) {
             ASSERT_EQ(check.score, solver::ScoreFor(value, game.target)) << text;
         }

@@ -24,7 +24,8 @@ constexpr platform::ColorValue kWebHover = platform::Rgb(192, 0, 192);
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About"));
+    //: The window's title; the menu entry opens it
+    setWindowTitle(tr("About"));
     setFixedSize(384, 252);
     setMouseTracking(true);
 
@@ -39,20 +40,23 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     title.setBold(true);
     titleLabel->setFont(title);
 
-    versionLabel = new QLabel(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+    //: %1.%2: the version's two numbers, 3.14
+    versionLabel = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
     versionLabel->setGeometry(126, 48, 246, 20);
 
-    noticeLabel = new QLabel(QStringLiteral("Freeware. A numbers game against the clock."), this);
+    noticeLabel = new QLabel(tr("Freeware. A numbers game against the clock."), this);
     noticeLabel->setGeometry(126, 72, 246, 36);
     noticeLabel->setWordWrap(true);
 
-    mailLink = new QLabel(QStringLiteral("Email The Author: ") + QString::fromLatin1(kAuthorName), this);
+    //: A link that writes a mail to the author; %1: the author's name
+    mailLink = new QLabel(tr("Email The Author: %1").arg(QString::fromLatin1(kAuthorName)), this);
     mailLink->setGeometry(14, 126, 358, 20);
     QFont bold = font();
     bold.setBold(true);
     mailLink->setFont(bold);
 
-    webCaption = new QLabel(QString::fromLatin1(kMakerName) + QStringLiteral(" Web Site:"), this);
+    //: Above the link to the maker's web site; %1: the maker's name
+    webCaption = new QLabel(tr("%1 Web Site:").arg(QString::fromLatin1(kMakerName)), this);
     webCaption->setGeometry(14, 156, 358, 20);
 
     webLink = new QLabel(QString::fromLatin1(kWebShown), this);
@@ -69,7 +73,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     okButton = new ButtonEx(this);
     if (!PlaceControl(*okButton, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
                       QRect(285, 210, 85, 31)))
-        okButton->setCaption(QStringLiteral("OK"));
+        okButton->setCaption(FormText(QStringLiteral("OK")));
     connect(okButton, &ButtonEx::Click, this, &QDialog::accept);
 
     FitWrappedLabels(*this);

@@ -29,7 +29,7 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     headerIcon->setGeometry(12, 16, 32, 32);
     headerIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/agreementicon.png")));
 
-    titleLabel = new QLabel(QStringLiteral("End User License Agreement"), headerBand);
+    titleLabel = new QLabel(tr("End User License Agreement"), headerBand);
     titleLabel->setGeometry(56, 6, 450, 20);
     QFont bold = font();
     bold.setBold(true);
@@ -38,8 +38,8 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     // The heading agrees with the licence: free software, whose use asks for
     // nothing; accepting only confirms that the summary below was read.
     introLabel =
-        new QLabel(QStringLiteral("This program is free software under the GNU General Public License. "
-                                  "Please read the summary of your rights below before you go on."),
+        new QLabel(tr("This program is free software under the GNU General Public License. Please read "
+                      "the summary of your rights below before you go on."),
                    headerBand);
     introLabel->setGeometry(56, 26, 450, 36);
     introLabel->setWordWrap(true);
@@ -54,11 +54,11 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     agreementText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
 
     static const char *const kOptions[] = {
-        "I agree with the terms and conditions of this license above.",
-        "I do NOT agree with the terms and conditions of this license.",
+        QT_TR_NOOP("I agree with the terms and conditions of this license above."),
+        QT_TR_NOOP("I do NOT agree with the terms and conditions of this license."),
     };
     for (int i = 0; i < 2; ++i) {
-        choices[i] = new QRadioButton(QString::fromLatin1(kOptions[i]), this);
+        choices[i] = new QRadioButton(tr(kOptions[i]), this);
         choices[i]->setGeometry(12, 314 + 24 * i, 496, 22);
         connect(choices[i], &QRadioButton::clicked, this, [this, i] { choiceClicked(i); });
     }
@@ -75,7 +75,7 @@ AgreementDialog::AgreementDialog(QWidget *parent) : QDialog(parent)
     continueButton = new ButtonEx(this);
     if (!PlaceControl(*continueButton, LoadFormDefinition("eulafrm.json"), "cmd1", -1,
                       QRect(393, 376, 115, 27))) {
-        continueButton->setCaption(QStringLiteral("Continue"));
+        continueButton->setCaption(FormText(QStringLiteral("Continue")));
         continueButton->setEnabled(false);
     }
     connect(continueButton, &ButtonEx::Click, this, &AgreementDialog::continueClicked);

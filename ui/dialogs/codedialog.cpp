@@ -12,52 +12,59 @@
 QString CodeProblemText(const GameCodeProblem &p)
 {
     using Kind = GameCodeProblem::Kind;
-    const QString lengths =
-        QStringLiteral("where a code has %1 or %2").arg(kShortCodeLength).arg(kLongCodeLength);
     switch (p.kind) {
     case Kind::Empty:
-        return QStringLiteral("Type a game code, such as TW-2345AB.");
+        return CodeDialog::tr("Type a game code, such as TW-2345AB.");
     case Kind::NoPrefix:
-        return QStringLiteral("A game code starts with TW-.");
+        return CodeDialog::tr("A game code starts with TW-.");
     case Kind::NotInAlphabet:
-        return QStringLiteral(
+        //: %1: the character's place in the code, from 1; %2: the character
+        return CodeDialog::tr(
                    "Character %1, \u201c%2\u201d, is in no game code: they hold the digits 2 to 9 and the "
                    "letters other than I, L and O.")
             .arg(p.place)
             .arg(QString::fromUcs4(&p.character, 1));
     case Kind::TooShort:
-        return QStringLiteral("This code is too short: %1 characters after TW-, %2.")
-            .arg(p.length)
-            .arg(lengths);
+        //: %1 and %2: the lengths a code has, 6 and 10
+        return CodeDialog::tr("This code is too short: %n characters after TW-, where a code has %1 or %2.",
+                              nullptr, p.length)
+            .arg(kShortCodeLength)
+            .arg(kLongCodeLength);
     case Kind::BetweenLengths:
-        return QStringLiteral("This code has %1 characters after TW-, %2.").arg(p.length).arg(lengths);
+        //: %1 and %2: the lengths a code has, 6 and 10
+        return CodeDialog::tr("This code has %n characters after TW-, where a code has %1 or %2.", nullptr,
+                              p.length)
+            .arg(kShortCodeLength)
+            .arg(kLongCodeLength);
     case Kind::TooLong:
-        return QStringLiteral("This code is too long: %1 characters after TW-, %2.")
-            .arg(p.length)
-            .arg(lengths);
+        //: %1 and %2: the lengths a code has, 6 and 10
+        return CodeDialog::tr("This code is too long: %n characters after TW-, where a code has %1 or %2.",
+                              nullptr, p.length)
+            .arg(kShortCodeLength)
+            .arg(kLongCodeLength);
     case Kind::CheckFails:
-        return QStringLiteral("This code does not check out: a character is mistyped, or two are swapped.");
+        return CodeDialog::tr("This code does not check out: a character is mistyped, or two are swapped.");
     case Kind::NotABoard:
-        return QStringLiteral("This code holds numbers that no board deals.");
+        return CodeDialog::tr("This code holds numbers that no board deals.");
     case Kind::TargetOutOfRange:
-        return QStringLiteral("This code's target, %1, is out of range.").arg(p.target);
+        return CodeDialog::tr("This code's target, %1, is out of range.").arg(p.target);
     }
-    return QStringLiteral("This is not a game code.");
+    return CodeDialog::tr("This is not a game code.");
 }
 
 CodeDialog::CodeDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Play a code"));
+    setWindowTitle(tr("Play a code"));
     auto *layout = new QVBoxLayout(this);
-    auto *prompt = new QLabel(
-        QStringLiteral("Type the game code of a round, and play the same six numbers and target:"), this);
+    auto *prompt =
+        new QLabel(tr("Type the game code of a round, and play the same six numbers and target:"), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
     codeEdit = new QLineEdit(this);
     codeEdit->setObjectName(QStringLiteral("codeEdit"));
     codeEdit->setPlaceholderText(QStringLiteral("TW-"));
-    codeEdit->setAccessibleName(QStringLiteral("game code"));
+    codeEdit->setAccessibleName(tr("game code"));
     codeEdit->setMaxLength(64);
     prompt->setBuddy(codeEdit);
     layout->addWidget(codeEdit);
@@ -71,7 +78,8 @@ CodeDialog::CodeDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(problemLabel);
 
     auto *buttons = new QDialogButtonBox(this);
-    playButton = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::AcceptRole);
+    //: Plays the round of the code typed
+    playButton = buttons->addButton(tr("Play"), QDialogButtonBox::AcceptRole);
     cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
     connect(playButton, &QPushButton::clicked, this, &CodeDialog::playClicked);

@@ -2,7 +2,7 @@
 #pragma once
 
 // Small helpers the dialogs share: their window definitions (the custom
-// controls' stores and places) and colour values for plain widgets.
+// controls' stores, places and texts) and colour values for plain widgets.
 
 #include "platform/colors.h"
 #include "platform/formdefinition.h"
@@ -14,14 +14,31 @@
 
 #include <optional>
 
+class ButtonEx;
+class TabStrip;
+
 // The window definition compiled in under ":/forms/<file>"; nothing when it
 // is missing or unreadable, and the dialog then keeps its controls' defaults.
 std::optional<platform::FormDefinition> LoadFormDefinition(const char *file);
 
+// A text of the window definitions (a caption) in the player's language.
+// The definitions keep their English; the catalogues hold their texts in
+// the context "FormText", listed for lupdate by cmake/formtexts.cmake.
+QString FormText(const QString &english);
+
+// Puts the texts a control loaded from its window definition into the
+// player's language: a button's caption, each caption of a tab strip.
+void TranslateFormTexts(ButtonEx &button);
+void TranslateFormTexts(TabStrip &strip);
+// A control without texts.
+template <class Control> void TranslateFormTexts(Control &)
+{
+}
+
 // Loads a custom control's persisted store and places it as the definition
-// says (twips converted at the screen's twips per pixel). Without an entry
-// the control keeps its creation defaults and the fallback place, and the
-// result is false.
+// says (twips converted at the screen's twips per pixel), its texts in the
+// player's language. Without an entry the control keeps its creation
+// defaults and the fallback place, and the result is false.
 template <class Control>
 bool PlaceControl(Control &control, const std::optional<platform::FormDefinition> &form, const char *name,
                   int index, const QRect &fallback)
@@ -33,6 +50,7 @@ bool PlaceControl(Control &control, const std::optional<platform::FormDefinition
         return false;
     }
     control.load(def->properties);
+    TranslateFormTexts(control);
     control.setGeometry(def->pixelGeometry(platform::TwipsPerPixelX(), platform::TwipsPerPixelY()));
     return true;
 }

@@ -111,10 +111,11 @@ void ManualNumberLabel::paintEvent(QPaintEvent *e)
 
 ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Manual Overide"));
+    //: The manual setup's title: the player's own numbers and target replace the deal
+    setWindowTitle(tr("Manual Overide"));
     setFixedSize(432, 236);
 
-    numberGroup = new QGroupBox(QStringLiteral("Select 6 numbers to use: "), this);
+    numberGroup = new QGroupBox(tr("Select 6 numbers to use: "), this);
     numberGroup->setGeometry(8, 8, 416, 138);
     QFont bold = font();
     bold.setBold(true);
@@ -128,7 +129,7 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
         connect(numberLabels[i], &ManualNumberLabel::clicked, this, [this, i] { numberClicked(i); });
     }
 
-    targetLabel = new QLabel(QStringLiteral("Enter the Target (between 101 and 999):"), this);
+    targetLabel = new QLabel(tr("Enter the Target (between 101 and 999):"), this);
     targetLabel->setGeometry(8, 162, 256, 24);
 
     targetEdit = new QLineEdit(
@@ -147,7 +148,7 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdit));
     targetEdit->installEventFilter(this);
 
-    findButton = new QPushButton(QStringLiteral("Find Answers"), this);
+    findButton = new QPushButton(tr("Find Answers"), this);
     findButton->setGeometry(304, 202, 120, 28);
     connect(findButton, &QPushButton::clicked, this, &ManualSetupDialog::findClicked);
 
@@ -195,8 +196,7 @@ bool ManualSetupDialog::validateTarget()
     if (target && *target >= kManualTargetMinimum)
         return true;
     if (target)
-        ShowInformation(this, QStringLiteral("The target must be more than 101"),
-                        QStringLiteral("Invalid Target."));
+        ShowInformation(this, tr("The target must be more than 101"), tr("Invalid Target."));
     targetEdit->setText(QString::fromLatin1(kManualTargetDefault.data(),
                                             static_cast<qsizetype>(kManualTargetDefault.size())));
     targetEdit->setFocus();
@@ -206,8 +206,7 @@ bool ManualSetupDialog::validateTarget()
 void ManualSetupDialog::findClicked()
 {
     if (selectedCount != kManualPicks) {
-        ShowInformation(this, QStringLiteral("You must choose 6 numbers to use."),
-                        QStringLiteral("More numbers required"));
+        ShowInformation(this, tr("You must choose 6 numbers to use."), tr("More numbers required"));
         return;
     }
     // The box's own check runs only when the focus leaves it.

@@ -66,7 +66,7 @@ void PointsChart::paintEvent(QPaintEvent *)
 
     if (n == 0) {
         p.setPen(text);
-        p.drawText(area, Qt::AlignCenter, QStringLiteral("No rounds recorded yet"));
+        p.drawText(area, Qt::AlignCenter, tr("No rounds recorded yet"));
         return;
     }
 
@@ -98,8 +98,10 @@ void PointsChart::paintEvent(QPaintEvent *)
     p.drawPath(path);
 
     // The legend, top right.
-    const QString averageName = QStringLiteral("moving average");
-    const QString pointsName = QStringLiteral("points");
+    //: The chart's legend: the line of the average of the last rounds
+    const QString averageName = tr("moving average");
+    //: The chart's legend: the dots of each round's points
+    const QString pointsName = tr("points");
     double lx = area.right() - fm.horizontalAdvance(averageName) - 24;
     const double ly = fm.height() / 2.0 + 4;
     p.drawLine(QPointF(lx, ly), QPointF(lx + 16, ly));

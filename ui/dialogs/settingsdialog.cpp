@@ -30,9 +30,6 @@ constexpr int kDifficultyPage = 0;
 constexpr int kTimingPage = 1;
 constexpr int kPages = 3;
 
-const QString kRangeMessage = QStringLiteral("The Lowest value must be less than the Highest value.");
-const QString kRangeTitle = QStringLiteral("Invalid values.");
-
 QString FromView(std::string_view s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
@@ -66,11 +63,12 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
     clockPreview = new ClockGauge(pages[kTimingPage]);
     PlaceControl(*clockPreview, form, "cptest", -1, QRect(12, 18, 104, 92));
 
+    // The window definition's captions, or these where it has none.
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};
     for (int k = 0; k < 3; ++k) {
         buttons[k] = new ButtonEx(this);
         if (!PlaceControl(*buttons[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
-            buttons[k]->setCaption(QString::fromLatin1(kCaptions[k]));
+            buttons[k]->setCaption(FormText(QString::fromLatin1(kCaptions[k])));
         connect(buttons[k], &ButtonEx::Click, this, [this, k] { buttonClicked(k); });
     }
 
@@ -93,9 +91,10 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
         pagesBottom = std::max(pagesBottom, page->y() + page->height());
     tabs->resize(tabs->width(), pagesBottom + 6 - tabs->y());
     CentreForm(*this);
+    // The window definition's captions of the tabs.
     static const char *const kTabCaptions[] = {" Difficulty ", " Timing ", " General "};
     for (int i = 0; i < kPages; ++i)
-        tabs->setCaption(i, QString::fromLatin1(kTabCaptions[i]));
+        tabs->setCaption(i, FormText(QString::fromLatin1(kTabCaptions[i])));
     for (int i = 0; i < kTimeChoices; ++i)
         timeList->addItem(QString::number(SecondsOfTimeIndex(i)));
     loadSettings();
@@ -106,12 +105,12 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::buildDifficultyPage()
 {
     QFrame *page = pages[kDifficultyPage];
-    targetGroup = new QGroupBox(QStringLiteral("Target Number Properties:"), page);
+    targetGroup = new QGroupBox(tr("Target Number Properties:"), page);
     targetGroup->setGeometry(12, 12, 292, 104);
-    static const char *const kLabels[] = {"Lowest Value:", "Highest Value:"};
+    static const char *const kLabels[] = {QT_TR_NOOP("Lowest Value:"), QT_TR_NOOP("Highest Value:")};
     static const std::string_view kDefaults[] = {kDefaultLowest, kDefaultHighest};
     for (int i = 0; i < 2; ++i) {
-        targetLabels[i] = new QLabel(QString::fromLatin1(kLabels[i]), targetGroup);
+        targetLabels[i] = new QLabel(tr(kLabels[i]), targetGroup);
         targetLabels[i]->setGeometry(20, 30 + 36 * i, 120, 22);
         targetEdits[i] = new QLineEdit(FromView(kDefaults[i]), targetGroup);
         targetEdits[i]->setGeometry(150, 30 + 36 * i, 56, 24);
@@ -123,9 +122,12 @@ void SettingsDialog::buildDifficultyPage()
         targetEdits[i]->installEventFilter(this);
     }
 
-    reachableOnlyBox = new QCheckBox(QStringLiteral("Only targets that can be reached"), page);
+    reachableOnlyBox = new QCheckBox(tr("Only targets that can be reached"), page);
     reachableOnlyBox->setGeometry(20, 128, 284, 22);
-    foundOnlyBox = new QCheckBox(QStringLiteral("\u2026by the game's own search"), page);
+    //: Goes on from "Only targets that can be reached", the box above it
+    foundOnlyBox = new QCheckBox(tr("\u2026"
+                                    "by the game's own search"),
+                                 page);
     foundOnlyBox->setGeometry(40, 154, 264, 22);
     foundOnlyBox->setEnabled(false);
     // Disabled, its text would be drawn nearly in the page's own grey.
@@ -141,15 +143,17 @@ void SettingsDialog::buildDifficultyPage()
 void SettingsDialog::buildTimingPage()
 {
     QFrame *page = pages[kTimingPage];
-    timeLabel = new QLabel(QStringLiteral("Time allowed:"), page);
+    timeLabel = new QLabel(tr("Time allowed:"), page);
     timeLabel->setGeometry(132, 16, 90, 22);
     timeList = new QComboBox(page);
     timeList->setGeometry(224, 16, 70, 24);
     timeList->setEditable(true);
     timeList->setInsertPolicy(QComboBox::NoInsert);
 
-    showSecondsBox = new QCheckBox(QStringLiteral("Show Tarrowin Seconds "), page);
-    noSoundsBox = new QCheckBox(QStringLiteral("Turn off sounds:"), page);
+    //: The seconds on the clock face. The text stands left of its box
+    showSecondsBox = new QCheckBox(tr("Show Tarrowin Seconds "), page);
+    //: The text stands left of its box
+    noSoundsBox = new QCheckBox(tr("Turn off sounds:"), page);
     showSecondsBox->setGeometry(122, 50, 182, 22);
     noSoundsBox->setGeometry(122, 78, 182, 22);
     for (QCheckBox *box : {showSecondsBox, noSoundsBox})
@@ -157,17 +161,17 @@ void SettingsDialog::buildTimingPage()
     switches_.push_back({showSecondsBox, &GameSettings::showSeconds});
     switches_.push_back({noSoundsBox, &GameSettings::noSounds});
 
-    musicNoteLabel = new QLabel(
-        QStringLiteral("Please note that the Tarrowin music will only be audible during the last 30 "
-                       "seconds of the Tarrowin."),
-        page);
+    musicNoteLabel =
+        new QLabel(tr("Please note that the Tarrowin music will only be audible during the last 30 "
+                      "seconds of the Tarrowin."),
+                   page);
     musicNoteLabel->setGeometry(12, 120, 292, 36);
     musicNoteLabel->setWordWrap(true);
 
-    tickHintLabel = new QLabel(
-        QStringLiteral("Adjust the clock to synchronize with the music. Use the slider to slow down "
-                       "or quicken the clock."),
-        page);
+    tickHintLabel =
+        new QLabel(tr("Adjust the clock to synchronize with the music. Use the slider to slow down "
+                      "or quicken the clock."),
+                   page);
     tickHintLabel->setGeometry(12, 168, 292, 36);
     tickHintLabel->setWordWrap(true);
 
@@ -267,7 +271,7 @@ void SettingsDialog::validateTargetEdit(int index)
     }
     if (index == 1 && !TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
                                         TargetNumber(targetEdits[1]->text().toStdString()))) {
-        ShowInformation(this, kRangeMessage, kRangeTitle);
+        showRangeMessage();
         box->setText(FromView(kDefaultHighest));
         box->setFocus();
     }
@@ -282,10 +286,15 @@ bool SettingsDialog::checkTargetRange()
     if (TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
                          TargetNumber(targetEdits[1]->text().toStdString())))
         return true;
-    ShowInformation(this, kRangeMessage, kRangeTitle);
+    showRangeMessage();
     targetEdits[1]->setText(FromView(kDefaultHighest));
     targetEdits[1]->setFocus();
     return false;
+}
+
+void SettingsDialog::showRangeMessage()
+{
+    ShowInformation(this, tr("The Lowest value must be less than the Highest value."), tr("Invalid values."));
 }
 
 bool SettingsDialog::apply()

@@ -96,6 +96,8 @@ private:
     // Refills an empty or 0 box; the check that the lowest is not above the
     // highest, with its message. False when the range was refused.
     bool checkTargetRange();
+    // The message that the lowest target is above the highest.
+    void showRangeMessage();
     int selectedTimeIndex() const;
 
     GameSettings settings_;

@@ -5,6 +5,7 @@
 #include "records/roundstore.h"
 #include "records/statistics.h"
 #include "ui/dialogs/pointschart.h"
+#include "ui/language.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -35,12 +36,20 @@ QFormLayout *FormOf(records::Figure figure, QFormLayout *rounds, QFormLayout *da
     }
 }
 
+// An average as the command line rounds it, written with the language's
+// decimal point: "6.55", "6,55".
+QString TwoDecimals(double value)
+{
+    return QString::fromStdString(records::TwoDecimals(value))
+        .replace(QLatin1Char('.'), language::NumberLocale().decimalPoint());
+}
+
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
     : QDialog(parent), roundsFile_(roundsFile)
 {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     auto *layout = new QVBoxLayout(this);
     // The rounds that count on the left; the daily games and the rounds
     // left out on the right.
@@ -69,7 +78,7 @@ StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
     layout->addWidget(chart_, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    resetButton_ = buttons->addButton(QStringLiteral("&Reset statistics..."), QDialogButtonBox::ResetRole);
+    resetButton_ = buttons->addButton(tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::askToReset);
@@ -88,10 +97,11 @@ void StatisticsDialog::reload()
             form->removeRow(0);
     int row = 0;
     for (const records::FigureValue &figure : records::StatisticsFigures(stats)) {
-        auto *shown = new QLabel(QString::fromStdString(records::FigureText(figure)), this);
+        auto *shown = new QLabel(figureText(figure), this);
         shown->setObjectName(QStringLiteral("figure%1").arg(row++));
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         FormOf(figure.figure, roundsForm_, dailyForm_, apartForm_)
+            //: A figure's name before its value
             ->addRow(tr("%1:").arg(figureName(figure.figure)), shown);
     }
 
@@ -99,33 +109,33 @@ void StatisticsDialog::reload()
     if (reading.state == records::RoundsReading::State::Unusable) {
         note = QString::fromStdString(reading.problem);
     } else if (reading.skippedLines > 0) {
-        note = reading.skippedLines == 1
-                   ? QStringLiteral("1 line of the record holds no round; it is kept but not counted.")
-                   : QStringLiteral("%1 lines of the record hold no round; they are kept but not counted.")
-                         .arg(reading.skippedLines);
+        note = tr("%n lines of the record hold no round; they are kept but not counted.", nullptr,
+                  reading.skippedLines);
     }
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
 
     chart_->setRounds(std::vector<int>(stats.recentPoints.begin(), stats.recentPoints.end()),
                       stats.movingAverage, stats.firstRecentRound);
-    chartTitle_->setText(
-        stats.recentPoints.empty()
-            ? QStringLiteral("Points per round")
-            : QStringLiteral("Points per round over the last %1, with their average over %2 rounds")
-                  .arg(stats.recentPoints.size() == 1
-                           ? QStringLiteral("round")
-                           : QStringLiteral("%1 rounds").arg(stats.recentPoints.size()))
-                  .arg(records::kMovingAverageRounds));
+    const int shown = int(stats.recentPoints.size());
+    if (shown == 0)
+        chartTitle_->setText(tr("Points per round"));
+    else
+        //: %1: how many rounds the moving average takes, 10
+        chartTitle_->setText(
+            tr("Points per round over the last %n round(s), with their average over %1 rounds", nullptr,
+               shown)
+                .arg(records::kMovingAverageRounds));
     // What a screen reader says of the chart, which is only a picture.
     chart_->setAccessibleName(chartTitle_->text());
-    chart_->setAccessibleDescription(
-        stats.recentPoints.empty()
-            ? QStringLiteral("No rounds yet.")
-            : QStringLiteral("Latest round: %1 points; average over the last %2 rounds: %3.")
-                  .arg(stats.recentPoints.back())
-                  .arg(std::min<std::size_t>(stats.recentPoints.size(), records::kMovingAverageRounds))
-                  .arg(QString::fromStdString(records::TwoDecimals(stats.movingAverage.back()))));
+    if (shown == 0)
+        chart_->setAccessibleDescription(tr("No rounds yet."));
+    else
+        //: %1: the points of the latest round; %2: the moving average, with two decimals; the rounds it takes
+        chart_->setAccessibleDescription(tr("Latest round: %1 points; average over the last %n rounds: %2.",
+                                            nullptr, std::min(shown, records::kMovingAverageRounds))
+                                             .arg(stats.recentPoints.back())
+                                             .arg(TwoDecimals(stats.movingAverage.back())));
     resetButton_->setEnabled(reading.state == records::RoundsReading::State::Read);
 }
 
@@ -133,6 +143,20 @@ void StatisticsDialog::setToday(const CalendarDate &today)
 {
     today_ = DayNumber(today);
     reload();
+}
+
+QString StatisticsDialog::figureText(const records::FigureValue &value)
+{
+    switch (value.form) {
+    case records::FigureValue::Form::Count:
+        return language::Number(value.count);
+    case records::FigureValue::Form::Average:
+        return TwoDecimals(value.average);
+    case records::FigureValue::Form::None:
+        break;
+    }
+    //: The value of an average of nothing (no rounds yet)
+    return tr("-");
 }
 
 QString StatisticsDialog::figureName(records::Figure figure)
@@ -173,11 +197,13 @@ void StatisticsDialog::askToReset()
 {
     // Window-modal and answered through a signal: no event loop of its own.
     delete question_;
-    question_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Reset statistics"),
-                                QStringLiteral("Start the statistics afresh?\n\nThe record of your rounds is "
-                                               "kept as a backup beside it:\n%1")
-                                    .arg(roundsFile_),
-                                QMessageBox::Yes | QMessageBox::No, this);
+    question_ =
+        new QMessageBox(QMessageBox::Question, tr("Reset statistics"),
+                        //: %1: the file of the record of rounds
+                        tr("Start the statistics afresh?\n\nThe record of your rounds is kept as a backup "
+                           "beside it:\n%1")
+                            .arg(roundsFile_),
+                        QMessageBox::Yes | QMessageBox::No, this);
     question_->setDefaultButton(QMessageBox::No);
     question_->setWindowModality(Qt::WindowModal);
     connect(question_, &QMessageBox::finished, this, [this](int answer) {
@@ -199,6 +225,7 @@ void StatisticsDialog::reset()
         note_->setVisible(true);
         return;
     }
-    note_->setText(QStringLiteral("The old record was kept as %1.").arg(QString::fromStdString(*backup)));
+    //: %1: the file the old record of rounds was moved to
+    note_->setText(tr("The old record was kept as %1.").arg(QString::fromStdString(*backup)));
     note_->setVisible(true);
 }

@@ -16,7 +16,8 @@
 struct CalendarDate;
 namespace records {
 enum class Figure;
-}
+struct FigureValue;
+} // namespace records
 
 class QFormLayout;
 class QLabel;
@@ -41,6 +42,9 @@ public:
     // A figure's name as the window shows it, translated, within its
     // group: the rounds that count, the daily games, the rounds not counted.
     static QString figureName(records::Figure figure);
+    // A figure's value as the window shows it: "13", "6.55" ("6,55" in
+    // German), "-" for an average of nothing.
+    static QString figureText(const records::FigureValue &value);
 
 private:
     void askToReset();

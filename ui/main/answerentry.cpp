@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerentry.h"
 
+#include "ui/language.h"
 #include "ui/main/placement.h"
 
 #include <QFontMetrics>
@@ -23,13 +24,13 @@ struct OperatorKey
 };
 
 constexpr std::array<OperatorKey, 7> kOperatorKeys{{
-    {"+", '+', "plus"},
-    {"\u2212", '-', "minus"},
-    {"\u00d7", 'x', "times"},
-    {"\u00f7", '/', "divided by"},
-    {"(", '(', "opening bracket"},
-    {")", ')', "closing bracket"},
-    {"\u232b", QChar(), "step back"},
+    {"+", '+', QT_TRANSLATE_NOOP("AnswerEntry", "plus")},
+    {"\u2212", '-', QT_TRANSLATE_NOOP("AnswerEntry", "minus")},
+    {"\u00d7", 'x', QT_TRANSLATE_NOOP("AnswerEntry", "times")},
+    {"\u00f7", '/', QT_TRANSLATE_NOOP("AnswerEntry", "divided by")},
+    {"(", '(', QT_TRANSLATE_NOOP("AnswerEntry", "opening bracket")},
+    {")", ')', QT_TRANSLATE_NOOP("AnswerEntry", "closing bracket")},
+    {"\u232b", QChar(), QT_TRANSLATE_NOOP("AnswerEntry", "step back")},
 }};
 
 // A part of the entry, placed inside the entry's own area.
@@ -45,13 +46,14 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("answerEdit"));
     edit_->setMaxLength(int(solver::kLongestAnswer));
-    edit_->setPlaceholderText(QStringLiteral("Your answer"));
-    edit_->setAccessibleName(QStringLiteral("Your answer"));
-    edit_->setToolTip(QStringLiteral("Your answer: the numbers with + - x / and brackets; Return checks it"));
+    edit_->setPlaceholderText(tr("Your answer"));
+    edit_->setAccessibleName(tr("Your answer"));
+    edit_->setToolTip(tr("Your answer: the numbers with + - x / and brackets; Return checks it"));
     connect(edit_, &QLineEdit::returnPressed, this, &AnswerEntry::checkRequested);
     connect(edit_, &QLineEdit::textChanged, this, &AnswerEntry::textChanged);
 
-    checkButton_ = new QPushButton(QStringLiteral("Check"), this);
+    //: The button that checks the player's answer
+    checkButton_ = new QPushButton(tr("Check"), this);
     checkButton_->setObjectName(QStringLiteral("checkButton"));
     // A click leaves the keyboard in the entry; Return there checks too.
     checkButton_->setFocusPolicy(Qt::TabFocus);
@@ -64,8 +66,8 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
         const OperatorKey &key = kOperatorKeys[i];
         auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
         button->setObjectName(QStringLiteral("operator(%1)").arg(i));
-        button->setAccessibleName(QString::fromUtf8(key.name));
-        button->setToolTip(QString::fromUtf8(key.name));
+        button->setAccessibleName(tr(key.name));
+        button->setToolTip(tr(key.name));
         // The entry keeps the focus while its answer is clicked together.
         button->setFocusPolicy(Qt::NoFocus);
         const QChar op = key.text;
@@ -92,9 +94,9 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     bestLine_->setFocusPolicy(Qt::TabFocus);
 
-    shareButton_ = new QPushButton(QStringLiteral("Copy result"), this);
+    shareButton_ = new QPushButton(tr("Copy result"), this);
     shareButton_->setObjectName(QStringLiteral("shareButton"));
-    shareButton_->setToolTip(QStringLiteral("Copies today's result, without the answer, to share"));
+    shareButton_->setToolTip(tr("Copies today's result, without the answer, to share"));
     shareButton_->setFocusPolicy(Qt::TabFocus);
     shareButton_->hide();
     connect(shareButton_, &QPushButton::clicked, this, &AnswerEntry::shareRequested);
@@ -155,7 +157,7 @@ void AnswerEntry::placeLines()
 void AnswerEntry::clear()
 {
     checked_ = false;
-    shareButton_->setText(QStringLiteral("Copy result"));
+    shareButton_->setText(tr("Copy result"));
     edit_->clear();
     resultLine_->clear();
     resultLine_->setToolTip(QString());
@@ -216,22 +218,92 @@ void AnswerEntry::stepBack()
 
 namespace {
 
-// Why a valid answer is not the round's, as the result line says it.
-QString NotCounted(AnswerCount count)
+// The result line of a valid answer, with why it does not count when it
+// does not.
+QString ResultText(const solver::Score &score, AnswerCount count)
 {
+    const int points = score.points;
+    const QString value = QString::number(score.value);
+    QString result;
+    if (score.distance == 0)
+        //: %1: the answer's value; the points it scores
+        result = AnswerEntry::tr("You reached %1 exactly: %n point(s)", nullptr, points).arg(value);
+    else
+        //: %1: the answer's value; %2: how far it is from the target; the points it scores
+        result = AnswerEntry::tr("You reached %1, %2 away: %n point(s)", nullptr, points)
+                     .arg(value, QString::number(score.distance));
     switch (count) {
     case AnswerCount::Counts:
         break;
     case AnswerCount::ClockNeverRan:
-        return QStringLiteral(" (not counted: the clock never ran)");
+        //: %1: the result ("You reached ..."), which is not the round's: STOP came while the target rolled
+        return AnswerEntry::tr("%1 (not counted: the clock never ran)").arg(result);
     case AnswerCount::AnswersShown:
-        return QStringLiteral(" (not counted: the answers were shown)");
+        //: %1: the result, which is not the round's: the game's answers were shown
+        return AnswerEntry::tr("%1 (not counted: the answers were shown)").arg(result);
     case AnswerCount::BestShown:
-        return QStringLiteral(" (not counted: the best possible was shown)");
+        //: %1: the result, which is not the round's: the best possible was shown after the round's answer
+        return AnswerEntry::tr("%1 (not counted: the best possible was shown)").arg(result);
     case AnswerCount::ManualSetup:
-        return QStringLiteral(" (not counted: a manual setup)");
+        //: %1: the result, which counts for nothing: the round is a manual setup
+        return AnswerEntry::tr("%1 (not counted: a manual setup)").arg(result);
     case AnswerCount::Practice:
-        return QStringLiteral(" (not counted: played before, for practice)");
+        //: %1: the result, which counts for nothing: today's game or the code was played before
+        return AnswerEntry::tr("%1 (not counted: played before, for practice)").arg(result);
+    }
+    return result;
+}
+
+// The broken rule, with what it names: a number, a character or a step.
+QString FaultText(const solver::AnswerCheck &check)
+{
+    using solver::AnswerFault;
+    const solver::FaultValues &v = check.values;
+    const QString named = QString::fromStdString(v.named);
+    const QString left = QString::number(v.left), op = QString::fromStdString(v.op),
+                  right = QString::number(v.right);
+    switch (check.fault) {
+    case AnswerFault::None:
+        break;
+    case AnswerFault::Empty:
+        return AnswerEntry::tr("the answer is empty");
+    case AnswerFault::TooLong:
+        return AnswerEntry::tr("the answer is longer than %n characters", nullptr, int(v.count));
+    case AnswerFault::UnknownCharacter:
+        if (named.isEmpty())
+            return AnswerEntry::tr("this character is not a number, an operator or a bracket");
+        //: %1: the character typed
+        return AnswerEntry::tr("'%1' is not a number, an operator or a bracket").arg(named);
+    case AnswerFault::NumberTooLarge:
+        return AnswerEntry::tr("%1 is too large to be one of the numbers").arg(named);
+    case AnswerFault::MissingNumber:
+        if (v.before)
+            //: %1: an operator at the start of the answer, as typed
+            return AnswerEntry::tr("a number is missing before %1").arg(named);
+        //: %1: a number, an operator or a bracket, as typed
+        return AnswerEntry::tr("a number is missing after %1").arg(named);
+    case AnswerFault::MissingOperator:
+        //: %1 and %2: numbers or brackets, as typed
+        return AnswerEntry::tr("an operator is missing between %1 and %2")
+            .arg(named, QString::fromStdString(v.next));
+    case AnswerFault::TooManyClosing:
+        return AnswerEntry::tr("too many closing brackets");
+    case AnswerFault::Unclosed:
+        return AnswerEntry::tr("%n brackets are not closed", nullptr, int(v.count));
+    case AnswerFault::NotDealt:
+        return AnswerEntry::tr("%1 is not one of the numbers").arg(named);
+    case AnswerFault::UsedTooOften:
+        return AnswerEntry::tr("%1 is used more times than it is dealt").arg(named);
+    case AnswerFault::NotWhole:
+        //: A step of the answer: %1 and %3 are numbers, %2 the operator as typed ("75 / 2")
+        return AnswerEntry::tr("%1 %2 %3 is not a whole number").arg(left, op, right);
+    case AnswerFault::BelowOne:
+        //: A step of the answer: %1 and %3 are numbers, %2 the operator as typed ("3 - 7")
+        return AnswerEntry::tr("%1 %2 %3 goes below 1").arg(left, op, right);
+    case AnswerFault::TooLarge:
+        //: A step of the answer: %1 and %3 are numbers, %2 the operator as typed; %4: the largest value a
+        //: step may reach
+        return AnswerEntry::tr("%1 %2 %3 goes above %4").arg(left, op, right, language::Number(v.count));
     }
     return {};
 }
@@ -243,10 +315,10 @@ void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
     checked_ = true;
     QPalette palette = resultLine_->palette();
     if (check.Valid()) {
-        resultLine_->setText(QString::fromStdString(solver::ResultLine(check.score)) + NotCounted(count));
+        resultLine_->setText(ResultText(check.score, count));
         palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
     } else {
-        resultLine_->setText(QString::fromStdString(check.message));
+        resultLine_->setText(FaultText(check));
         palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
         // Marks the place of the fault. Every character an answer may hold
         // is one UTF-16 unit, so the places match the entry's.
@@ -265,7 +337,7 @@ void AnswerEntry::showTimeUp(bool timeUp)
 {
     if (checked_)
         return;
-    const QString text = timeUp ? QStringLiteral("Time is up.") : QString();
+    const QString text = timeUp ? tr("Time is up.") : QString();
     if (resultLine_->text() == text)
         return;
     QPalette palette = resultLine_->palette();
@@ -295,7 +367,8 @@ void AnswerEntry::showShare(bool offered)
 
 void AnswerEntry::showShared()
 {
-    shareButton_->setText(QStringLiteral("Copied"));
+    //: The share button, once the result is on the clipboard
+    shareButton_->setText(tr("Copied"));
 }
 
 void AnswerEntry::focusEntry()

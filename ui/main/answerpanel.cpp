@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerpanel.h"
 
-#include "solver/solver.h"
+#include "ui/language.h"
 #include "ui/main/answerentry.h"
 #include "ui/main/placement.h"
 
@@ -17,11 +17,11 @@ QString AnswerCaption(AnswerAction action)
 {
     switch (action) {
     case AnswerAction::ShowAnswers:
-        return QStringLiteral("Show Answer(s)");
+        return AnswerPanel::tr("Show Answer(s)");
     case AnswerAction::StopSearch:
-        return QStringLiteral("Stop Search");
+        return AnswerPanel::tr("Stop Search");
     case AnswerAction::SearchFinished:
-        return QStringLiteral("Search Finished");
+        return AnswerPanel::tr("Search Finished");
     }
     return {};
 }
@@ -32,15 +32,23 @@ QString StatusText(const StatusLine &status)
     case StatusLine::Kind::Hidden:
         break;
     case StatusLine::Kind::Searching:
-        return QStringLiteral("Searching...");
+        return AnswerPanel::tr("Searching...");
     case StatusLine::Kind::Progress:
-        return QString::fromStdString(solver::ProgressText(status.combinations));
+        //: The search's count of combinations so far
+        return AnswerPanel::tr("Searching... %1").arg(language::Number(status.combinations));
     case StatusLine::Kind::Finished:
-    case StatusLine::Kind::Stopped:
-        return QString::fromStdString(solver::ReportText(solver::SearchReport{
-            status.kind == StatusLine::Kind::Finished, status.combinations, status.answers}));
+    case StatusLine::Kind::Stopped: {
+        // Two lines: what the search did, and how many answers are listed.
+        const QString searched =
+            status.kind == StatusLine::Kind::Finished
+                ? AnswerPanel::tr("Searched %n combinations: ", nullptr, status.combinations)
+                : AnswerPanel::tr("Search Stopped at combination %1")
+                      .arg(language::Number(status.combinations));
+        //: The answers listed, those of an earlier search of the round included
+        return searched + QLatin1Char('\n') + AnswerPanel::tr("%n answers found.", nullptr, status.answers);
+    }
     case StatusLine::Kind::NoReachableTarget:
-        return QStringLiteral("No target from %1 to %2 can be reached with these numbers.")
+        return AnswerPanel::tr("No target from %1 to %2 can be reached with these numbers.")
             .arg(status.lowest)
             .arg(status.highest);
     }
@@ -52,20 +60,26 @@ QString StatusText(const StatusLine &status)
 QString BestText(const BestPossible &best)
 {
     if (best.exact)
-        return QStringLiteral("The target can be reached exactly: ") + QString::fromStdString(*best.exact);
-    QString line = QStringLiteral("Nothing reaches %1").arg(best.target);
+        //: %1: an answer that reaches the target, such as (25+2)x8
+        return AnswerPanel::tr("The target can be reached exactly: %1")
+            .arg(QString::fromStdString(*best.exact));
+    const QString target = QString::number(best.target);
     if (best.nearest.empty())
-        return line;
-    QStringList values, texts;
-    for (const solver::NearestValue &v : best.nearest) {
-        values << QString::number(v.value);
-        texts << QString::fromStdString(v.text);
-    }
-    const int64_t away = std::llabs(best.nearest.front().value - best.target);
-    line +=
-        best.nearest.size() == 1 ? QStringLiteral("; the nearest is ") : QStringLiteral("; the nearest are ");
-    return line + values.join(QStringLiteral(" and ")) + QStringLiteral(" (%1 away): ").arg(away) +
-           texts.join(QStringLiteral(" and "));
+        return AnswerPanel::tr("Nothing reaches %1").arg(target);
+    const solver::NearestValue &first = best.nearest.front();
+    const QString away = QString::number(std::llabs(first.value - best.target));
+    if (best.nearest.size() == 1)
+        //: %1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that
+        //: reaches the value
+        return AnswerPanel::tr("Nothing reaches %1; the nearest is %2 (%3 away): %4")
+            .arg(target, QString::number(first.value), away, QString::fromStdString(first.text));
+    // One value below the target and one above, equally near.
+    const solver::NearestValue &second = best.nearest[1];
+    //: %1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are
+    //: from the target; %5 and %6: answers that reach them
+    return AnswerPanel::tr("Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6")
+        .arg(target, QString::number(first.value), QString::number(second.value), away,
+             QString::fromStdString(first.text), QString::fromStdString(second.text));
 }
 
 } // namespace
@@ -89,7 +103,8 @@ AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
     answerList_->setObjectName(QStringLiteral("List1"));
     answerList_->setFont(ArialBold(12));
     answerList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    answerList_->setAccessibleName(QStringLiteral("answers"));
+    //: What a screen reader calls the list of the game's answers
+    answerList_->setAccessibleName(tr("answers"));
     answerList_->hide();
 
     // The round's game code, once it is known and the answer is taken.
@@ -131,7 +146,7 @@ void AnswerPanel::show(const GameView &view)
     entry_->showBest(view.best ? BestText(*view.best) : QString());
     entry_->showShare(view.shareOffered);
     const QString code = view.answerShown && !view.code.empty()
-                             ? QStringLiteral("Game code: %1").arg(QString::fromStdString(view.code))
+                             ? tr("Game code: %1").arg(QString::fromStdString(view.code))
                              : QString();
     codeLine_->setText(code);
     codeLine_->setVisible(!code.isEmpty());

@@ -110,21 +110,22 @@ void MainWindow::createMenu()
         std::function<void()> action;
     };
     const Entry entries[] = {
-        {"mnuExit", QStringLiteral("E&xit"), [this] { close(); }},
-        {"mnuSettings", QStringLiteral("&Setting"), [this] { openMenuDialog(dialogs_.settings); }},
-        {"mnuSetup", QStringLiteral("&Manual setup"),
+        //: Menu entries: each a single word or two, with the access key after "&"
+        {"mnuExit", tr("E&xit"), [this] { close(); }},
+        {"mnuSettings", tr("&Setting"), [this] { openMenuDialog(dialogs_.settings); }},
+        {"mnuSetup", tr("&Manual setup"),
          [this] {
              if (game_->view().manualSetupAllowed)
                  openMenuDialog(dialogs_.manualSetup);
          }},
-        {"mnuToday", QStringLiteral("To&day's game"), [this] { playToday(); }},
-        {"mnuCode", QStringLiteral("Play a &code..."),
+        {"mnuToday", tr("To&day's game"), [this] { playToday(); }},
+        {"mnuCode", tr("Play a &code..."),
          [this] {
              if (game_->view().manualSetupAllowed)
                  openMenuDialog(dialogs_.code);
          }},
-        {"mnuAbout", QStringLiteral("&About"), [this] { openMenuDialog(dialogs_.about); }},
-        {"mnuStatistics", QStringLiteral("S&tatistics"), [this] { openMenuDialog(dialogs_.statistics); }},
+        {"mnuAbout", tr("&About"), [this] { openMenuDialog(dialogs_.about); }},
+        {"mnuStatistics", tr("S&tatistics"), [this] { openMenuDialog(dialogs_.statistics); }},
     };
     for (const Entry &e : entries) {
         QAction *action = menuBar()->addAction(e.caption);
@@ -154,34 +155,35 @@ void MainWindow::createKeys()
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
     };
-    key("startKey", QKeySequence(Qt::Key_F5), QStringLiteral("START / STOP / PLAY AGAIN"), [this] {
+    //: The key that presses the big button, named by its three captions
+    key("startKey", QKeySequence(Qt::Key_F5), tr("START / STOP / PLAY AGAIN"), [this] {
         if (game_->view().startEnabled)
             startPressed();
     });
-    key("answerKey", QKeySequence(Qt::Key_F6), QStringLiteral("Show Answer(s) / Stop Search"), [this] {
+    //: The key that presses the answer button, named by its two captions
+    key("answerKey", QKeySequence(Qt::Key_F6), tr("Show Answer(s) / Stop Search"), [this] {
         const GameView &v = game_->view();
         if (v.answerButtonShown && v.answerButtonEnabled)
             game_->pressAnswer();
     });
-    key("newGameKey", QKeySequence::New, QStringLiteral("New game"), [this] {
+    key("newGameKey", QKeySequence::New, tr("New game"), [this] {
         const GameView &v = game_->view();
         if (v.startEnabled && v.startAction == StartAction::PlayAgain)
             game_->playAgain();
     });
-    key("pickSmallKey", QKeySequence(Qt::Key_S), QStringLiteral("Pick a small number"), [this] {
+    key("pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [this] {
         const Focus before = currentFocus();
         const int picked = game_->pickNext(false);
         if (picked >= 0)
             applyFocus(game_->focusAfterPick(picked, before));
     });
-    key("pickLargeKey", QKeySequence(Qt::Key_L), QStringLiteral("Pick a large number"), [this] {
+    key("pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [this] {
         const Focus before = currentFocus();
         const int picked = game_->pickNext(true);
         if (picked >= 0)
             applyFocus(game_->focusAfterPick(picked, before));
     });
-    key("fullScreenKey", QKeySequence(Qt::Key_F11), QStringLiteral("Full screen"),
-        [this] { toggleFullScreen(); });
+    key("fullScreenKey", QKeySequence(Qt::Key_F11), tr("Full screen"), [this] { toggleFullScreen(); });
 }
 
 void MainWindow::setDialogs(MainWindowDialogs dialogs)

@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/sharetext.h"
 
+#include <QCoreApplication>
+
 QString ShareText(const GameView &view)
 {
     const QString day =
         view.dailyDate ? QString::fromStdString(FormatCalendarDate(*view.dailyDate)) : QStringLiteral("?");
-    QString head = QStringLiteral("Tarrowin %1").arg(day);
+    QString head;
     if (view.practice)
-        head += QStringLiteral(" (practice)");
+        //: %1: the day of the daily game, 2026-12-15, played again for practice
+        head = QCoreApplication::translate("ShareText", "Tarrowin %1 (practice)").arg(day);
+    else
+        //: %1: the day of the daily game, 2026-12-15
+        head = QCoreApplication::translate("ShareText", "Tarrowin %1").arg(day);
     QString result;
     if (!view.score)
-        result = QStringLiteral("no answer");
+        result = QCoreApplication::translate("ShareText", "no answer");
     else if (view.score->distance == 0)
-        result = QStringLiteral("%1 points (exact)").arg(view.score->points);
+        result = QCoreApplication::translate("ShareText", "%n point(s) (exact)", nullptr, view.score->points);
     else
-        result = QStringLiteral("%1 points (%2 away)").arg(view.score->points).arg(view.score->distance);
-    return QStringLiteral("%1: %2 in %3 s \u2014 %4")
+        //: %1: how far the answer was from the target
+        result =
+            QCoreApplication::translate("ShareText", "%n point(s) (%1 away)", nullptr, view.score->points)
+                .arg(view.score->distance);
+    //: The shared line: %1 the game and day, %2 the points, %3 the seconds taken, %4 the game code
+    return QCoreApplication::translate("ShareText", "%1: %2 in %3 s \u2014 %4")
         .arg(head, result)
         .arg(view.secondsUsed)
         .arg(QString::fromStdString(view.code));

@@ -73,7 +73,7 @@ TargetAndClock::TargetAndClock(QWidget *form, const platform::FormDefinition *de
         clockFace_->load(def->properties);
     else
         clockFace_->create();
-    clockFace_->setAccessibleName(QStringLiteral("clock"));
+    clockFace_->setAccessibleName(tr("clock"));
 }
 
 QFont TargetAndClock::targetFont() const
@@ -120,11 +120,11 @@ void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCoun
 {
     targetDisplay_->setText(view.target ? QString::number(*view.target) : QString());
     if (view.targetRolling)
-        SetAccessibleName(targetDisplay_, QStringLiteral("target: rolling"));
+        SetAccessibleName(targetDisplay_, tr("target: rolling"));
     else if (view.target)
-        SetAccessibleName(targetDisplay_, QStringLiteral("target: %1").arg(*view.target));
+        SetAccessibleName(targetDisplay_, tr("target: %1").arg(*view.target));
     else
-        SetAccessibleName(targetDisplay_, QStringLiteral("target: not rolled yet"));
+        SetAccessibleName(targetDisplay_, tr("target: not rolled yet"));
 
     // The slots' numbers, their names ("number 1: 100", "number 1: empty")
     // and, while an answer is entered, which are used in it.
@@ -133,9 +133,17 @@ void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCoun
         const int32_t n = view.slotNumbers[i];
         const QString number = n ? QString::number(n) : QString();
         slot->setText(number);
-        QString name = QStringLiteral("number %1: %2").arg(i + 1).arg(n ? number : QStringLiteral("empty"));
-        if (usedSlots[i])
-            name += QStringLiteral(", used");
+        QString name;
+        if (!n)
+            //: What a screen reader says of an empty slot; %1: its place, 1 to 6
+            name = tr("number %1: empty").arg(i + 1);
+        else if (usedSlots[i])
+            //: What a screen reader says of a slot whose number is in the answer; %1: its place, %2: its
+            //: number
+            name = tr("number %1: %2, used").arg(i + 1).arg(number);
+        else
+            //: What a screen reader says of a slot; %1: its place, 1 to 6, %2: its number
+            name = tr("number %1: %2").arg(i + 1).arg(number);
         SetAccessibleName(slot, name);
         SetColours(slot, usedSlots[i] ? kUsedSlotColour : kSlotColour,
                    usedSlots[i] ? kUsedSlotText : Qt::white);
@@ -148,11 +156,10 @@ void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCoun
         clockFace_->setValue(view.clockFace);
     // "12 of 30 seconds" as the clock's description; once the clock has run
     // out, its name says so.
-    SetAccessibleName(clockFace_,
-                      view.timeUp ? QStringLiteral("clock: time is up") : QStringLiteral("clock"));
-    const QString value = QStringLiteral("%1 of %2 seconds")
-                              .arg(view.timeUp ? view.timeAllowed : view.clockFace)
-                              .arg(view.timeAllowed);
+    SetAccessibleName(clockFace_, view.timeUp ? tr("clock: time is up") : tr("clock"));
+    //: The clock's description for a screen reader: %1 seconds have gone of the time allowed
+    const QString value = tr("%1 of %n seconds", nullptr, view.timeAllowed)
+                              .arg(view.timeUp ? view.timeAllowed : view.clockFace);
     if (clockFace_->accessibleDescription() != value)
         clockFace_->setAccessibleDescription(value);
 }

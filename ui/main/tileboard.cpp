@@ -11,30 +11,31 @@
 
 namespace {
 
-const QString kInstructions = QStringLiteral(
-    "Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the "
-    "numbers 25, 50, 75 and 100.");
-
 constexpr int kTilesPerRow = 10;
 
 // "small number tile, row 1, place 3": what a screen reader says of a tile.
 QString TileName(int tile)
 {
-    return QStringLiteral("%1 number tile, row %2, place %3")
-        .arg(tile < kFirstLargeTile ? QStringLiteral("small") : QStringLiteral("large"))
-        .arg(tile / kTilesPerRow + 1)
-        .arg(tile % kTilesPerRow + 1);
+    const int row = tile / kTilesPerRow + 1, place = tile % kTilesPerRow + 1;
+    if (tile < kFirstLargeTile)
+        //: What a screen reader says of a tile of the first two rows (1 to 10)
+        return TileBoard::tr("small number tile, row %1, place %2").arg(row).arg(place);
+    //: What a screen reader says of a tile of the last row (25, 50, 75 and 100)
+    return TileBoard::tr("large number tile, row %1, place %2").arg(row).arg(place);
 }
 
 QString StartCaption(StartAction action)
 {
     switch (action) {
     case StartAction::Start:
-        return QStringLiteral("START");
+        //: The big button: the target rolls and the clock starts. In capitals, as the game shows it
+        return TileBoard::tr("START");
     case StartAction::Stop:
-        return QStringLiteral("STOP");
+        //: The big button: the clock stops
+        return TileBoard::tr("STOP");
     case StartAction::PlayAgain:
-        return QStringLiteral("PLAY AGAIN");
+        //: The big button: a new board is dealt
+        return TileBoard::tr("PLAY AGAIN");
     }
     return {};
 }
@@ -43,7 +44,10 @@ QString StartCaption(StartAction action)
 
 TileBoard::TileBoard(QWidget *form, const platform::FormDefinition *definition) : QObject(form)
 {
-    instructions_ = new QLabel(kInstructions, form);
+    instructions_ =
+        new QLabel(tr("Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the "
+                      "last row contains the numbers 25, 50, 75 and 100."),
+                   form);
     instructions_->setObjectName(QStringLiteral("lbinst"));
     instructions_->setWordWrap(true);
     instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

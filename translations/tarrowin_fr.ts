@@ -1,0 +1,999 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <extracomment>The window&apos;s title; the menu entry opens it</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <extracomment>%1.%2: the version&apos;s two numbers, 3.14</extracomment>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>Freeware. A numbers game against the clock.</source>
+        <translation>Logiciel gratuit. Un jeu de calcul contre la montre.</translation>
+    </message>
+    <message>
+        <source>Email The Author: %1</source>
+        <extracomment>A link that writes a mail to the author; %1: the author&apos;s name</extracomment>
+        <translation>Écrire à l&apos;auteur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 Web Site:</source>
+        <extracomment>Above the link to the maker&apos;s web site; %1: the maker&apos;s name</extracomment>
+        <translation>Site web de %1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementDialog</name>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Contrat de licence utilisateur final</translation>
+    </message>
+    <message>
+        <source>This program is free software under the GNU General Public License. Please read the summary of your rights below before you go on.</source>
+        <translation>Ce programme est un logiciel libre sous licence GNU GPL. Veuillez lire le résumé de vos droits ci-dessous avant de continuer.</translation>
+    </message>
+    <message>
+        <source>I agree with the terms and conditions of this license above.</source>
+        <translation>J&apos;accepte les conditions de la licence ci-dessus.</translation>
+    </message>
+    <message>
+        <source>I do NOT agree with the terms and conditions of this license.</source>
+        <translation>Je n&apos;accepte PAS les conditions de cette licence.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementText</name>
+    <message>
+        <source>Tarrowin is free software: you may use it, share it and change it freely, under the GNU General Public License, version 3 or (at your choice) any later version.</source>
+        <translation>Tarrowin est un logiciel libre&#xa0;: vous pouvez l&apos;utiliser, le partager et le modifier librement, selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure.</translation>
+    </message>
+    <message>
+        <source>This summary of that licence is given to you, the user of Tarrowin, by the author of Tarrowin, who holds its copyright:</source>
+        <extracomment>Followed by the author&apos;s name and mail address, on a line of their own</extracomment>
+        <translation>Ce résumé de la licence vous est remis, à vous, utilisateur de Tarrowin, par l&apos;auteur de Tarrowin, qui en détient les droits d&apos;auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>You may run Tarrowin for any purpose, on as many computers as you like, without charge. You may give copies of it to anybody, for nothing or for a fee, as long as you pass on the same freedoms: the licence goes with every copy, and so does the source code or an offer of it. You may study how Tarrowin works and change it; a changed version that you share comes under the same licence.</source>
+        <translation>Vous pouvez exécuter Tarrowin dans n&apos;importe quel but, sur autant d&apos;ordinateurs que vous le souhaitez, gratuitement. Vous pouvez en donner des copies à qui vous voulez, gratuitement ou contre paiement, à condition de transmettre les mêmes libertés&#xa0;: la licence accompagne chaque copie, tout comme le code source ou une offre de le fournir. Vous pouvez étudier le fonctionnement de Tarrowin et le modifier&#x202f;; une version modifiée que vous partagez relève de la même licence.</translation>
+    </message>
+    <message>
+        <source>The full text of the licence, which binds where this summary leaves anything out, is in the file LICENSE that comes with Tarrowin, and at %1.</source>
+        <extracomment>%1: the game&apos;s web address</extracomment>
+        <translation>Le texte complet de la licence, qui fait foi là où ce résumé omet quelque chose, se trouve dans le fichier LICENSE fourni avec Tarrowin, ainsi qu&apos;à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <source>Nobody promises that Tarrowin is free of faults or that it suits any particular use.</source>
+        <translation>Personne ne garantit que Tarrowin est exempt de défauts ni qu&apos;il convient à un usage particulier.</translation>
+    </message>
+    <message>
+        <source>TARROWIN COMES WITH NO WARRANTY, AS FAR AS THE LAW ALLOWS. IT IS GIVEN AS IT IS, AND THE WHOLE RISK OF HOW WELL IT WORKS IS YOURS. NEITHER THE AUTHOR NOR ANYBODY WHO SHARES OR CHANGES TARROWIN IS LIABLE FOR ANY LOSS OR DAMAGE THAT COMES FROM USING IT OR FROM BEING UNABLE TO USE IT.</source>
+        <extracomment>In capitals, as warranty disclaimers are written</extracomment>
+        <translation>TARROWIN EST FOURNI SANS AUCUNE GARANTIE, DANS LA MESURE PERMISE PAR LA LOI. IL EST FOURNI TEL QUEL, ET TOUT LE RISQUE QUANT À SON BON FONCTIONNEMENT VOUS INCOMBE. NI L&apos;AUTEUR NI QUICONQUE PARTAGE OU MODIFIE TARROWIN NE PEUT ÊTRE TENU RESPONSABLE D&apos;UNE PERTE OU D&apos;UN DOMMAGE RÉSULTANT DE SON UTILISATION OU DE L&apos;IMPOSSIBILITÉ DE L&apos;UTILISER.</translation>
+    </message>
+    <message>
+        <source>Accepting this agreement only says that you have read this summary: the licence asks nothing of you for running Tarrowin.</source>
+        <translation>Accepter ce contrat indique seulement que vous avez lu ce résumé&#xa0;: la licence ne vous demande rien pour exécuter Tarrowin.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerEntry</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>step back</source>
+        <translation>effacer le dernier élément</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre solution</translation>
+    </message>
+    <message>
+        <source>Your answer: the numbers with + - x / and brackets; Return checks it</source>
+        <translation>Votre solution&#xa0;: les nombres avec + - x / et des parenthèses&#x202f;; la touche Entrée la vérifie</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the player&apos;s answer</extracomment>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Copies today&apos;s result, without the answer, to share</source>
+        <translation>Copie le résultat du jour, sans la solution, pour le partager</translation>
+    </message>
+    <message numerus="yes">
+        <source>You reached %1 exactly: %n point(s)</source>
+        <extracomment>%1: the answer&apos;s value; the points it scores</extracomment>
+        <translation>
+            <numerusform>%1 atteint exactement&#xa0;: %n point</numerusform>
+            <numerusform>%1 atteint exactement&#xa0;: %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You reached %1, %2 away: %n point(s)</source>
+        <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
+        <translation>
+            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n point</numerusform>
+            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the clock never ran)</source>
+        <extracomment>%1: the result (&quot;You reached ...&quot;), which is not the round&apos;s: STOP came while the target rolled</extracomment>
+        <translation>%1 (non compté&#xa0;: l&apos;horloge n&apos;a pas tourné)</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the answers were shown)</source>
+        <extracomment>%1: the result, which is not the round&apos;s: the game&apos;s answers were shown</extracomment>
+        <translation>%1 (non compté&#xa0;: les solutions ont été affichées)</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the best possible was shown)</source>
+        <extracomment>%1: the result, which is not the round&apos;s: the best possible was shown after the round&apos;s answer</extracomment>
+        <translation>%1 (non compté&#xa0;: le meilleur résultat possible a été affiché)</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: a manual setup)</source>
+        <extracomment>%1: the result, which counts for nothing: the round is a manual setup</extracomment>
+        <translation>%1 (non compté&#xa0;: tirage manuel)</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: played before, for practice)</source>
+        <extracomment>%1: the result, which counts for nothing: today&apos;s game or the code was played before</extracomment>
+        <translation>%1 (non compté&#xa0;: déjà jouée, pour l&apos;entraînement)</translation>
+    </message>
+    <message>
+        <source>the answer is empty</source>
+        <translation>la solution est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer is longer than %n characters</source>
+        <translation>
+            <numerusform>la solution dépasse %n caractère</numerusform>
+            <numerusform>la solution dépasse %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this character is not a number, an operator or a bracket</source>
+        <translation>ce caractère n&apos;est ni un nombre, ni un opérateur, ni une parenthèse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number, an operator or a bracket</source>
+        <extracomment>%1: the character typed</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nombre, ni un opérateur, ni une parenthèse</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be one of the numbers</source>
+        <translation>%1 est trop grand pour être l&apos;un des nombres</translation>
+    </message>
+    <message>
+        <source>a number is missing before %1</source>
+        <extracomment>%1: an operator at the start of the answer, as typed</extracomment>
+        <translation>il manque un nombre avant %1</translation>
+    </message>
+    <message>
+        <source>a number is missing after %1</source>
+        <extracomment>%1: a number, an operator or a bracket, as typed</extracomment>
+        <translation>il manque un nombre après %1</translation>
+    </message>
+    <message>
+        <source>an operator is missing between %1 and %2</source>
+        <extracomment>%1 and %2: numbers or brackets, as typed</extracomment>
+        <translation>il manque un opérateur entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>too many closing brackets</source>
+        <translation>trop de parenthèses fermantes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brackets are not closed</source>
+        <translation>
+            <numerusform>une parenthèse n&apos;est pas fermée</numerusform>
+            <numerusform>%n parenthèses ne sont pas fermées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not one of the numbers</source>
+        <translation>%1 n&apos;est pas l&apos;un des nombres</translation>
+    </message>
+    <message>
+        <source>%1 is used more times than it is dealt</source>
+        <translation>%1 est utilisé plus de fois qu&apos;il n&apos;a été tiré</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not a whole number</source>
+        <extracomment>A step of the answer: %1 and %3 are numbers, %2 the operator as typed (&quot;75 / 2&quot;)</extracomment>
+        <translation>%1 %2 %3 ne donne pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 goes below 1</source>
+        <extracomment>A step of the answer: %1 and %3 are numbers, %2 the operator as typed (&quot;3 - 7&quot;)</extracomment>
+        <translation>%1 %2 %3 donne moins de 1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 goes above %4</source>
+        <extracomment>A step of the answer: %1 and %3 are numbers, %2 the operator as typed; %4: the largest value a step may reach</extracomment>
+        <translation>%1 %2 %3 dépasse %4</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>The share button, once the result is on the clipboard</extracomment>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerPanel</name>
+    <message>
+        <source>Show Answer(s)</source>
+        <translation>Voir les solutions</translation>
+    </message>
+    <message>
+        <source>Stop Search</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>Recherche terminée</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Searching... %1</source>
+        <extracomment>The search&apos;s count of combinations so far</extracomment>
+        <translation>Recherche… %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searched %n combinations: </source>
+        <translation>
+            <numerusform>%Ln combinaison examinée&#xa0;:</numerusform>
+            <numerusform>%Ln combinaisons examinées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search Stopped at combination %1</source>
+        <translation>Recherche arrêtée à la combinaison %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers found.</source>
+        <extracomment>The answers listed, those of an earlier search of the round included</extracomment>
+        <translation>
+            <numerusform>%Ln solution trouvée.</numerusform>
+            <numerusform>%Ln solutions trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No target from %1 to %2 can be reached with these numbers.</source>
+        <translation>Aucune cible de %1 à %2 n&apos;est atteignable avec ces nombres.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly: %1</source>
+        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
+        <translation>La cible peut être atteinte exactement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1</source>
+        <translation>Rien n&apos;atteint %1</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
+        <translation>Rien n&apos;atteint %1&#x202f;; le plus proche est %2 (à %3)&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
+        <translation>Rien n&apos;atteint %1&#x202f;; les plus proches sont %2 et %3 (à %4)&#xa0;: %5 et %6</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <extracomment>What a screen reader calls the list of the game&apos;s answers</extracomment>
+        <translation>solutions</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Code de partie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Type a game code, such as TW-2345AB.</source>
+        <translation>Saisissez un code de partie, par exemple TW-2345AB.</translation>
+    </message>
+    <message>
+        <source>A game code starts with TW-.</source>
+        <translation>Un code de partie commence par TW-.</translation>
+    </message>
+    <message>
+        <source>Character %1, “%2”, is in no game code: they hold the digits 2 to 9 and the letters other than I, L and O.</source>
+        <extracomment>%1: the character&apos;s place in the code, from 1; %2: the character</extracomment>
+        <translation>Le caractère %1, «&#xa0;%2&#xa0;», ne figure dans aucun code de partie&#xa0;: les codes contiennent les chiffres de 2 à 9 et les lettres sauf I, L et O.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This code is too short: %n characters after TW-, where a code has %1 or %2.</source>
+        <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
+        <translation>
+            <numerusform>Ce code est trop court&#xa0;: %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop court&#xa0;: %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This code has %n characters after TW-, where a code has %1 or %2.</source>
+        <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
+        <translation>
+            <numerusform>Ce code a %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code a %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This code is too long: %n characters after TW-, where a code has %1 or %2.</source>
+        <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
+        <translation>
+            <numerusform>Ce code est trop long&#xa0;: %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop long&#xa0;: %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This code does not check out: a character is mistyped, or two are swapped.</source>
+        <translation>Ce code ne se vérifie pas&#xa0;: un caractère est mal saisi, ou deux sont inversés.</translation>
+    </message>
+    <message>
+        <source>This code holds numbers that no board deals.</source>
+        <translation>Ce code contient des nombres qu&apos;aucun plateau ne distribue.</translation>
+    </message>
+    <message>
+        <source>This code&apos;s target, %1, is out of range.</source>
+        <translation>La cible de ce code, %1, est hors limites.</translation>
+    </message>
+    <message>
+        <source>This is not a game code.</source>
+        <translation>Ce n&apos;est pas un code de partie.</translation>
+    </message>
+    <message>
+        <source>Play a code</source>
+        <translation>Jouer un code</translation>
+    </message>
+    <message>
+        <source>Type the game code of a round, and play the same six numbers and target:</source>
+        <translation>Saisissez le code de partie d&apos;une manche pour rejouer les mêmes six nombres et la même cible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>game code</source>
+        <translation>code de partie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Plays the round of the code typed</extracomment>
+        <translation>Jouer</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argument inattendu&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormText</name>
+    <message>
+        <source> Difficulty </source>
+        <extracomment>The caption of settingfrm.json LightTab1</extracomment>
+        <translation> Difficulté </translation>
+    </message>
+    <message>
+        <source> General </source>
+        <extracomment>The caption of settingfrm.json LightTab1</extracomment>
+        <translation> Général </translation>
+    </message>
+    <message>
+        <source> Timing </source>
+        <extracomment>The caption of settingfrm.json LightTab1</extracomment>
+        <translation> Temps </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <extracomment>The caption of settingfrm.json ButtonEx1(2)</extracomment>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The caption of settingfrm.json ButtonEx1(0)</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>The caption of eulafrm.json cmd1</extracomment>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The caption of aboutfrm.json ButtonEx1, settingfrm.json ButtonEx1(1)</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Tarrowin, a numbers puzzle: reach the target from six tiles before the clock runs out.
+Takes no arguments besides the options below.</source>
+        <extracomment>tarrowin --help: the lines under the usage line</extracomment>
+        <translation>Tarrowin, un casse-tête de calcul&#xa0;: atteignez la cible avec six plaques avant la fin de l&apos;horloge.
+N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Start with the round of a game code (TW-...), as &quot;Play a code&quot; does.</source>
+        <extracomment>tarrowin --help: what --code does; &quot;Play a code&quot; is the menu entry</extracomment>
+        <translation>Commence par la manche d&apos;un code de partie (TW-...), comme «&#xa0;Jouer un code&#xa0;».</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>tarrowin --help: what follows --code, in capitals</extracomment>
+        <translation>CODE</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Menu entries: each a single word or two, with the access key after &quot;&amp;&quot;</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Manual setup</source>
+        <translation>Tirage &amp;manuel</translation>
+    </message>
+    <message>
+        <source>To&amp;day&apos;s game</source>
+        <translation>Partie du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Play a &amp;code...</source>
+        <translation>Jouer un &amp;code…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>START / STOP / PLAY AGAIN</source>
+        <extracomment>The key that presses the big button, named by its three captions</extracomment>
+        <translation>DÉMARRER / STOP / REJOUER</translation>
+    </message>
+    <message>
+        <source>Show Answer(s) / Stop Search</source>
+        <extracomment>The key that presses the answer button, named by its two captions</extracomment>
+        <translation>Voir les solutions / Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Pick a small number</source>
+        <translation>Prendre un petit nombre</translation>
+    </message>
+    <message>
+        <source>Pick a large number</source>
+        <translation>Prendre un grand nombre</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSetupDialog</name>
+    <message>
+        <source>Manual Overide</source>
+        <extracomment>The manual setup&apos;s title: the player&apos;s own numbers and target replace the deal</extracomment>
+        <translation>Tirage manuel</translation>
+    </message>
+    <message>
+        <source>Select 6 numbers to use: </source>
+        <translation>Choisissez 6 nombres&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Enter the Target (between 101 and 999):</source>
+        <translation>Entrez la cible (de 101 à 999)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find Answers</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>The target must be more than 101</source>
+        <translation>La cible doit valoir au moins 101</translation>
+    </message>
+    <message>
+        <source>Invalid Target.</source>
+        <translation>Cible non valide.</translation>
+    </message>
+    <message>
+        <source>You must choose 6 numbers to use.</source>
+        <translation>Vous devez choisir 6 nombres.</translation>
+    </message>
+    <message>
+        <source>More numbers required</source>
+        <translation>Il faut plus de nombres</translation>
+    </message>
+</context>
+<context>
+    <name>PointsChart</name>
+    <message>
+        <source>No rounds recorded yet</source>
+        <translation>Aucune manche enregistrée</translation>
+    </message>
+    <message>
+        <source>moving average</source>
+        <extracomment>The chart&apos;s legend: the line of the average of the last rounds</extracomment>
+        <translation>moyenne mobile</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <extracomment>The chart&apos;s legend: the dots of each round&apos;s points</extracomment>
+        <translation>points</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Target Number Properties:</source>
+        <translation>Plage de la cible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lowest Value:</source>
+        <translation>Minimum&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Highest Value:</source>
+        <translation>Maximum&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Only targets that can be reached</source>
+        <translation>Seulement des cibles atteignables</translation>
+    </message>
+    <message>
+        <source>Time allowed:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show Tarrowin Seconds </source>
+        <extracomment>The seconds on the clock face. The text stands left of its box</extracomment>
+        <translation>Afficher les secondes </translation>
+    </message>
+    <message>
+        <source>Turn off sounds:</source>
+        <extracomment>The text stands left of its box</extracomment>
+        <translation>Couper le son&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please note that the Tarrowin music will only be audible during the last 30 seconds of the Tarrowin.</source>
+        <translation>Remarque&#xa0;: la musique de Tarrowin ne s&apos;entend que pendant les 30 dernières secondes de la manche.</translation>
+    </message>
+    <message>
+        <source>Adjust the clock to synchronize with the music. Use the slider to slow down or quicken the clock.</source>
+        <translation>Réglez l&apos;horloge sur la musique. Le curseur ralentit ou accélère l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>The Lowest value must be less than the Highest value.</source>
+        <translation>La valeur minimale doit être inférieure à la valeur maximale.</translation>
+    </message>
+    <message>
+        <source>Invalid values.</source>
+        <translation>Valeurs non valides.</translation>
+    </message>
+    <message>
+        <source>…by the game&apos;s own search</source>
+        <extracomment>Goes on from &quot;Only targets that can be reached&quot;, the box above it</extracomment>
+        <translation>…que la recherche du jeu trouve</translation>
+    </message>
+</context>
+<context>
+    <name>ShareText</name>
+    <message>
+        <source>Tarrowin %1 (practice)</source>
+        <extracomment>%1: the day of the daily game, 2026-12-15, played again for practice</extracomment>
+        <translation>Tarrowin %1 (entraînement)</translation>
+    </message>
+    <message>
+        <source>Tarrowin %1</source>
+        <extracomment>%1: the day of the daily game, 2026-12-15</extracomment>
+        <translation>Tarrowin %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de solution</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) (exact)</source>
+        <translation>
+            <numerusform>%n point (exact)</numerusform>
+            <numerusform>%n points (exact)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) (%1 away)</source>
+        <extracomment>%1: how far the answer was from the target</extracomment>
+        <translation>
+            <numerusform>%n point (à %1)</numerusform>
+            <numerusform>%n points (à %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 s — %4</source>
+        <extracomment>The shared line: %1 the game and day, %2 the points, %3 the seconds taken, %4 the game code</extracomment>
+        <translation>%1&#xa0;: %2 en %3 s — %4</translation>
+    </message>
+</context>
+<context>
+    <name>SolveCommand</name>
+    <message>
+        <source>Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve &lt; GAMES
+       tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve --full &lt; GAMES
+       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve [--full] [--check ANSWER] --code CODE
+       tarrowin-solve --daily [YYYY-MM-DD]
+       tarrowin-solve --census [-j N] [--csv FILE] [--large N]
+       tarrowin-solve --stats FILE
+
+Lists every answer the game&apos;s search finds for six numbers and a target,
+in the order found, followed by the search&apos;s two-line report.
+Numbers are whole numbers from 1 to 9999, the target from 1 to 2147483647.
+
+Without arguments, reads one game per line from standard input (six numbers
+and the target, separated by blanks) and prints each game&apos;s answers and
+report followed by an empty line. Blank lines and lines starting with &apos;#&apos;
+are skipped; a line that is not a game is reported on standard error and
+skipped, and the exit status is then 1.
+
+--full runs the complete search: every distinct answer with any subset of
+the numbers, fewest numbers first, then a line with their count; when no
+answer reaches the target, the nearest value (both when one below and one
+above are equally near) with an expression for it.
+
+--check checks a player&apos;s answer, such as &quot;(25+2)x8&quot;, and prints its
+value, its distance from the target and its points; a rule it breaks is
+printed on standard error with its place, and the exit status is then 1.
+With --full, also prints what the complete search can do for the game.
+
+--code takes the game from a game code such as TW-W4WD3Z (case, blanks and
+dashes do not matter) instead of six numbers and a target: prints the
+numbers and the target, then goes on as with them.
+
+--daily prints the date, numbers, target and code of that day&apos;s daily game
+(the same for every player on the same UTC date); of today&apos;s without a date.
+
+--census counts, for every board (six tiles from 1 to 10 twice and 25, 50,
+75, 100 once) and every target from 101 to 999, which games the game&apos;s
+search and the complete search solve, by number of large tiles.
+  -j N        use N threads (default: one per processor)
+  --csv FILE  also write the counts of every board to FILE
+  --large N   only the boards with N large tiles (0 to 4)
+
+--stats prints the statistics of a rounds file (the game keeps its own in
+~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.
+</source>
+        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters</extracomment>
+        <translation>Usage&#xa0;: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
+        tarrowin-solve &lt; GAMES
+        tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
+        tarrowin-solve --full &lt; GAMES
+        tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
+        tarrowin-solve [--full] [--check ANSWER] --code CODE
+        tarrowin-solve --daily [YYYY-MM-DD]
+        tarrowin-solve --census [-j N] [--csv FILE] [--large N]
+        tarrowin-solve --stats FILE
+
+Liste chaque solution que la recherche du jeu trouve pour six nombres et
+une cible, dans l&apos;ordre où elle les trouve, puis le rapport de la
+recherche, sur deux lignes. Les nombres sont des entiers de 1 à 9999, la
+cible va de 1 à 2147483647.
+
+Sans argument, lit une partie par ligne sur l&apos;entrée standard (six nombres
+et la cible, séparés par des blancs) et affiche pour chaque partie ses
+solutions et son rapport, suivis d&apos;une ligne vide. Les lignes vides et
+celles qui commencent par &apos;#&apos; sont ignorées&#x202f;; une ligne qui n&apos;est pas une
+partie est signalée sur la sortie d&apos;erreur et ignorée, et le code de
+sortie vaut alors 1.
+
+--full lance la recherche complète&#xa0;: chaque solution distincte avec
+n&apos;importe quel sous-ensemble des nombres, celles qui en utilisent le moins
+d&apos;abord, puis une ligne avec leur nombre&#x202f;; si aucune solution n&apos;atteint la
+cible, la valeur la plus proche (les deux, si l&apos;une au-dessous et l&apos;autre
+au-dessus sont aussi proches) avec une expression qui y mène.
+
+--check vérifie la solution d&apos;un joueur, par exemple &quot;(25+2)x8&quot;, et affiche
+sa valeur, son écart à la cible et ses points&#x202f;; une règle enfreinte est
+signalée sur la sortie d&apos;erreur avec sa position, et le code de sortie
+vaut alors 1. Avec --full, affiche aussi ce que la recherche complète peut
+faire pour la partie.
+
+--code prend la partie dans un code de partie comme TW-W4WD3Z (casse,
+espaces et tirets sans importance) au lieu de six nombres et d&apos;une cible&#xa0;:
+affiche les nombres et la cible, puis continue comme avec eux.
+
+--daily affiche la date, les nombres, la cible et le code de la partie du
+jour de cette date (la même pour tous les joueurs à la même date UTC)&#x202f;;
+sans date, celle d&apos;aujourd&apos;hui.
+
+--census compte, pour chaque plateau (six plaques parmi 1 à 10 en double
+et 25, 50, 75, 100 en un exemplaire) et chaque cible de 101 à 999, les
+parties que résolvent la recherche du jeu et la recherche complète, par
+nombre de grandes plaques.
+  -j N        utiliser N fils d&apos;exécution (par défaut&#xa0;: un par processeur)
+  --csv FILE  écrire aussi les comptes de chaque plateau dans FILE
+  --large N   seulement les plateaux à N grandes plaques (0 à 4)
+
+--stats affiche les statistiques d&apos;un fichier de manches (le jeu tient le
+sien dans ~/.local/share/tarrowin/rounds.jsonl), comme sa fenêtre de
+statistiques les montre.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>Daily games</source>
+        <translation>Parties du jour</translation>
+    </message>
+    <message>
+        <source>Not counted</source>
+        <translation>Non comptées</translation>
+    </message>
+    <message>
+        <source>&amp;Reset statistics...</source>
+        <translation>&amp;Réinitialiser les statistiques…</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s name before its value</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the record hold no round; they are kept but not counted.</source>
+        <translation>
+            <numerusform>%n ligne de l&apos;historique ne contient aucune manche&#x202f;; elle est conservée mais pas comptée.</numerusform>
+            <numerusform>%n lignes de l&apos;historique ne contiennent aucune manche&#x202f;; elles sont conservées mais pas comptées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points per round</source>
+        <translation>Points par manche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points per round over the last %n round(s), with their average over %1 rounds</source>
+        <extracomment>%1: how many rounds the moving average takes, 10</extracomment>
+        <translation>
+            <numerusform>Points de la dernière manche, avec la moyenne sur %1 manches</numerusform>
+            <numerusform>Points par manche sur les %n dernières manches, avec la moyenne sur %1 manches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rounds yet.</source>
+        <translation>Aucune manche pour l&apos;instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Latest round: %1 points; average over the last %n rounds: %2.</source>
+        <extracomment>%1: the points of the latest round; %2: the moving average, with two decimals; the rounds it takes</extracomment>
+        <translation>
+            <numerusform>Dernière manche&#xa0;: %1 points&#x202f;; moyenne sur la dernière manche&#xa0;: %2.</numerusform>
+            <numerusform>Dernière manche&#xa0;: %1 points&#x202f;; moyenne sur les %n dernières manches&#xa0;: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The value of an average of nothing (no rounds yet)</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation>Manches jouées</translation>
+    </message>
+    <message>
+        <source>Exact answers</source>
+        <translation>Solutions exactes</translation>
+    </message>
+    <message>
+        <source>Total points</source>
+        <translation>Total des points</translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation>Points en moyenne</translation>
+    </message>
+    <message>
+        <source>Average distance</source>
+        <translation>Écart moyen</translation>
+    </message>
+    <message>
+        <source>Best streak of exact answers</source>
+        <translation>Meilleure série de solutions exactes</translation>
+    </message>
+    <message>
+        <source>Current streak of exact answers</source>
+        <translation>Série actuelle de solutions exactes</translation>
+    </message>
+    <message>
+        <source>Manual setups</source>
+        <translation>Tirages manuels</translation>
+    </message>
+    <message>
+        <source>Practice rounds</source>
+        <translation>Manches d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Jours joués</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Jours d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>Longest run of days</source>
+        <translation>Plus longue série de jours</translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh?
+
+The record of your rounds is kept as a backup beside it:
+%1</source>
+        <extracomment>%1: the file of the record of rounds</extracomment>
+        <translation>Recommencer les statistiques à zéro&#x202f;?
+
+L&apos;historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The old record was kept as %1.</source>
+        <extracomment>%1: the file the old record of rounds was moved to</extracomment>
+        <translation>L&apos;ancien historique a été conservé sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetAndClock</name>
+    <message>
+        <source>clock</source>
+        <translation>horloge</translation>
+    </message>
+    <message>
+        <source>target: rolling</source>
+        <translation>cible&#xa0;: tirage en cours</translation>
+    </message>
+    <message>
+        <source>target: %1</source>
+        <translation>cible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>target: not rolled yet</source>
+        <translation>cible&#xa0;: pas encore tirée</translation>
+    </message>
+    <message>
+        <source>number %1: empty</source>
+        <extracomment>What a screen reader says of an empty slot; %1: its place, 1 to 6</extracomment>
+        <translation>nombre %1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>number %1: %2, used</source>
+        <extracomment>What a screen reader says of a slot whose number is in the answer; %1: its place, %2: its number</extracomment>
+        <translation>nombre %1&#xa0;: %2, utilisé</translation>
+    </message>
+    <message>
+        <source>number %1: %2</source>
+        <extracomment>What a screen reader says of a slot; %1: its place, 1 to 6, %2: its number</extracomment>
+        <translation>nombre %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>clock: time is up</source>
+        <translation>horloge&#xa0;: temps écoulé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n seconds</source>
+        <extracomment>The clock&apos;s description for a screen reader: %1 seconds have gone of the time allowed</extracomment>
+        <translation>
+            <numerusform>%1 sur %n seconde</numerusform>
+            <numerusform>%1 sur %n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TileBoard</name>
+    <message>
+        <source>small number tile, row %1, place %2</source>
+        <extracomment>What a screen reader says of a tile of the first two rows (1 to 10)</extracomment>
+        <translation>petite plaque, rangée %1, place %2</translation>
+    </message>
+    <message>
+        <source>large number tile, row %1, place %2</source>
+        <extracomment>What a screen reader says of a tile of the last row (25, 50, 75 and 100)</extracomment>
+        <translation>grande plaque, rangée %1, place %2</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>The big button: the target rolls and the clock starts. In capitals, as the game shows it</extracomment>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The big button: the clock stops</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PLAY AGAIN</source>
+        <extracomment>The big button: a new board is dealt</extracomment>
+        <translation>REJOUER</translation>
+    </message>
+    <message>
+        <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
+        <translation>Choisissez 6 nombres ci-dessous. Les 2 premières rangées contiennent les nombres de 1 à 10, la dernière les nombres 25, 50, 75 et 100.</translation>
+    </message>
+</context>
+</TS>
