@@ -11,6 +11,8 @@
 #include "app/commandline/commandline.h"
 #include "app/tarrowin-preview/previews.h"
 
+#include "ui/language.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
@@ -141,6 +143,8 @@ int main(int argc, char **argv)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
+    // The windows in the desktop's language, as the game shows them.
+    language::InstallDesktopLanguage();
     QStringList args = QApplication::arguments().mid(1);
     if (args.value(0) == QLatin1String("--scale"))
         args = args.mid(2);

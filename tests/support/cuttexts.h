@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The texts a window shows cut off: every label, button, check box and
-// radio button inside it (on hidden pages too) whose text needs more room
-// than the control has, in the control's own font.
+// The texts a window shows cut off: every label, button (the skinnable ones
+// too), check box, radio button and group box title inside it (on hidden
+// pages too) whose text needs more room than the control has, in the
+// control's own font, and the tabs of a tab strip that run past its end.
 
 #include <QString>
 #include <QStringList>

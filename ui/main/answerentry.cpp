@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -32,6 +34,17 @@ constexpr std::array<OperatorKey, 7> kOperatorKeys{{
     {")", ')', QT_TRANSLATE_NOOP("AnswerEntry", "closing bracket")},
     {"\u232b", QChar(), QT_TRANSLATE_NOOP("AnswerEntry", "step back")},
 }};
+
+// How much wider a push button would have to be to show its whole text
+// inside its frame and the style's margins; 0 when it shows it.
+int WidthLacking(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    return std::max(button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() - room, 0);
+}
 
 // A part of the entry, placed inside the entry's own area.
 QRect Pixels(const TwipsRect &r, const TwipsRect &area)
@@ -108,10 +121,19 @@ void AnswerEntry::place(const Layout &layout)
     setGeometry(PixelGeometry(area));
 
     const QFont entryFont = ArialBold(layout.answerFontPoints);
-    edit_->setGeometry(Pixels(layout.answerEdit, area));
-    edit_->setFont(entryFont);
-    checkButton_->setGeometry(Pixels(layout.checkButton, area));
+    QRect edit = Pixels(layout.answerEdit, area);
+    QRect check = Pixels(layout.checkButton, area);
     checkButton_->setFont(entryFont);
+    checkButton_->setGeometry(check);
+    // A caption longer than the button's room (in another language) takes
+    // what it lacks from the entry beside it.
+    if (const int lacking = WidthLacking(*checkButton_); lacking > 0) {
+        check.setLeft(check.left() - lacking);
+        edit.setRight(edit.right() - lacking);
+        checkButton_->setGeometry(check);
+    }
+    edit_->setGeometry(edit);
+    edit_->setFont(entryFont);
     for (std::size_t i = 0; i < operatorButtons_.size(); ++i) {
         operatorButtons_[i]->setGeometry(Pixels(layout.operatorButtons[i], area));
         operatorButtons_[i]->setFont(entryFont);

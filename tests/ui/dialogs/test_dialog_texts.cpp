@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the dialogs shows whole: no label, button or check box cuts
-// its text off, on any page.
+// Every text of the dialogs shows whole, in every language the game speaks:
+// no label, button, check box, group title or tab cuts its text off, on any
+// page. English keeps the sizes the dialogs were drawn at.
 #include "tests/support/cuttexts.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
@@ -9,14 +10,37 @@
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dialogs/statisticsdialog.h"
+#include "ui/language.h"
+
+#include "controls/button/buttonex.h"
+#include "controls/tabstrip/tabstrip.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <memory>
 
 namespace {
 
-using DialogTextsTest = DialogTest;
+class DialogTextsTest : public DialogTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ASSERT_EQ(language::Install(QString::fromLatin1(GetParam())), QString::fromLatin1(GetParam()));
+    }
+    void TearDown() override
+    {
+        language::Install(language::kSourceLanguage);
+        DialogTest::TearDown();
+    }
+};
 
-TEST_F(DialogTextsTest, EveryTextShowsWhole)
+TEST_P(DialogTextsTest, EveryTextShowsWhole)
 {
     const std::pair<const char *, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
         {"settings", [] { return std::make_unique<SettingsDialog>(); }},
@@ -32,6 +56,49 @@ TEST_F(DialogTextsTest, EveryTextShowsWhole)
         const QStringList cut = CutTexts(*dialog);
         EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// The check itself finds a text cut off in each kind of control it looks at.
+TEST(CutTexts, FindsEveryKindOfCutText)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *button = new ButtonEx(&window);
+    button->create();
+    button->setCaption(QStringLiteral("A caption far too long for its button"));
+    button->setGeometry(8, 8, 60, 24);
+    auto *tabs = new TabStrip(&window);
+    tabs->create();
+    tabs->setGeometry(8, 40, 120, 100);
+    tabs->setNumberOfTabs(3);
+    for (int k = 0; k < 3; ++k)
+        tabs->setCaption(k, QStringLiteral(" A long caption "));
+    auto *box = new QGroupBox(QStringLiteral("A group title wider than its box"), &window);
+    box->setGeometry(8, 150, 60, 40);
+    auto *push = new QPushButton(QStringLiteral("A long push button text"), &window);
+    push->setGeometry(8, 200, 60, 24);
+    auto *label = new QLabel(QStringLiteral("A label wider than its place"), &window);
+    label->setGeometry(8, 230, 60, 20);
+    auto *check = new QCheckBox(QStringLiteral("A check box wider than its place"), &window);
+    check->setGeometry(8, 260, 60, 20);
+    window.show();
+
+    const QStringList cut = CutTexts(window);
+    ASSERT_EQ(cut.size(), 6) << cut.join(QLatin1Char('\n')).toStdString();
+    for (const char *kind : {"ButtonEx", "TabStrip", "QGroupBox", "QPushButton", "QLabel", "QCheckBox"})
+        EXPECT_EQ(cut.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(kind)))).size(), 1)
+            << kind;
+
+    button->setGeometry(8, 8, 300, 24);
+    tabs->setGeometry(8, 40, 380, 100);
+    box->setGeometry(8, 150, 300, 40);
+    push->setGeometry(8, 200, 300, 24);
+    label->setGeometry(8, 230, 300, 20);
+    check->setGeometry(8, 260, 300, 20);
+    EXPECT_EQ(CutTexts(window), QStringList());
 }
 
 } // namespace

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in the player's language: its texts come from the catalogues
+// (a plural form, a count grouped as the language groups digits, a fault
+// with its place marked), and in every language the game speaks every text
+// fits its control and every menu entry shows, from the first deal to the
+// last check, on a small screen and a common one.
+#include "core/daily.h"
+#include "tests/support/cuttexts.h"
+#include "tests/ui/main/windowfixture.h"
+#include "ui/language.h"
+
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <tuple>
+
+namespace {
+
+// The menu entries the menu bar cannot show: those past its right edge, and
+// the arrow it shows for them.
+QStringList HiddenMenuEntries(MainWindow &window)
+{
+    QStringList hidden;
+    QMenuBar *bar = window.menuBar();
+    for (QAction *action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar->width())
+            hidden << action->text();
+    }
+    const auto *arrow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    if (arrow && arrow->isVisible())
+        hidden << QStringLiteral("(the arrow to the entries that do not fit)");
+    return hidden;
+}
+
+// A window made with a language in force, and English again after it.
+class LanguageTest : public WindowTest
+{
+protected:
+    explicit LanguageTest(const char *language) : language_(QString::fromLatin1(language)) {}
+    void SetUp() override
+    {
+        ASSERT_EQ(language::Install(language_), language_);
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        language::Install(language::kSourceLanguage);
+    }
+
+    // Checks an answer typed into the entry; the result line.
+    QString Check(const QString &answer)
+    {
+        AnswerEdit()->setText(answer);
+        Click(CheckButton());
+        return ResultLine()->text();
+    }
+    bool BestShown()
+    {
+        return PollUntil([this] { return !BestLine()->text().isEmpty(); });
+    }
+
+private:
+    QString language_;
+};
+
+class GermanWindowTest : public LanguageTest
+{
+protected:
+    GermanWindowTest() : LanguageTest("de") {}
+};
+
+TEST_F(GermanWindowTest, MenuCaptionsAndNamesAreGerman)
+{
+    QStringList entries;
+    for (QAction *action : w().menuBar()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"&Beenden", "&Einstellungen", "Eigene &Vorgabe", "&Tagesspiel",
+                                    "&Code spielen \u2026", "&\u00dcber", "St&atistik"}));
+    EXPECT_TRUE(Instructions()->text().startsWith("W\u00e4hle unten 6 Zahlen."));
+    EXPECT_EQ(StartButton()->text(), "START");
+    EXPECT_EQ(Tile(3)->accessibleName(), "kleines Zahlenpl\u00e4ttchen, Reihe 1, Platz 4");
+    EXPECT_EQ(Tile(23)->accessibleName(), "gro\u00dfes Zahlenpl\u00e4ttchen, Reihe 3, Platz 4");
+    EXPECT_EQ(Slot(0)->accessibleName(), "Zahl 1: leer");
+    EXPECT_EQ(TargetDisplay()->accessibleName(), "Zielzahl: noch nicht ausgelost");
+}
+
+// The checker's faults and results worded in German through the real
+// entry: the place of a fault marked, a plural form chosen by its count,
+// the not-counted reason after the result.
+TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
+{
+    Answerable({100, 75, 50, 25, 1, 2}, 175);
+    EXPECT_EQ(StartButton()->text(), "NEUE RUNDE");
+    ASSERT_TRUE(AnswerEntry()->isVisible());
+    EXPECT_EQ(CheckButton()->text(), QString::fromUtf8("Prüfen"));
+
+    EXPECT_EQ(Check("100 + 7"), "7 ist keine der Zahlen");
+    EXPECT_EQ(AnswerEdit()->selectedText(), "7");
+    EXPECT_EQ(Check("(75 / 2) + 100"), "75 / 2 ergibt keine ganze Zahl");
+    EXPECT_EQ(AnswerEdit()->selectedText(), "(75 / 2)");
+    EXPECT_EQ(Check("(100 + 75"), "eine Klammer ist nicht geschlossen");
+    EXPECT_EQ(Check("((100 + 75"), "2 Klammern sind nicht geschlossen");
+    EXPECT_EQ(Check("100 75"), "zwischen 100 und 75 fehlt ein Rechenzeichen");
+    EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10 Punkte");
+    ASSERT_TRUE(BestShown());
+    EXPECT_TRUE(BestLine()->text().startsWith("Die Zielzahl ist genau erreichbar: "))
+        << BestLine()->text().toStdString();
+    EXPECT_EQ(
+        Check("100 + 50 + 25 + 2"),
+        QString::fromUtf8("177 erreicht, 2 daneben: 7 Punkte (zählt nicht: das Bestmögliche wurde gezeigt)"));
+    EXPECT_EQ(Slot(0)->accessibleName(), "Zahl 1: 100, benutzt");
+}
+
+// The search's report: its count grouped as German groups digits, the
+// answers found as a plural of the language.
+TEST_F(GermanWindowTest, TheSearchReportsInGerman)
+{
+    Answerable({100, 75, 50, 25, 1, 2}, 175);
+    EXPECT_EQ(AnswerButton()->text(), QString::fromUtf8("Lösungen zeigen"));
+    Click(AnswerButton());
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_EQ(AnswerButton()->text(), "Suche beendet");
+    const QRegularExpressionMatch report =
+        QRegularExpression(
+            QString::fromUtf8("^([0-9.]+) Kombinationen durchsucht:\n([0-9]+) Lösungen? gefunden\\.$"))
+            .match(StatusLine()->text());
+    ASSERT_TRUE(report.hasMatch()) << StatusLine()->text().toStdString();
+    const int answers = int(w().game().answers().size());
+    EXPECT_EQ(report.captured(2).toInt(), answers);
+    EXPECT_EQ(report.captured(2) + (answers == 1 ? " L\u00f6sung " : " L\u00f6sungen "),
+              StatusLine()->text().section('\n', 1).section("gefunden", 0, 0));
+    // More than a thousand combinations are tried, so the count shows the
+    // German group separator, a point.
+    EXPECT_TRUE(report.captured(1).contains('.')) << report.captured(1).toStdString();
+    EXPECT_EQ(report.captured(1),
+              QLocale(QStringLiteral("de")).toString(w().game().view().status.combinations));
+}
+
+// In every language the game speaks, at 800 x 600 and 1366 x 768 (the
+// window as it is full screen there): through a whole round, its checks,
+// the search, an unreachable range, a manual setup and today's game twice,
+// no text is cut off and every menu entry shows.
+class EveryLanguageTest : public WindowTest,
+                          public ::testing::WithParamInterface<std::tuple<const char *, QSize>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(language::Install(QString::fromLatin1(std::get<0>(GetParam()))),
+                  QString::fromLatin1(std::get<0>(GetParam())));
+        WindowTest::SetUp();
+        const QSize screen = std::get<1>(GetParam());
+        w().showNormal();
+        w().resize(screen);
+        ASSERT_TRUE(WaitUntil([&] { return w().centralWidget()->width() == screen.width(); }));
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        language::Install(language::kSourceLanguage);
+    }
+
+    // What is cut off now, named by the moment.
+    void ExpectAllShown(const char *when)
+    {
+        const QStringList cut = CutTexts(w()) + HiddenMenuEntries(w());
+        EXPECT_TRUE(cut.isEmpty()) << when << ":\n" << cut.join('\n').toStdString();
+    }
+    void Check(const QString &answer)
+    {
+        AnswerEdit()->setText(answer);
+        Click(CheckButton());
+        ExpectAllShown(answer.toUtf8().constData());
+    }
+    bool BestShown()
+    {
+        return PollUntil([this] { return !BestLine()->text().isEmpty(); });
+    }
+};
+
+TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
+{
+    ExpectAllShown("a fresh board");
+    FixTarget(175);
+    Pick({100, 75, 50, 25, 1, 2});
+    ExpectAllShown("six picked");
+    Click(StartButton());
+    ExpectAllShown("the roll");
+    ASSERT_TRUE(RollEnds());
+    while (Tick()) {
+    }
+    ExpectAllShown("time is up");
+
+    // Every kind of fault the numbers allow, long ones first.
+    for (const char *answer :
+         {"\u00e9", "a", "1 2", "+1", "1 +", "1)", "((1", "(1", "7", "1 + 1", "75 / 2", "1 - 2",
+          "99999999999999999", "",
+          "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+          "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+          "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"})
+        Check(QString::fromUtf8(answer));
+    Check("100 + 75");
+    ASSERT_TRUE(BestShown());
+    ExpectAllShown("the best possible");
+    Check("100 + 50 + 25 + 1 + 2");
+    Click(AnswerButton());
+    ExpectAllShown("the search");
+    ASSERT_TRUE(SearchEnds());
+    ExpectAllShown("the search's report");
+    Check("100 + 50 + 25 + 2");
+
+    // A range that the numbers cannot reach, STOP during the roll, and what
+    // the numbers can do instead.
+    Click(StartButton()); // PLAY AGAIN
+    GameSettings s = w().game().settings();
+    s.reachableTargetsOnly = true;
+    w().applySettings(s);
+    Pick({3, 3, 2, 2, 1, 1});
+    Click(StartButton());
+    Click(StartButton()); // STOP while the target rolls
+    ASSERT_TRUE(RollEnds());
+    ASSERT_TRUE(PollUntil([this] { return StatusLine()->isVisible(); }));
+    ExpectAllShown("no reachable target");
+    Check("3 x 3 x 2 x 2 x (1 + 1)");
+    ASSERT_TRUE(BestShown());
+    ExpectAllShown("nothing reaches the target");
+    s.reachableTargetsOnly = false;
+    w().applySettings(s);
+
+    // Two values equally near, in a manual setup.
+    w().applyManualSetup(ManualSetup{{3, 3, 2, 2, 1, 1}, 68});
+    ASSERT_TRUE(SearchEnds());
+    Check("3 x 3 x 2 x (2 + 1 + 1)");
+    ASSERT_TRUE(BestShown());
+    ExpectAllShown("the nearest two");
+
+    // Today's game, its result copied, and again for practice.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(w().playToday());
+        Click(StartButton());
+        ASSERT_TRUE(RollEnds());
+        Click(StartButton()); // STOP
+        Check(QString::number(w().game().view().slotNumbers[0]));
+        ExpectAllShown("today's game");
+        Click(Part<QPushButton>("shareButton"));
+        ExpectAllShown("today's result copied");
+        Click(StartButton()); // PLAY AGAIN
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest,
+                         ::testing::Combine(::testing::Values("en", "de", "fr", "es"),
+                                            ::testing::Values(QSize(800, 600), QSize(1366, 768))),
+                         [](const auto &info) {
+                             const QSize size = std::get<1>(info.param);
+                             return QStringLiteral("%1_%2x%3")
+                                 .arg(QLatin1String(std::get<0>(info.param)))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString();
+                         });
+
+} // namespace
