@@ -11,7 +11,25 @@ set(TARROWIN_RELEASE_DATE 2026-12-15)
 
 set(generated ${PROJECT_BINARY_DIR}/install)
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/${tarrowin_id}.metainfo.xml.in
-  ${generated}/${tarrowin_id}.metainfo.xml @ONLY)
+  ${generated}/english/${tarrowin_id}.metainfo.xml @ONLY)
+
+# The menu entry and the metainfo with their translations in every language
+# of the catalogues (translations/), written in by gettext's msgfmt: the
+# desktop file's Name, GenericName, Comment and Keywords, the metainfo's
+# name, summary, description, caption and keywords (by the ITS rules that
+# appstream ships, which msgfmt finds by the file's name).
+find_program(MSGFMT msgfmt REQUIRED)
+set(desktop_template ${PROJECT_SOURCE_DIR}/resources/desktop/${tarrowin_id}.desktop)
+add_custom_command(OUTPUT ${generated}/${tarrowin_id}.desktop
+  COMMAND ${MSGFMT} --desktop --template=${desktop_template} -d ${TARROWIN_DESKTOP_PO_DIR}
+          -o ${generated}/${tarrowin_id}.desktop
+  DEPENDS ${desktop_template} ${TARROWIN_DESKTOP_PO}
+  VERBATIM)
+add_custom_command(OUTPUT ${generated}/${tarrowin_id}.metainfo.xml
+  COMMAND ${MSGFMT} --xml --template=${generated}/english/${tarrowin_id}.metainfo.xml -d ${TARROWIN_DESKTOP_PO_DIR}
+          -o ${generated}/${tarrowin_id}.metainfo.xml
+  DEPENDS ${generated}/english/${tarrowin_id}.metainfo.xml ${TARROWIN_DESKTOP_PO}
+  VERBATIM)
 
 # The manual pages carry the version; they and the changelog are installed
 # compressed, as Debian keeps them.
@@ -33,10 +51,11 @@ foreach(f IN LISTS compressed)
     DEPENDS ${generated}/${f} VERBATIM)
   list(APPEND compressed_files ${generated}/${f}.gz)
 endforeach()
-add_custom_target(tarrowin_install_files ALL DEPENDS ${compressed_files})
+add_custom_target(tarrowin_install_files ALL DEPENDS ${compressed_files} ${generated}/${tarrowin_id}.desktop
+  ${generated}/${tarrowin_id}.metainfo.xml)
+add_dependencies(tarrowin_install_files tarrowin_desktop_po)
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${tarrowin_id}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${tarrowin_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${tarrowin_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${tarrowin_id}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -66,6 +85,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found by no library link: Qt's X11 and Wayland platform plugins, and the
 # fonts the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own translations of its standard texts (buttons, context menus) in the
+# player's language; the game's own are compiled in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis comes from the summary; CPack indents these lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarrowin is a desktop numbers puzzle. Pick six face-down tiles, a target

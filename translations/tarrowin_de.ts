@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>This program is free software under the GNU General Public License. Please read the summary of your rights below before you go on.</source>
-        <translation>Dieses Programm ist freie Software unter der GNU General Public License. Bitte lies die Zusammenfassung deiner Rechte unten, bevor du weitermachst.</translation>
+        <translation>Dieses Programm ist freie Software unter der GNU GPL. Bitte lies unten die Zusammenfassung deiner Rechte, bevor du weitermachst.</translation>
     </message>
     <message>
         <source>I agree with the terms and conditions of this license above.</source>
@@ -417,6 +417,84 @@
     <message>
         <source>unexpected argument: %1</source>
         <translation>unerwartetes Argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>A game in progress: six numbers chosen, target 250, the clock at 5</source>
+        <extracomment>The store page</extracomment>
+        <translation>Ein laufendes Spiel: sechs Zahlen gewählt, Zielzahl 250, die Uhr bei 5</translation>
+    </message>
+    <message>
+        <source>Numbers Puzzle</source>
+        <extracomment>The menu entry</extracomment>
+        <translation>Zahlenrätsel</translation>
+    </message>
+    <message>
+        <source>Reach a target number from six tiles before the clock runs out</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Erreiche eine Zielzahl mit sechs Plättchen, bevor die Uhr abläuft</translation>
+    </message>
+    <message>
+        <source>Tarrowin</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Tarrowin</translation>
+    </message>
+    <message>
+        <source>Tarrowin is a numbers puzzle against the clock. Pick six face-down tiles from the board: the small ones hold 1 to 10, the large ones 25, 50, 75 and 100. Press START and a target between 101 and 999 is rolled, then a 30-second clock face starts to run, with music that ends with it. Reach the target with addition, subtraction, multiplication and division, using each tile at most once.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Tarrowin ist ein Zahlenrätsel gegen die Uhr. Wähle sechs verdeckte Plättchen vom Spielbrett: Die kleinen tragen 1 bis 10, die großen 25, 50, 75 und 100. Drücke START, und eine Zielzahl zwischen 101 und 999 wird ausgelost; dann läuft eine 30-Sekunden-Uhr los, mit Musik, die mit ihr endet. Erreiche die Zielzahl mit Addition, Subtraktion, Multiplikation und Division, und benutze dabei jedes Plättchen höchstens einmal.</translation>
+    </message>
+    <message>
+        <source>The game offers:</source>
+        <extracomment>The store page</extracomment>
+        <translation>Das Spiel bietet:</translation>
+    </message>
+    <message>
+        <source>When the time is up, the game shows every answer its search finds for the round, and how many combinations it tried. Play again deals a new board.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Wenn die Zeit um ist, zeigt das Spiel jede Lösung, die seine Suche für die Runde findet, und wie viele Kombinationen sie durchsucht hat. Eine neue Runde teilt ein neues Spielbrett aus.</translation>
+    </message>
+    <message>
+        <source>a manual setup: play your own six numbers and target</source>
+        <extracomment>The store page</extracomment>
+        <translation>eine eigene Vorgabe: spiele deine eigenen sechs Zahlen mit deiner eigenen Zielzahl</translation>
+    </message>
+    <message>
+        <source>arithmetic</source>
+        <extracomment>The store page</extracomment>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <extracomment>The store page</extracomment>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>numbers;arithmetic;maths;math;puzzle;target;clock;</source>
+        <extracomment>Words that find the game in the menu&apos;s search, each ended by &quot;;&quot;</extracomment>
+        <translation>Zahlen;Rechnen;Kopfrechnen;Mathematik;Rätsel;Zielzahl;Uhr;</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>The store page</extracomment>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>settings for the lowest and highest target, the speed of the clock, the seconds on the clock face and the sound</source>
+        <extracomment>The store page</extracomment>
+        <translation>Einstellungen für die kleinste und größte Zielzahl, das Tempo der Uhr, die Sekunden auf dem Zifferblatt und den Ton</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>The store page</extracomment>
+        <translation>Zielzahl</translation>
+    </message>
+    <message>
+        <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
+        <extracomment>The store page</extracomment>
+        <translation>tarrowin-solve, ein Löser für die Kommandozeile, der jede Lösung für sechs Zahlen und eine Zielzahl auflistet, auf Wunsch eine vollständige Suche ausführt und zählt, wie viele Spiele jede Suche löst</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,84 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A game in progress: six numbers chosen, target 250, the clock at 5</source>
+        <extracomment>The store page</extracomment>
+        <translation>Una partida en curso: seis números elegidos, objetivo 250, el reloj en 5</translation>
+    </message>
+    <message>
+        <source>Numbers Puzzle</source>
+        <extracomment>The menu entry</extracomment>
+        <translation>Rompecabezas de números</translation>
+    </message>
+    <message>
+        <source>Reach a target number from six tiles before the clock runs out</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Alcanza un número objetivo con seis fichas antes de que se acabe el reloj</translation>
+    </message>
+    <message>
+        <source>Tarrowin</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Tarrowin</translation>
+    </message>
+    <message>
+        <source>Tarrowin is a numbers puzzle against the clock. Pick six face-down tiles from the board: the small ones hold 1 to 10, the large ones 25, 50, 75 and 100. Press START and a target between 101 and 999 is rolled, then a 30-second clock face starts to run, with music that ends with it. Reach the target with addition, subtraction, multiplication and division, using each tile at most once.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Tarrowin es un rompecabezas de números contra el reloj. Elige seis fichas boca abajo del tablero: las pequeñas llevan del 1 al 10; las grandes, 25, 50, 75 y 100. Pulsa EMPEZAR y se sortea un objetivo entre 101 y 999; entonces empieza a correr un reloj de 30 segundos, con una música que termina con él. Alcanza el objetivo con sumas, restas, multiplicaciones y divisiones, usando cada ficha como mucho una vez.</translation>
+    </message>
+    <message>
+        <source>The game offers:</source>
+        <extracomment>The store page</extracomment>
+        <translation>El juego ofrece:</translation>
+    </message>
+    <message>
+        <source>When the time is up, the game shows every answer its search finds for the round, and how many combinations it tried. Play again deals a new board.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Cuando se acaba el tiempo, el juego muestra cada solución que su búsqueda encuentra para la ronda y cuántas combinaciones ha examinado. Otra ronda reparte un tablero nuevo.</translation>
+    </message>
+    <message>
+        <source>a manual setup: play your own six numbers and target</source>
+        <extracomment>The store page</extracomment>
+        <translation>una partida manual: juega tus propios seis números con tu propio objetivo</translation>
+    </message>
+    <message>
+        <source>arithmetic</source>
+        <extracomment>The store page</extracomment>
+        <translation>aritmética</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <extracomment>The store page</extracomment>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>numbers;arithmetic;maths;math;puzzle;target;clock;</source>
+        <extracomment>Words that find the game in the menu&apos;s search, each ended by &quot;;&quot;</extracomment>
+        <translation>números;aritmética;cálculo;matemáticas;rompecabezas;objetivo;reloj;</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>The store page</extracomment>
+        <translation>rompecabezas</translation>
+    </message>
+    <message>
+        <source>settings for the lowest and highest target, the speed of the clock, the seconds on the clock face and the sound</source>
+        <extracomment>The store page</extracomment>
+        <translation>ajustes para el objetivo mínimo y máximo, la velocidad del reloj, los segundos en la esfera y el sonido</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>The store page</extracomment>
+        <translation>objetivo</translation>
+    </message>
+    <message>
+        <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
+        <extracomment>The store page</extracomment>
+        <translation>tarrowin-solve, un solucionador de línea de órdenes que lista cada solución para seis números y un objetivo, ejecuta una búsqueda completa si se le pide y cuenta cuántas partidas resuelve cada búsqueda</translation>
+    </message>
+</context>
+<context>
     <name>FormText</name>
     <message>
         <source> Difficulty </source>

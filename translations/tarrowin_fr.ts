@@ -420,6 +420,84 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>A game in progress: six numbers chosen, target 250, the clock at 5</source>
+        <extracomment>The store page</extracomment>
+        <translation>Une partie en cours&#xa0;: six nombres choisis, cible 250, l&apos;horloge à 5</translation>
+    </message>
+    <message>
+        <source>Numbers Puzzle</source>
+        <extracomment>The menu entry</extracomment>
+        <translation>Casse-tête de calcul</translation>
+    </message>
+    <message>
+        <source>Reach a target number from six tiles before the clock runs out</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Atteignez un nombre cible avec six plaques avant la fin du temps</translation>
+    </message>
+    <message>
+        <source>Tarrowin</source>
+        <extracomment>The menu entry and the store page</extracomment>
+        <translation>Tarrowin</translation>
+    </message>
+    <message>
+        <source>Tarrowin is a numbers puzzle against the clock. Pick six face-down tiles from the board: the small ones hold 1 to 10, the large ones 25, 50, 75 and 100. Press START and a target between 101 and 999 is rolled, then a 30-second clock face starts to run, with music that ends with it. Reach the target with addition, subtraction, multiplication and division, using each tile at most once.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Tarrowin est un casse-tête de calcul contre la montre. Choisissez six plaques face cachée sur le plateau&#xa0;: les petites portent de 1 à 10, les grandes 25, 50, 75 et 100. Appuyez sur DÉMARRER et une cible entre 101 et 999 est tirée, puis une horloge de 30 secondes se met en marche, avec une musique qui s&apos;achève avec elle. Atteignez la cible par addition, soustraction, multiplication et division, en utilisant chaque plaque au plus une fois.</translation>
+    </message>
+    <message>
+        <source>The game offers:</source>
+        <extracomment>The store page</extracomment>
+        <translation>Le jeu propose&#xa0;:</translation>
+    </message>
+    <message>
+        <source>When the time is up, the game shows every answer its search finds for the round, and how many combinations it tried. Play again deals a new board.</source>
+        <extracomment>The store page</extracomment>
+        <translation>Quand le temps est écoulé, le jeu montre chaque solution que sa recherche trouve pour la manche, et combien de combinaisons elle a examinées. Rejouer distribue un nouveau plateau.</translation>
+    </message>
+    <message>
+        <source>a manual setup: play your own six numbers and target</source>
+        <extracomment>The store page</extracomment>
+        <translation>un tirage manuel&#xa0;: jouez vos propres six nombres et votre propre cible</translation>
+    </message>
+    <message>
+        <source>arithmetic</source>
+        <extracomment>The store page</extracomment>
+        <translation>calcul</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <extracomment>The store page</extracomment>
+        <translation>nombres</translation>
+    </message>
+    <message>
+        <source>numbers;arithmetic;maths;math;puzzle;target;clock;</source>
+        <extracomment>Words that find the game in the menu&apos;s search, each ended by &quot;;&quot;</extracomment>
+        <translation>nombres;chiffres;calcul;mathématiques;maths;casse-tête;cible;horloge;</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>The store page</extracomment>
+        <translation>casse-tête</translation>
+    </message>
+    <message>
+        <source>settings for the lowest and highest target, the speed of the clock, the seconds on the clock face and the sound</source>
+        <extracomment>The store page</extracomment>
+        <translation>des réglages pour la cible minimale et maximale, la vitesse de l&apos;horloge, les secondes sur le cadran et le son</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>The store page</extracomment>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
+        <extracomment>The store page</extracomment>
+        <translation>tarrowin-solve, un solveur en ligne de commande qui liste chaque solution pour six nombres et une cible, lance sur demande une recherche complète et compte combien de parties chaque recherche résout</translation>
+    </message>
+</context>
+<context>
     <name>FormText</name>
     <message>
         <source> Difficulty </source>
