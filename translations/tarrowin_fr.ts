@@ -547,7 +547,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     <message>
         <source>Start with the round of a game code (TW-...), as &quot;Play a code&quot; does.</source>
         <extracomment>tarrowin --help: what --code does; &quot;Play a code&quot; is the menu entry</extracomment>
-        <translation>Commence par la manche d&apos;un code de partie (TW-...), comme «&#xa0;Jouer un code&#xa0;».</translation>
+        <translation>Commence par la manche d&apos;un code de partie (TW-...), comme le menu Jouer un code.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -808,15 +808,15 @@ search and the complete search solve, by number of large tiles.
 ~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.
 </source>
         <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters</extracomment>
-        <translation>Usage&#xa0;: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
-        tarrowin-solve &lt; GAMES
-        tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
-        tarrowin-solve --full &lt; GAMES
-        tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
-        tarrowin-solve [--full] [--check ANSWER] --code CODE
-        tarrowin-solve --daily [YYYY-MM-DD]
-        tarrowin-solve --census [-j N] [--csv FILE] [--large N]
-        tarrowin-solve --stats FILE
+        <translation>Utilisation&#xa0;: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
+              tarrowin-solve &lt; GAMES
+              tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
+              tarrowin-solve --full &lt; GAMES
+              tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
+              tarrowin-solve [--full] [--check ANSWER] --code CODE
+              tarrowin-solve --daily [YYYY-MM-DD]
+              tarrowin-solve --census [-j N] [--csv FILE] [--large N]
+              tarrowin-solve --stats FILE
 
 Liste chaque solution que la recherche du jeu trouve pour six nombres et
 une cible, dans l&apos;ordre où elle les trouve, puis le rapport de la

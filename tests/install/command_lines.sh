@@ -4,7 +4,8 @@
 # print on standard output and exit 0, the version being the project's. An
 # option the game does not take prints the usage on standard error and exits
 # 2 before any window: with the offscreen platform an opened window would
-# keep the game running until the time limit.
+# keep the game running until the time limit. The game's and the solver's
+# help come in the desktop's language.
 # Usage: command_lines.sh VERSION GAME SOLVE PREVIEW DESIGNER
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -55,4 +56,30 @@ for qt_option in -reverse "-platformtheme none" "--style=Fusion" "-style Fusion"
   [ "$status" = 124 ] || fail "tarrowin $qt_option did not start the game: status $status, $(cat "$tmp/out" "$tmp/err")"
 done
 echo "tarrowin: Qt's options start the game"
+
+# The help in the player's language: its usage line first, and for the
+# solver, whose help is laid out by hand, no line wider than a terminal's 80
+# columns; a code the game refuses is worded as the "Play a code" window
+# words it.
+solve=$2
+for words in "de Aufruf: Diese Hilfe zeigen und beenden." "fr Utilisation[^:]*: Affiche cette aide et quitte." \
+             "es Uso: Muestra esta ayuda y termina."; do
+  read -r language usage help <<<"$words"
+  for program in "$game" "$solve"; do
+    name=$(basename "$program")
+    LANGUAGE=$language "$program" --help >"$tmp/out" 2>"$tmp/err"; status=$?
+    [ "$status" = 0 ] || fail "LANGUAGE=$language $name --help: status $status: $(cat "$tmp/err")"
+    head -n 1 "$tmp/out" | grep -q "^$usage $name" || fail "LANGUAGE=$language $name --help: $(head -n 1 "$tmp/out")"
+    [ "$program" = "$game" ] || [ "$(wc -L < "$tmp/out")" -le 80 ] ||
+      fail "LANGUAGE=$language $name --help has lines over 80 columns"
+  done
+  LANGUAGE=$language "$game" --help | grep -q -- "-h, --help *$help" || fail "LANGUAGE=$language tarrowin --help: no '$help'"
+done
+LANGUAGE=de "$game" --code TW-A >"$tmp/out" 2>"$tmp/err"; status=$?
+[ "$status" = 2 ] || fail "LANGUAGE=de tarrowin --code TW-A: status $status"
+[ "$(head -n 1 "$tmp/err")" = "tarrowin: Dieser Code ist zu kurz: 1 Zeichen nach TW-, ein Code hat aber 6 oder 10." ] ||
+  fail "LANGUAGE=de tarrowin --code TW-A: $(head -n 1 "$tmp/err")"
+# English is the same as ever, whatever the rest of the locale says.
+LANGUAGE=en LANG=de_DE.UTF-8 "$game" --help | head -n 1 | grep -q "^Usage: tarrowin \[options\]" || fail "English help"
+echo "tarrowin, tarrowin-solve: the help in German, French and Spanish"
 echo ok

@@ -11,6 +11,7 @@
 #include "tests/support/filetext.h"
 #include "tests/support/tempdir.h"
 #include "ui/dialogs/pointschart.h"
+#include "ui/language.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -108,6 +109,46 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
     if (const char *dir = std::getenv("TARROWIN_SCREENSHOT_DIR")) {
         EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/statistics.png")));
     }
+}
+
+// The same record in German: the figures' names, averages with the decimal
+// comma, the note and the chart's words as plurals of the language.
+TEST_F(StatisticsDialogTest, SpeaksGerman)
+{
+    ASSERT_EQ(language::Install(QStringLiteral("de")), QStringLiteral("de"));
+    {
+        StatisticsDialog dialog(QString::fromStdString(file().string()));
+        EXPECT_EQ(dialog.windowTitle(), "Statistik");
+        const std::vector<std::pair<std::string, std::string>> figures = {
+            {"Runden: Gespielte Runden", "11"},
+            {"Runden: Genaue L\u00f6sungen", "6"},
+            {"Runden: Punkte insgesamt", "72"},
+            {"Runden: Punkte im Schnitt", "6,55"},
+            {"Runden: Abstand im Schnitt", "3,44"},
+            {"Runden: Beste Serie genauer L\u00f6sungen", "2"},
+            {"Runden: Aktuelle Serie genauer L\u00f6sungen", "1"},
+            {"Nicht gez\u00e4hlt: Eigene Vorgaben", "2"},
+            {"Nicht gez\u00e4hlt: \u00dcbungsrunden", "0"},
+            {"Tagesspiele: Gespielte Tage", "0"},
+            {"Tagesspiele: Tage in Folge", "0"},
+            {"Tagesspiele: L\u00e4ngste Serie von Tagen", "0"},
+            {"Tagesspiele: Punkte im Schnitt", "\u2013"},
+        };
+        EXPECT_EQ(Shown(dialog), figures);
+        const auto *note = dialog.findChild<QLabel *>(QStringLiteral("note"));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->text(),
+                  "1 Zeile der Aufzeichnung enth\u00e4lt keine Runde; sie bleibt erhalten, z\u00e4hlt "
+                  "aber nicht.");
+        const auto *chart = dialog.findChild<PointsChart *>(QStringLiteral("chart"));
+        ASSERT_TRUE(chart);
+        EXPECT_EQ(chart->accessibleName(),
+                  "Punkte pro Runde in den letzten 11 Runden, mit dem Durchschnitt \u00fcber 10 "
+                  "Runden");
+        EXPECT_EQ(chart->accessibleDescription(),
+                  "Letzte Runde: 10 Punkte; Durchschnitt der letzten 10 Runden: 6,20.");
+    }
+    language::Install(language::kSourceLanguage);
 }
 
 // Daily rounds of 1, 2 and 4 June, a practice round on the 4th and a manual

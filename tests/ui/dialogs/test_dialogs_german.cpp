@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs in German, through their real widgets: the captions their
+// window definitions give in English, the labels placed in code, the
+// messages they show, Qt's own buttons, and a game code's problem with its
+// count.
+#include "tests/ui/dialogs/dialogfixture.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/agreementdialog.h"
+#include "ui/dialogs/codedialog.h"
+#include "ui/dialogs/manualsetupdialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/language.h"
+
+#include "controls/button/buttonex.h"
+#include "controls/tabstrip/tabstrip.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class GermanDialogTest : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ASSERT_EQ(language::Install(QStringLiteral("de")), QStringLiteral("de"));
+    }
+    void TearDown() override
+    {
+        language::Install(language::kSourceLanguage);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(GermanDialogTest, SettingsTheirCaptionsAndTheRangeMessage)
+{
+    SettingsDialog dialog;
+    Show(dialog);
+    // The window definition's English captions, in German.
+    EXPECT_EQ(dialog.tabs->Caption(0), " Schwierigkeit ");
+    EXPECT_EQ(dialog.tabs->Caption(1), " Zeit ");
+    EXPECT_EQ(dialog.buttons[0]->Caption(), "Abbrechen");
+    EXPECT_EQ(dialog.buttons[1]->Caption(), "OK");
+    EXPECT_EQ(dialog.buttons[2]->Caption(), QString::fromUtf8("Übernehmen"));
+    EXPECT_EQ(dialog.targetGroup->title(), "Bereich der Zielzahl:");
+    EXPECT_EQ(dialog.targetLabels[1]->text(), QString::fromUtf8("Größter Wert:"));
+    EXPECT_EQ(dialog.reachableOnlyBox->text(), "Nur erreichbare Zielzahlen");
+    EXPECT_EQ(dialog.showSecondsBox->text(), "Sekunden zeigen ");
+
+    dialog.targetEdits[1]->setText("400");
+    dialog.targetEdits[0]->setText("600");
+    QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages,
+              (std::vector<Message>{{QString::fromUtf8("Der kleinste Wert darf nicht größer als der größte "
+                                                       "sein."),
+                                     QString::fromUtf8("Ungültige Werte.")}}));
+}
+
+TEST_F(GermanDialogTest, TheManualSetupAsksForSixNumbers)
+{
+    ManualSetupDialog dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Eigene Vorgabe");
+    EXPECT_EQ(dialog.findButton->text(), QString::fromUtf8("Lösungen suchen"));
+    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+    EXPECT_EQ(messages, (std::vector<Message>{{QString::fromUtf8("Du musst 6 Zahlen wählen."),
+                                               QString::fromUtf8("Mehr Zahlen nötig")}}));
+}
+
+TEST_F(GermanDialogTest, AboutAndTheAgreement)
+{
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über"));
+    EXPECT_EQ(about.mailLink->text(), "E-Mail an den Autor: Velmaro Software");
+    EXPECT_EQ(about.webCaption->text(), "Website von Velmaro:");
+
+    AgreementDialog agreement;
+    EXPECT_EQ(agreement.titleLabel->text(), QString::fromUtf8("Lizenzvereinbarung für Endbenutzer"));
+    EXPECT_EQ(agreement.continueButton->Caption(), "Weiter");
+    EXPECT_EQ(agreement.choices[1]->text(), "Ich stimme den Bedingungen dieser Lizenz NICHT zu.");
+    const QString text = agreement.agreementText->toPlainText();
+    EXPECT_TRUE(text.startsWith("Tarrowin ist freie Software: ")) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains("\nVelmaro Software, author@velmaro.example\n")) << "names stay as they are";
+    EXPECT_TRUE(
+        text.contains("steht in der Datei LICENSE, die Tarrowin beiliegt, und unter www.velmaro.example."));
+}
+
+TEST_F(GermanDialogTest, AGameCodesProblemAndQtsOwnButton)
+{
+    CodeDialog dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Code spielen");
+    EXPECT_EQ(dialog.playButton->text(), "Spielen");
+    // Qt's own catalogue words the standard button.
+    EXPECT_EQ(dialog.cancelButton->text(), "Abbrechen");
+    const struct
+    {
+        const char *typed, *says;
+    } cases[] = {
+        {"TW-A", "Dieser Code ist zu kurz: 1 Zeichen nach TW-, ein Code hat aber 6 oder 10."},
+        {"TW-ABCDEFGHJKMN", "Dieser Code ist zu lang: 12 Zeichen nach TW-, ein Code hat aber 6 oder 10."},
+        {"TW-AB0DEF",
+         "Zeichen 6, \u201e0\u201c, kommt in keinem Spielcode vor: Spielcodes enthalten die Ziffern 2 "
+         "bis 9 und die Buchstaben au\u00dfer I, L und O."},
+    };
+    for (const auto &c : cases) {
+        dialog.codeEdit->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(dialog.playButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.problemLabel->text(), QString::fromUtf8(c.says));
+    }
+}
+
+} // namespace
