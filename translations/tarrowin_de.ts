@@ -136,16 +136,16 @@
         <source>You reached %1 exactly: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; the points it scores</extracomment>
         <translation>
-            <numerusform>Genau %1 erreicht: %n Punkt</numerusform>
-            <numerusform>Genau %1 erreicht: %n Punkte</numerusform>
+            <numerusform>Genau %1 erreicht: %n&#xa0;Punkt</numerusform>
+            <numerusform>Genau %1 erreicht: %n&#xa0;Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You reached %1, %2 away: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
         <translation>
-            <numerusform>%1 erreicht, %2 daneben: %n Punkt</numerusform>
-            <numerusform>%1 erreicht, %2 daneben: %n Punkte</numerusform>
+            <numerusform>%1 erreicht, %2 daneben: %n&#xa0;Punkt</numerusform>
+            <numerusform>%1 erreicht, %2 daneben: %n&#xa0;Punkte</numerusform>
         </translation>
     </message>
     <message>

@@ -136,16 +136,16 @@
         <source>You reached %1 exactly: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; the points it scores</extracomment>
         <translation>
-            <numerusform>Exactamente %1: %n punto</numerusform>
-            <numerusform>Exactamente %1: %n puntos</numerusform>
+            <numerusform>Exactamente %1: %n&#xa0;punto</numerusform>
+            <numerusform>Exactamente %1: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You reached %1, %2 away: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
         <translation>
-            <numerusform>%1, a %2 del objetivo: %n punto</numerusform>
-            <numerusform>%1, a %2 del objetivo: %n puntos</numerusform>
+            <numerusform>%1, a %2 del objetivo: %n&#xa0;punto</numerusform>
+            <numerusform>%1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message>

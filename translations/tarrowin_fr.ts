@@ -136,16 +136,16 @@
         <source>You reached %1 exactly: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; the points it scores</extracomment>
         <translation>
-            <numerusform>%1 atteint exactement&#xa0;: %n point</numerusform>
-            <numerusform>%1 atteint exactement&#xa0;: %n points</numerusform>
+            <numerusform>%1 atteint exactement&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>%1 atteint exactement&#xa0;: %n&#xa0;points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You reached %1, %2 away: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
         <translation>
-            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n point</numerusform>
-            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n points</numerusform>
+            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n&#xa0;points</numerusform>
         </translation>
     </message>
     <message>

@@ -7,8 +7,9 @@
 // bar included; what `xwininfo` calls the window), each dialog's relative to
 // that dialog. The real-window checks click and look at these places.
 //
-// The main window's controls are found by their names in the window's
-// definition; a name with an index, "btnPick(3)", is printed without the
+// The windows are laid out in the desktop's language (LANGUAGE, ...), as
+// the game lays them out. The main window's controls are found by their
+// names in the window's definition; a name with an index, "btnPick(3)", is printed without the
 // brackets, "btnPick3" ("Label2_3" where the name ends in a digit). Besides
 // the controls, "menuBar" is the menu bar and "client" the area below it
 // that the layout fills.
@@ -23,6 +24,7 @@
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/language.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
@@ -93,6 +95,7 @@ QStringList MainWindowControls()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    language::InstallDesktopLanguage();
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -147,7 +150,8 @@ int main(int argc, char **argv)
         const QPoint at = bar->mapTo(&w, QPoint(0, 0));
         for (const QString &name :
              {QStringLiteral("mnuExit"), QStringLiteral("mnuSettings"), QStringLiteral("mnuSetup"),
-              QStringLiteral("mnuAbout"), QStringLiteral("mnuStatistics")}) {
+              QStringLiteral("mnuToday"), QStringLiteral("mnuCode"), QStringLiteral("mnuAbout"),
+              QStringLiteral("mnuStatistics")}) {
             if (QAction *action = w.findChild<QAction *>(name)) {
                 print(name, bar->actionGeometry(action).translated(at));
             } else {

@@ -104,13 +104,14 @@ TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
     EXPECT_EQ(Check("(100 + 75"), "eine Klammer ist nicht geschlossen");
     EXPECT_EQ(Check("((100 + 75"), "2 Klammern sind nicht geschlossen");
     EXPECT_EQ(Check("100 75"), "zwischen 100 und 75 fehlt ein Rechenzeichen");
-    EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10 Punkte");
+    // A no-break space keeps the count with its points.
+    EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10\u00a0Punkte");
     ASSERT_TRUE(BestShown());
     EXPECT_TRUE(BestLine()->text().startsWith("Die Zielzahl ist genau erreichbar: "))
         << BestLine()->text().toStdString();
-    EXPECT_EQ(
-        Check("100 + 50 + 25 + 2"),
-        QString::fromUtf8("177 erreicht, 2 daneben: 7 Punkte (zählt nicht: das Bestmögliche wurde gezeigt)"));
+    EXPECT_EQ(Check("100 + 50 + 25 + 2"),
+              QString::fromUtf8(
+                  "177 erreicht, 2 daneben: 7\u00a0Punkte (zählt nicht: das Bestmögliche wurde gezeigt)"));
     EXPECT_EQ(Slot(0)->accessibleName(), "Zahl 1: 100, benutzt");
 }
 
