@@ -24,9 +24,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,7 +199,8 @@ int main(int argc, char **argv)
         QWidget *face = Part<QWidget>(clock, QStringLiteral("cp1"));
         for (int i = 0; i < 200; ++i) {
             if (clock.game().phase() != GamePhase::Running) // keep the face moving
-                StartGame(clock, {1, 2, 3, 4, 5, 6}, [&] { time.advance(kTargetRollSteps * Game::kRollStepMs); });
+                StartGame(clock, {1, 2, 3, 4, 5, 6},
+                          [&] { time.advance(kTargetRollSteps * Game::kRollStepMs); });
             QElapsedTimer t;
             t.start();
             time.advance(*clock.game().nextTickDue() - time.now());
