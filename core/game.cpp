@@ -40,12 +40,7 @@ Game::Game(const GameSettings &settings, RandomGenerator &random, TimeSource &ti
     : settings_(settings), random_(random), time_(time), listener_(listener), rollAlarm_(time),
       tickAlarm_(time), pollAlarm_(time)
 {
-    Round round;
-    Board board;
-    DealBoard(board, random_);
-    round.tiles = board;
-    round.onBoard.fill(true);
-    newRound(std::move(round));
+    newRound(dealtRound());
     publish();
 }
 
@@ -63,6 +58,14 @@ void Game::setListener(GameListener *listener)
 }
 
 // -- Rounds
+
+Game::Round Game::dealtRound()
+{
+    Round round;
+    DealBoard(round.tiles, random_);
+    round.onBoard.fill(true);
+    return round;
+}
 
 void Game::newRound(Round round)
 {
@@ -92,12 +95,7 @@ bool Game::playAgain()
     default:
         return false;
     }
-    Round round;
-    Board board;
-    DealBoard(board, random_);
-    round.tiles = board;
-    round.onBoard.fill(true);
-    newRound(std::move(round));
+    newRound(dealtRound());
     publish();
     moveFocus();
     return true;
