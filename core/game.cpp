@@ -13,18 +13,6 @@
 
 namespace {
 
-constexpr int kTilesPerRow = 10;
-
-int RowOf(int tile)
-{
-    return tile / kTilesPerRow;
-}
-
-int PlaceOf(int tile)
-{
-    return tile % kTilesPerRow;
-}
-
 BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
 {
     BestPossible best;
@@ -52,12 +40,7 @@ Game::Game(const GameSettings &settings, RandomGenerator &random, TimeSource &ti
     : settings_(settings), random_(random), time_(time), listener_(listener), rollAlarm_(time),
       tickAlarm_(time), pollAlarm_(time)
 {
-    Round round;
-    Board board;
-    DealBoard(board, random_);
-    round.tiles = board;
-    round.onBoard.fill(true);
-    newRound(std::move(round));
+    newRound(dealtRound());
     publish();
 }
 
@@ -75,6 +58,14 @@ void Game::setListener(GameListener *listener)
 }
 
 // -- Rounds
+
+Game::Round Game::dealtRound()
+{
+    Round round;
+    DealBoard(round.tiles, random_);
+    round.onBoard.fill(true);
+    return round;
+}
 
 void Game::newRound(Round round)
 {
@@ -104,12 +95,7 @@ bool Game::playAgain()
     default:
         return false;
     }
-    Round round;
-    Board board;
-    DealBoard(board, random_);
-    round.tiles = board;
-    round.onBoard.fill(true);
-    newRound(std::move(round));
+    newRound(dealtRound());
     publish();
     moveFocus();
     return true;
@@ -566,83 +552,6 @@ std::array<bool, kSlotCount> Game::slotsUsedBy(const std::string &text) const
     return solver::CheckAnswer(text, round_.numbers, *round_.target).used;
 }
 
-// -- The keyboard
-
-Focus Game::focusAfterPick(int picked, Focus current) const
-{
-    if (round_.phase != GamePhase::Picking)
-        return Focus{Focus::To::Start};
-    if (current.to != Focus::To::Tile || current.tile != picked)
-        return current;
-    // The next tile on the board in reading order, else the one before.
-    for (int d = 1; d < kTileCount; ++d)
-        for (int t : {picked + d, picked - d})
-            if (t >= 0 && t < kTileCount && round_.onBoard[t])
-                return Focus{Focus::To::Tile, t};
-    return Focus{Focus::To::Start};
-}
-
-Focus Game::focusAfterDialog(Focus had) const
-{
-    switch (had.to) {
-    case Focus::To::Tile:
-        if (had.tile >= 0 && had.tile < kTileCount && round_.onBoard[had.tile])
-            return had;
-        if (round_.phase == GamePhase::Picking)
-            return focusAfterPick(had.tile, had) == had ? view_.home : focusAfterPick(had.tile, had);
-        return view_.home;
-    case Focus::To::Start:
-        return view_.startEnabled ? had : view_.home;
-    case Focus::To::Answer:
-        return view_.answerShown ? had : view_.home;
-    case Focus::To::Nothing:
-        break;
-    }
-    return view_.home;
-}
-
-int Game::tileToward(int from, Direction direction) const
-{
-    if (from < 0 || from >= kTileCount)
-        return -1;
-    const int row = RowOf(from), place = PlaceOf(from);
-    const int rows = (kTileCount + kTilesPerRow - 1) / kTilesPerRow;
-    auto onBoard = [this](int r, int p) {
-        const int t = r * kTilesPerRow + p;
-        return p >= 0 && p < kTilesPerRow && t < kTileCount && round_.onBoard[t] ? t : -1;
-    };
-    int next = -1;
-    switch (direction) {
-    case Direction::Left:
-        for (int p = place - 1; p >= 0 && next < 0; --p)
-            next = onBoard(row, p);
-        break;
-    case Direction::Right:
-        for (int p = place + 1; p < kTilesPerRow && next < 0; ++p)
-            next = onBoard(row, p);
-        break;
-    case Direction::Up:
-    case Direction::Down: {
-        // The nearest tile to the same place in the next row that has one.
-        const int step = direction == Direction::Up ? -1 : 1;
-        for (int r = row + step; r >= 0 && r < rows && next < 0; r += step)
-            for (int d = 0; d < kTilesPerRow && next < 0; ++d) {
-                next = onBoard(r, place - d);
-                if (next < 0)
-                    next = onBoard(r, place + d);
-            }
-        break;
-    }
-    }
-    return next;
-}
-
-void Game::moveFocus()
-{
-    if (listener_ && !shutDown_)
-        listener_->focusMoved(view_.home);
-}
-
 // -- Ending
 
 void Game::shutDown()
@@ -661,94 +570,4 @@ void Game::shutDown()
     if (listener_)
         listener_->musicStopped();
     publish();
-}
-
-// -- The view
-
-void Game::publish()
-{
-    const Round &r = round_;
-    GameView v;
-    v.round = r.number;
-    v.phase = r.phase;
-    v.kind = r.kind;
-    v.tileOnBoard = r.onBoard;
-    v.instructionsShown = r.phase == GamePhase::Picking;
-    v.slotNumbers = r.numbers;
-    v.target = r.target;
-    v.targetRolling = rolling();
-    v.clockFace = r.clockFace;
-    v.timeAllowed = settings_.timeAllowed;
-    v.showSeconds = settings_.showSeconds;
-    v.timeUp = r.timeUp;
-
-    const bool settled = !rolling();
-    switch (r.phase) {
-    case GamePhase::Picking:
-    case GamePhase::Ready:
-        v.startAction = StartAction::Start;
-        v.startEnabled = r.phase == GamePhase::Ready;
-        break;
-    case GamePhase::Rolling:
-    case GamePhase::Running:
-        v.startAction = StartAction::Stop;
-        v.startEnabled = true;
-        break;
-    case GamePhase::Searching:
-        v.startAction = StartAction::PlayAgain;
-        v.startEnabled = false;
-        break;
-    default:
-        v.startAction = StartAction::PlayAgain;
-        v.startEnabled = true;
-        break;
-    }
-
-    // The answer button, from the moment the target has settled after the
-    // clock stopped: never shown while it could do nothing.
-    const bool over = r.phase >= GamePhase::Over;
-    v.answerButtonShown = over && settled;
-    v.answerAction = r.phase == GamePhase::Searching || r.phase == GamePhase::StoppingSearch
-                         ? AnswerAction::StopSearch
-                         : (r.phase == GamePhase::SearchFinished ? AnswerAction::SearchFinished
-                                                                 : AnswerAction::ShowAnswers);
-    v.answerButtonEnabled = r.phase != GamePhase::SearchFinished &&
-                            (r.phase != GamePhase::SearchStopped || r.resumable) &&
-                            r.phase != GamePhase::StoppingSearch;
-    v.answerListShown = r.phase >= GamePhase::Searching;
-    v.status = r.status;
-    // Only reachable targets were asked for, and none is: the round says so
-    // where the search reports later.
-    if (r.noReachableTarget && r.status.kind == StatusLine::Kind::Hidden &&
-        (r.phase == GamePhase::Running || r.phase == GamePhase::Over))
-        v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
-                              settings_.highestTarget};
-
-    v.answerShown = answerable();
-    v.answerCount = answerCount();
-    v.resultSaysTimeUp = r.timeUp && !r.checked;
-    v.best = r.best;
-    v.code = r.code;
-    v.practice = r.practice;
-    v.dailyDate = r.dailyDate;
-    v.shareOffered = r.kind == RoundKind::Daily && v.answerShown;
-    if (r.answer)
-        v.score = r.score;
-    v.secondsUsed = r.secondsUsed;
-    v.manualSetupAllowed = !rolling() && !searching() && !shutDown_;
-
-    if (r.phase == GamePhase::Picking) {
-        for (int t = 0; t < kTileCount; ++t)
-            if (r.onBoard[t]) {
-                v.home = Focus{Focus::To::Tile, t};
-                break;
-            }
-    } else if (v.answerShown) {
-        v.home = Focus{Focus::To::Answer};
-    } else {
-        v.home = Focus{Focus::To::Start};
-    }
-    view_ = std::move(v);
-    if (listener_)
-        listener_->changed(view_);
 }

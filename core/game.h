@@ -353,6 +353,8 @@ private:
         std::optional<BestPossible> best;
     };
 
+    // A freshly dealt board, every tile on it.
+    Round dealtRound();
     void newRound(Round round);
     bool playGiven(Round round);
     void setCode();

@@ -3,10 +3,9 @@
 
 // The search itself; used by Solver only.
 //
-// One Search object lives for one SolveTarget call, so a search started from
-// inside another one's yield (a nested click) works on its own lists and
-// cannot disturb the outer one. What the two share is what the player sees:
-// the stop flag, the count and the host's answer list.
+// One Search object lives for one SolveTarget call, with its own lists;
+// what it shares with its caller is the stop flag, the count and the host's
+// answer list.
 
 #include <array>
 #include <cstdint>

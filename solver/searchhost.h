@@ -46,7 +46,6 @@ public:
     std::size_t AnswerCount() const override { return answers_.Count(); }
 
     const AnswerList &Answers() const { return answers_; }
-    void ClearAnswers() { answers_.Clear(); }
 
 private:
     AnswerList answers_;

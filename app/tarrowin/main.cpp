@@ -14,8 +14,6 @@
 #include <QIcon>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -99,38 +97,32 @@ int main(int argc, char **argv)
     std::optional<CodedRound> codeRound;
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, codeRound))
         return *answered;
-    int status = 0;
-    {
-        QApplication app(argc, argv);
-        language::InstallDesktopLanguage();
-        SetIdentity();
+    QApplication app(argc, argv);
+    language::InstallDesktopLanguage();
+    SetIdentity();
 
-        std::unique_ptr<MainWindow> window;
-        Main(StartupWindows{
-            .showAgreement = ShowAgreement,
-            .showMainWindow =
-                [&window, &codeRound](const GameSettings &settings) {
-                    window = std::make_unique<MainWindow>(settings);
-                    const QString rounds = RoundsFile();
-                    window->setRoundsFile(rounds.toStdString());
-                    window->setDialogs(GameDialogs(rounds));
-                    // Full screen unless the player chose a window (F11); the
-                    // choice and the window's size are kept for the next start.
-                    QObject::connect(window.get(), &MainWindow::placementChanged,
-                                     [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
-                    window->showInMode(Settings().loadWindowPlacement());
-                    if (codeRound)
-                        window->playCode(codeRound->numbers, codeRound->target);
-                    // The keyboard is the game's from the start, also where
-                    // no window manager hands it over.
-                    window->activateWindow();
-                },
-        });
-        status = QApplication::exec();
-        window.reset();
-    }
-    // The audio library has been seen to abort in its own teardown during
-    // static destruction; everything of ours is closed and saved by now.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    std::unique_ptr<MainWindow> window;
+    Main(StartupWindows{
+        .showAgreement = ShowAgreement,
+        .showMainWindow =
+            [&window, &codeRound](const GameSettings &settings) {
+                window = std::make_unique<MainWindow>(settings);
+                const QString rounds = RoundsFile();
+                window->setRoundsFile(rounds.toStdString());
+                window->setDialogs(GameDialogs(rounds));
+                // Full screen unless the player chose a window (F11); the
+                // choice and the window's size are kept for the next start.
+                QObject::connect(window.get(), &MainWindow::placementChanged,
+                                 [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
+                window->showInMode(Settings().loadWindowPlacement());
+                if (codeRound)
+                    window->playCode(codeRound->numbers, codeRound->target);
+                // The keyboard is the game's from the start, also where
+                // no window manager hands it over.
+                window->activateWindow();
+            },
+    });
+    const int status = QApplication::exec();
+    window.reset(); // its round recorded, its sound stopped, before the application goes
+    return status;
 }

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,21 +88,32 @@ template <typename Done> void RunUntil(Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// A new game of `numbers` picked off the board with the clock running.
-void StartGame(MainWindow &w, const std::vector<int32_t> &numbers)
+template <typename T> T *Part(MainWindow &w, const QString &name)
+{
+    return w.findChild<T *>(name);
+}
+
+QPushButton *StartButton(MainWindow &w)
+{
+    return Part<QPushButton>(w, QStringLiteral("Command1"));
+}
+
+// A new game of `numbers` picked off the board; the clock running once
+// `settle` has let the roll end.
+void StartGame(MainWindow &w, const std::vector<int32_t> &numbers, const std::function<void()> &settle)
 {
     if (w.game().phase() != GamePhase::Picking)
-        QTest::mouseClick(w.startButton_, Qt::LeftButton); // PLAY AGAIN
+        QTest::mouseClick(StartButton(w), Qt::LeftButton); // PLAY AGAIN
     for (int32_t n : numbers) {
         for (int i = 0; i < kTileCount; ++i) {
             if (w.game().tileOnBoard(i) && w.game().tileNumber(i) == n) {
-                QTest::mouseClick(w.tiles_[i], Qt::LeftButton);
+                QTest::mouseClick(Part<QWidget>(w, QStringLiteral("btnPick(%1)").arg(i)), Qt::LeftButton);
                 break;
             }
         }
     }
-    QTest::mouseClick(w.startButton_, Qt::LeftButton);
-    RunUntil([&] { return !w.rolling(); });
+    QTest::mouseClick(StartButton(w), Qt::LeftButton);
+    settle();
 }
 
 WindowSearch SearchThroughWindow(MainWindow &w)
@@ -111,8 +123,9 @@ WindowSearch SearchThroughWindow(MainWindow &w)
     GameSettings s = w.game().settings();
     s.lowestTarget = s.highestTarget = kHeavyTarget;
     w.applySettings(s);
-    StartGame(w, std::vector<int32_t>(kHeavy.begin(), kHeavy.begin() + 6));
-    QTest::mouseClick(w.startButton_, Qt::LeftButton); // STOP
+    StartGame(w, std::vector<int32_t>(kHeavy.begin(), kHeavy.begin() + 6),
+              [&] { RunUntil([&] { return !w.game().rolling(); }); });
+    QTest::mouseClick(StartButton(w), Qt::LeftButton); // STOP
 
     // A zero-interval timer fires on every turn of the event loop.
     QElapsedTimer clock;
@@ -126,11 +139,11 @@ WindowSearch SearchThroughWindow(MainWindow &w)
     });
     turn.start();
     clock.start();
-    QTest::mouseClick(w.answerButton_, Qt::LeftButton);
-    RunUntil([&] { return !w.searching(); });
+    QTest::mouseClick(Part<QPushButton>(w, QStringLiteral("cmdAnswer")), Qt::LeftButton);
+    RunUntil([&] { return !w.game().searching(); });
     const double ms = Ms(clock);
     largestGap = std::max(largestGap, ms - last);
-    return {ms, largestGap, w.answerList_->count()};
+    return {ms, largestGap, Part<QListWidget>(w, QStringLiteral("List1"))->count()};
 }
 
 } // namespace
@@ -172,20 +185,28 @@ int main(int argc, char **argv)
     }
     const long rssKb = ResidentKb();
 
+    // The clock's ticks on time moved by hand, in a window of their own.
     std::vector<double> ticks;
-    GameSettings timing = w.game().settings();
-    timing.timeAllowed = 60;
-    timing.noSounds = true;
-    timing.showSeconds = true;
-    w.applySettings(timing);
-    for (int i = 0; i < 200; ++i) {
-        if (w.game().phase() != GamePhase::Running)
-            StartGame(w, {1, 2, 3, 4, 5, 6}); // keep the face moving
-        QElapsedTimer t;
-        t.start();
-        w.clockTicked();
-        w.clockFace_->repaint();
-        ticks.push_back(Ms(t));
+    {
+        ManualTimeSource time;
+        MainWindow clock(Settings::builtIn(), std::make_unique<Silent>(), &time);
+        clock.show();
+        GameSettings timing = clock.game().settings();
+        timing.timeAllowed = 60;
+        timing.noSounds = true;
+        timing.showSeconds = true;
+        clock.applySettings(timing);
+        QWidget *face = Part<QWidget>(clock, QStringLiteral("cp1"));
+        for (int i = 0; i < 200; ++i) {
+            if (clock.game().phase() != GamePhase::Running) // keep the face moving
+                StartGame(clock, {1, 2, 3, 4, 5, 6},
+                          [&] { time.advance(kTargetRollSteps * Game::kRollStepMs); });
+            QElapsedTimer t;
+            t.start();
+            time.advance(*clock.game().nextTickDue() - time.now());
+            face->repaint();
+            ticks.push_back(Ms(t));
+        }
     }
 
     // The window resized back and forth between two sizes; each resize is

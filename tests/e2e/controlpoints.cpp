@@ -80,7 +80,7 @@ QStringList MainWindowControls()
         QStringLiteral("Command1"),   QStringLiteral("cmdAnswer"),   QStringLiteral("LBa"),
         QStringLiteral("List1"),      QStringLiteral("cp1"),         QStringLiteral("answerEntry"),
         QStringLiteral("answerEdit"), QStringLiteral("checkButton"), QStringLiteral("resultLine"),
-        QStringLiteral("bestLine")};
+        QStringLiteral("bestLine"),   QStringLiteral("shareButton"), QStringLiteral("codeLine")};
     for (int i = 0; i < kSlotCount; ++i)
         names << QStringLiteral("Label2(%1)").arg(i);
     for (int i = 0; i < kTileCount; ++i)

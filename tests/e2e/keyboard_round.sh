@@ -63,7 +63,7 @@ case $line in *'"numbers":[100,75,50,25,'*) ;; *) fail "the four large numbers w
 
 # The result line is drawn in green below the entry: some of the window's
 # lower left must have turned green.
-green=$(convert "$shots/keyboard-checked.png" -gravity SouthWest -crop 40%x25%+0+0 +repage -fx 'g>0.3 && r<0.15 && b<0.15' \
+green=$(convert "$shots/keyboard-checked.png" -gravity SouthWest -crop 40%x55%+0+0 +repage -fx 'g>0.3 && r<0.15 && b<0.15' \
   -format '%[fx:mean]' info:)
 awk -v g="$green" 'BEGIN { exit !(g > 0.0005) }' || fail "no green result line on the screenshot (share $green)"
 echo "keyboard round: $line"

@@ -141,6 +141,8 @@ void AnswerEntry::place(const Layout &layout)
     const QFont resultFont = ArialBold(layout.resultFontPoints);
     shareButton_->setGeometry(Pixels(layout.shareButton, area));
     shareButton_->setFont(resultFont);
+    resultLine_->setFont(resultFont);
+    bestLine_->setFont(resultFont);
     lines_ = Pixels(layout.resultLine, area).united(Pixels(layout.bestLine, area));
     linesWithShare_ = lines_.united(shareButton_->geometry());
     linePoints_ = layout.resultFontPoints;

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as the window sees it: the view it is handed, and where the
+// keyboard goes.
+#include "core/game.h"
+
+namespace {
+
+constexpr int kTilesPerRow = 10;
+
+int RowOf(int tile)
+{
+    return tile / kTilesPerRow;
+}
+
+int PlaceOf(int tile)
+{
+    return tile % kTilesPerRow;
+}
+
+} // namespace
+
+// -- The keyboard
+
+Focus Game::focusAfterPick(int picked, Focus current) const
+{
+    if (round_.phase != GamePhase::Picking)
+        return Focus{Focus::To::Start};
+    if (current.to != Focus::To::Tile || current.tile != picked)
+        return current;
+    // The next tile on the board in reading order, else the one before.
+    for (int d = 1; d < kTileCount; ++d)
+        for (int t : {picked + d, picked - d})
+            if (t >= 0 && t < kTileCount && round_.onBoard[t])
+                return Focus{Focus::To::Tile, t};
+    return Focus{Focus::To::Start};
+}
+
+Focus Game::focusAfterDialog(Focus had) const
+{
+    switch (had.to) {
+    case Focus::To::Tile:
+        if (had.tile >= 0 && had.tile < kTileCount && round_.onBoard[had.tile])
+            return had;
+        if (round_.phase == GamePhase::Picking)
+            return focusAfterPick(had.tile, had) == had ? view_.home : focusAfterPick(had.tile, had);
+        return view_.home;
+    case Focus::To::Start:
+        return view_.startEnabled ? had : view_.home;
+    case Focus::To::Answer:
+        return view_.answerShown ? had : view_.home;
+    case Focus::To::Nothing:
+        break;
+    }
+    return view_.home;
+}
+
+int Game::tileToward(int from, Direction direction) const
+{
+    if (from < 0 || from >= kTileCount)
+        return -1;
+    const int row = RowOf(from), place = PlaceOf(from);
+    const int rows = (kTileCount + kTilesPerRow - 1) / kTilesPerRow;
+    auto onBoard = [this](int r, int p) {
+        const int t = r * kTilesPerRow + p;
+        return p >= 0 && p < kTilesPerRow && t < kTileCount && round_.onBoard[t] ? t : -1;
+    };
+    int next = -1;
+    switch (direction) {
+    case Direction::Left:
+        for (int p = place - 1; p >= 0 && next < 0; --p)
+            next = onBoard(row, p);
+        break;
+    case Direction::Right:
+        for (int p = place + 1; p < kTilesPerRow && next < 0; ++p)
+            next = onBoard(row, p);
+        break;
+    case Direction::Up:
+    case Direction::Down: {
+        // The nearest tile to the same place in the next row that has one.
+        const int step = direction == Direction::Up ? -1 : 1;
+        for (int r = row + step; r >= 0 && r < rows && next < 0; r += step)
+            for (int d = 0; d < kTilesPerRow && next < 0; ++d) {
+                next = onBoard(r, place - d);
+                if (next < 0)
+                    next = onBoard(r, place + d);
+            }
+        break;
+    }
+    }
+    return next;
+}
+
+void Game::moveFocus()
+{
+    if (listener_ && !shutDown_)
+        listener_->focusMoved(view_.home);
+}
+
+// -- The view
+
+namespace {
+
+// The big button: START until the clock runs, STOP while it does (the roll
+// included), PLAY AGAIN from then on, not while a search runs.
+void SetStartButton(GameView &v)
+{
+    switch (v.phase) {
+    case GamePhase::Picking:
+    case GamePhase::Ready:
+        v.startAction = StartAction::Start;
+        v.startEnabled = v.phase == GamePhase::Ready;
+        break;
+    case GamePhase::Rolling:
+    case GamePhase::Running:
+        v.startAction = StartAction::Stop;
+        v.startEnabled = true;
+        break;
+    default:
+        v.startAction = StartAction::PlayAgain;
+        v.startEnabled = v.phase != GamePhase::Searching;
+        break;
+    }
+}
+
+// The answer button, from the moment the target has settled after the
+// clock stopped: never offered while it could do nothing.
+void SetAnswerButton(GameView &v, bool resumable)
+{
+    v.answerButtonShown = v.phase >= GamePhase::Over && !v.targetRolling;
+    switch (v.phase) {
+    case GamePhase::Searching:
+    case GamePhase::StoppingSearch:
+        v.answerAction = AnswerAction::StopSearch;
+        break;
+    case GamePhase::SearchFinished:
+        v.answerAction = AnswerAction::SearchFinished;
+        break;
+    default:
+        v.answerAction = AnswerAction::ShowAnswers;
+        break;
+    }
+    v.answerButtonEnabled = v.phase != GamePhase::SearchFinished && v.phase != GamePhase::StoppingSearch &&
+                            (v.phase != GamePhase::SearchStopped || resumable);
+    v.answerListShown = v.phase >= GamePhase::Searching;
+}
+
+// Where the keyboard belongs: the first tile on the board while picking,
+// the answer once it is taken, START otherwise.
+Focus HomeFocus(const GameView &v)
+{
+    if (v.phase == GamePhase::Picking) {
+        for (int t = 0; t < kTileCount; ++t)
+            if (v.tileOnBoard[t])
+                return Focus{Focus::To::Tile, t};
+    }
+    return Focus{v.answerShown ? Focus::To::Answer : Focus::To::Start};
+}
+
+} // namespace
+
+void Game::publish()
+{
+    const Round &r = round_;
+    GameView v;
+    v.round = r.number;
+    v.phase = r.phase;
+    v.kind = r.kind;
+    v.tileOnBoard = r.onBoard;
+    v.instructionsShown = r.phase == GamePhase::Picking;
+    v.slotNumbers = r.numbers;
+    v.target = r.target;
+    v.targetRolling = rolling();
+    v.clockFace = r.clockFace;
+    v.timeAllowed = settings_.timeAllowed;
+    v.showSeconds = settings_.showSeconds;
+    v.timeUp = r.timeUp;
+    SetStartButton(v);
+    SetAnswerButton(v, r.resumable);
+
+    v.status = r.status;
+    // Only reachable targets were asked for, and none is: the round says so
+    // where the search reports later.
+    if (r.noReachableTarget && r.status.kind == StatusLine::Kind::Hidden &&
+        (r.phase == GamePhase::Running || r.phase == GamePhase::Over))
+        v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
+                              settings_.highestTarget};
+
+    v.answerShown = answerable();
+    v.answerCount = answerCount();
+    v.resultSaysTimeUp = r.timeUp && !r.checked;
+    v.best = r.best;
+    v.code = r.code;
+    v.practice = r.practice;
+    v.dailyDate = r.dailyDate;
+    v.shareOffered = r.kind == RoundKind::Daily && v.answerShown;
+    if (r.answer)
+        v.score = r.score;
+    v.secondsUsed = r.secondsUsed;
+    v.manualSetupAllowed = !rolling() && !searching() && !shutDown_;
+    v.home = HomeFocus(v);
+    view_ = std::move(v);
+    if (listener_)
+        listener_->changed(view_);
+}
