@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -325,6 +326,29 @@ int RunCensus(const CensusOptions &options)
     return output.Finish() ? 0 : 1;
 }
 
+// One of the census's options with its value (-j, --large, --csv); the
+// usage error when the value is wrong.
+std::optional<std::string> ReadCensusOption(std::string_view option, std::string_view value,
+                                            CensusOptions &options)
+{
+    if (option == "--csv") {
+        options.csvPath = value;
+    } else if (option == "-j") {
+        std::string error;
+        const auto n = ParseWhole(value, "-j", "; it must be 1 to 1024", 1024, error);
+        if (!n) {
+            return error;
+        }
+        options.threads = static_cast<int>(*n);
+    } else {
+        if (value.size() != 1 || value[0] < '0' || value[0] > '4') {
+            return "--large is " + Quoted(value) + "; it must be 0 to 4";
+        }
+        options.large = value[0] - '0';
+    }
+    return std::nullopt;
+}
+
 // The usage in the player's language.
 std::string Usage()
 {
@@ -351,153 +375,168 @@ int PrintVersion()
     return output.Finish() ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// What the command line asks for, once its options are read.
+struct Request
 {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(),
-                    [](std::string_view a) { return a == "--help" || a == "-h"; })) {
-        Output output;
-        output.Write(Usage());
-        return output.Finish() ? 0 : 1;
-    }
-    if (std::any_of(args.begin(), args.end(),
-                    [](std::string_view a) { return a == "--version" || a == "-v"; })) {
-        return PrintVersion();
-    }
-
-    if (!args.empty() && args.front() == "--stats") {
-        return RunStats(std::span(args).subspan(1));
-    }
-    if (!args.empty() && args.front() == "--daily") {
-        if (args.size() > 2) {
-            return UsageError("--daily takes at most one date");
-        }
-        const solvecli::DailyOutput daily =
-            solvecli::RunDaily(args.size() == 2 ? std::optional(args[1]) : std::nullopt);
-        if (daily.status != 0) {
-            return UsageError(daily.err);
-        }
-        Output output;
-        output.Write(daily.out);
-        return output.Finish() ? 0 : 1;
-    }
-
-    // Options are recognised by their exact names; anything else is a
-    // number of the game, so "-5" is still reported as a number.
     bool full = false;
     bool census = false;
     bool censusOnly = false; // an option that needs --census was given
     CensusOptions censusOptions;
     std::optional<std::string_view> answer; // --check
     std::optional<std::string_view> code;   // --code
-    std::vector<std::string_view> fields;
+    std::vector<std::string_view> fields;   // the game's numbers and target
+};
+
+// Reads the options. They are recognised by their exact names; anything else
+// is a number of the game, so "-5" is still reported as a number. Returns
+// the usage error when there is one.
+std::optional<std::string> ReadRequest(std::span<const std::string_view> args, Request &request)
+{
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view a = args[k];
         if (a == "--full") {
-            full = true;
+            request.full = true;
         } else if (a == "--census") {
-            census = true;
+            request.census = true;
         } else if (a == "--check") {
             if (k + 1 == args.size()) {
-                return UsageError("--check needs an answer");
+                return "--check needs an answer";
             }
-            answer = args[++k];
+            request.answer = args[++k];
         } else if (a == "--code") {
             if (k + 1 == args.size()) {
-                return UsageError("--code needs a game code");
+                return "--code needs a game code";
             }
-            if (code) {
-                return UsageError("--code is given twice");
+            if (request.code) {
+                return "--code is given twice";
             }
-            code = args[++k];
+            request.code = args[++k];
         } else if (a == "-j" || a == "--large" || a == "--csv") {
             if (k + 1 == args.size()) {
-                return UsageError(std::string(a) + " needs a value");
+                return std::string(a) + " needs a value";
             }
-            const std::string_view value = args[++k];
-            censusOnly = true;
-            std::string error;
-            if (a == "--csv") {
-                censusOptions.csvPath = value;
-            } else if (a == "-j") {
-                const auto n = ParseWhole(value, "-j", "; it must be 1 to 1024", 1024, error);
-                if (!n) {
-                    return UsageError(error);
-                }
-                censusOptions.threads = static_cast<int>(*n);
-            } else {
-                if (value.size() != 1 || value[0] < '0' || value[0] > '4') {
-                    return UsageError("--large is " + Quoted(value) + "; it must be 0 to 4");
-                }
-                censusOptions.large = value[0] - '0';
+            request.censusOnly = true;
+            if (std::optional<std::string> error = ReadCensusOption(a, args[++k], request.censusOptions)) {
+                return error;
             }
         } else {
-            fields.push_back(a);
+            request.fields.push_back(a);
         }
     }
+    return std::nullopt;
+}
 
-    if (census) {
-        if (full || answer || code || !fields.empty()) {
-            return UsageError("--census takes no game and no --full");
-        }
-        return RunCensus(censusOptions);
+int RunDailyCommand(std::span<const std::string_view> args)
+{
+    if (args.size() > 1) {
+        return UsageError("--daily takes at most one date");
     }
-    if (censusOnly) {
-        return UsageError("-j, --csv and --large go with --census");
+    const solvecli::DailyOutput daily =
+        solvecli::RunDaily(args.empty() ? std::nullopt : std::optional(args[0]));
+    if (daily.status != 0) {
+        return UsageError(daily.err);
     }
+    Output output;
+    output.Write(daily.out);
+    return output.Finish() ? 0 : 1;
+}
 
-    // A game from a code is shown before anything else is printed for it.
-    std::optional<Game> coded;
-    if (code) {
-        if (!fields.empty()) {
-            return UsageError("--code takes the place of the six numbers and the target");
-        }
-        std::string error;
-        coded = solvecli::GameFromCode(*code, error);
-        if (!coded) {
-            return UsageError(error);
-        }
+// --check: the answer checked against the game, a coded game's lines first.
+int RunCheckCommand(const Request &request, const std::optional<Game> &coded)
+{
+    std::string error;
+    const std::optional<Game> game = coded ? coded : ParseGame(request.fields, error);
+    if (!game) {
+        return UsageError(error);
     }
-
-    if (answer) {
-        std::string error;
-        const std::optional<Game> game = coded ? coded : ParseGame(fields, error);
-        if (!game) {
-            return UsageError(error);
-        }
-        std::array<int32_t, 6> numbers{};
-        std::copy_n(game->numbers.begin(), 6, numbers.begin());
-        const solvecli::CheckOutput check = solvecli::RunCheck(*answer, numbers, game->target, full);
-        Output output;
-        if (coded) {
-            output.Write(solvecli::GameLines(*coded));
-        }
-        output.Write(check.out);
-        if (!check.err.empty()) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s: %s\n", kProgram, check.err.c_str());
-        }
-        return output.Finish() ? check.status : 1;
+    std::array<int32_t, 6> numbers{};
+    std::copy_n(game->numbers.begin(), 6, numbers.begin());
+    const solvecli::CheckOutput check =
+        solvecli::RunCheck(*request.answer, numbers, game->target, request.full);
+    Output output;
+    if (coded) {
+        output.Write(solvecli::GameLines(*coded));
     }
+    output.Write(check.out);
+    if (!check.err.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", kProgram, check.err.c_str());
+    }
+    return output.Finish() ? check.status : 1;
+}
 
-    const auto solve = full ? std::function<std::string(const Game &)>(SolveFull)
-                            : std::function<std::string(const Game &)>(Solve);
+// The search on one game (from the arguments or a code) or on every game of
+// standard input.
+int RunSolveCommand(const Request &request, const std::optional<Game> &coded)
+{
+    const auto solve = request.full ? std::function<std::string(const Game &)>(SolveFull)
+                                    : std::function<std::string(const Game &)>(Solve);
     if (coded) {
         Output output;
         output.Write(solvecli::GameLines(*coded) + solve(*coded));
         return output.Finish() ? 0 : 1;
     }
-    if (fields.empty()) {
+    if (request.fields.empty()) {
         return SolveStream(solve);
     }
     std::string error;
-    const std::optional<Game> game = ParseGame(fields, error);
+    const std::optional<Game> game = ParseGame(request.fields, error);
     if (!game) {
         return UsageError(error);
     }
     Output output;
     output.Write(solve(*game));
     return output.Finish() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto given = [&args](std::string_view a, std::string_view b) {
+        return std::any_of(args.begin(), args.end(), [&](std::string_view x) { return x == a || x == b; });
+    };
+    if (given("--help", "-h")) {
+        Output output;
+        output.Write(Usage());
+        return output.Finish() ? 0 : 1;
+    }
+    if (given("--version", "-v")) {
+        return PrintVersion();
+    }
+    if (!args.empty() && args.front() == "--stats") {
+        return RunStats(std::span(args).subspan(1));
+    }
+    if (!args.empty() && args.front() == "--daily") {
+        return RunDailyCommand(std::span(args).subspan(1));
+    }
+
+    Request request;
+    if (const std::optional<std::string> error = ReadRequest(args, request)) {
+        return UsageError(*error);
+    }
+    if (request.census) {
+        if (request.full || request.answer || request.code || !request.fields.empty()) {
+            return UsageError("--census takes no game and no --full");
+        }
+        return RunCensus(request.censusOptions);
+    }
+    if (request.censusOnly) {
+        return UsageError("-j, --csv and --large go with --census");
+    }
+
+    // A game from a code is shown before anything else is printed for it.
+    std::optional<Game> coded;
+    if (request.code) {
+        if (!request.fields.empty()) {
+            return UsageError("--code takes the place of the six numbers and the target");
+        }
+        std::string error;
+        coded = solvecli::GameFromCode(*request.code, error);
+        if (!coded) {
+            return UsageError(error);
+        }
+    }
+    return request.answer ? RunCheckCommand(request, coded) : RunSolveCommand(request, coded);
 }
