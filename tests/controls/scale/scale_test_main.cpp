@@ -3,6 +3,8 @@
 // offscreen platform with three screens side by side, "one" (one device
 // pixel per pixel), "two" (2) and "oneandhalf" (1.5), and private config and
 // runtime folders as for the other widget tests.
+#include "tests/support/privatefolders.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,12 +14,7 @@
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    QDir(home.path()).mkpath("config");
-    QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.path() + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+    UsePrivateFolders(home.path());
 
     QFile screens(home.path() + "/screens.json");
     if (!screens.open(QIODevice::WriteOnly) || screens.write(R"({"screens": [

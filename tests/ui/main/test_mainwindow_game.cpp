@@ -80,18 +80,7 @@ TEST_F(WindowTest, AWholeGame)
     EXPECT_EQ(ClockFace()->Value(), 0);
     EXPECT_EQ(w().game().clockTicks(), 0);
     EXPECT_EQ(TargetDisplay()->text(), "");
-    EXPECT_EQ(SlotTexts(), QStringList(6, QString()));
-    EXPECT_EQ(w().game().slotNumbers(), (std::array<int32_t, kSlotCount>{}));
-    for (int i = 0; i < kTileCount; ++i)
-        EXPECT_FALSE(Tile(i)->isHidden());
-    EXPECT_FALSE(Instructions()->isHidden());
-    EXPECT_EQ(StartButton()->text(), "START");
-    EXPECT_FALSE(StartButton()->isEnabled());
-    EXPECT_TRUE(AnswerButton()->isHidden());
-    EXPECT_TRUE(AnswerButton()->isEnabled());
-    EXPECT_EQ(AnswerButton()->text(), "Show Answer(s)");
-    EXPECT_TRUE(StatusLine()->isHidden());
-    EXPECT_TRUE(AnswerList()->isHidden());
+    ExpectAFreshDeal();
 }
 
 TEST_F(WindowTest, TimeUpEndsTheGameWithTheFaceFull)

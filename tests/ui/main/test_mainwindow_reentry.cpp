@@ -83,15 +83,7 @@ TEST_F(WindowTest, NewRoundDuringTheSearchUnwindIsNotOverwritten)
     ASSERT_TRUE(SearchEnds());
     time.advance(1000);
     EXPECT_FALSE(w().game().searching());
-    EXPECT_EQ(StartButton()->text(), "START");
-    EXPECT_FALSE(StartButton()->isEnabled());
-    EXPECT_TRUE(AnswerButton()->isHidden());
-    EXPECT_TRUE(AnswerButton()->isEnabled());
-    EXPECT_EQ(AnswerButton()->text(), "Show Answer(s)");
-    EXPECT_TRUE(StatusLine()->isHidden());
-    EXPECT_TRUE(AnswerList()->isHidden());
-    EXPECT_EQ(AnswerList()->count(), 0);
-    EXPECT_EQ(w().game().slotNumbers(), (std::array<int32_t, kSlotCount>{}));
+    ExpectAFreshDeal();
 }
 
 TEST_F(WindowTest, ManualSetupIsUnavailableDuringARollOrASearch)

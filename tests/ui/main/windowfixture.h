@@ -112,6 +112,25 @@ protected:
             Click(Tile(TileOf(v)));
     }
 
+    // A new deal on the table: every tile face down, the slots empty, START
+    // waiting for six numbers, no answers and no search status.
+    void ExpectAFreshDeal()
+    {
+        EXPECT_EQ(SlotTexts(), QStringList(kSlotCount, QString()));
+        EXPECT_EQ(w().game().slotNumbers(), (std::array<int32_t, kSlotCount>{}));
+        for (int i = 0; i < kTileCount; ++i)
+            EXPECT_FALSE(Tile(i)->isHidden()) << "tile " << i;
+        EXPECT_FALSE(Instructions()->isHidden());
+        EXPECT_EQ(StartButton()->text(), "START");
+        EXPECT_FALSE(StartButton()->isEnabled());
+        EXPECT_TRUE(AnswerButton()->isHidden());
+        EXPECT_TRUE(AnswerButton()->isEnabled());
+        EXPECT_EQ(AnswerButton()->text(), "Show Answer(s)");
+        EXPECT_TRUE(StatusLine()->isHidden());
+        EXPECT_TRUE(AnswerList()->isHidden());
+        EXPECT_EQ(AnswerList()->count(), 0);
+    }
+
     QStringList SlotTexts()
     {
         QStringList texts;
