@@ -67,16 +67,25 @@ Game::Round Game::dealtRound()
     return round;
 }
 
-void Game::newRound(Round round)
+bool Game::mayReplaceRound() const
 {
-    // What ran for the round before ends with it; a search worker is waited
-    // for, unheard.
+    return !rolling() && !searching() && !shutDown_;
+}
+
+void Game::endWork()
+{
     search_.reset();
     reachableTargets_ = {};
     bestPossible_ = {};
     rollAlarm_.cancel();
     tickAlarm_.cancel();
     pollAlarm_.cancel();
+}
+
+void Game::newRound(Round round)
+{
+    // What ran for the round before ends with it.
+    endWork();
     finishRound();
     round.number = round_.number + 1;
     round_ = std::move(round);
@@ -103,8 +112,7 @@ bool Game::playAgain()
 
 bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
 {
-    if (rolling() || searching() || shutDown_ ||
-        std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
+    if (!mayReplaceRound() || std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
         return false;
     Round round;
     round.kind = RoundKind::Manual;
@@ -123,6 +131,9 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
 
 bool Game::playDaily(const DailyGame &daily)
 {
+    // Refused before the record of rounds is read for it.
+    if (!mayReplaceRound())
+        return false;
     Round round;
     round.kind = RoundKind::Daily;
     round.numbers = daily.numbers;
@@ -140,6 +151,8 @@ bool Game::playDaily(const DailyGame &daily)
 
 bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
 {
+    if (!mayReplaceRound())
+        return false;
     const std::optional<std::string> code = MakeGameCode(numbers, target);
     if (!code || target < 1)
         return false;
@@ -160,7 +173,7 @@ bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t targ
 // to its fixed target.
 bool Game::playGiven(Round round)
 {
-    if (rolling() || searching() || shutDown_ ||
+    if (!mayReplaceRound() ||
         std::any_of(round.numbers.begin(), round.numbers.end(), [](int32_t n) { return n < 1; }))
         return false;
     std::sort(round.numbers.begin(), round.numbers.end(), std::greater<>());
@@ -188,7 +201,6 @@ void Game::finishRound()
     FinishedRound round;
     round.numbers = r.numbers;
     round.target = *r.target;
-    round.kind = r.kind;
     round.manual = r.kind == RoundKind::Manual;
     round.dailyDate = r.dailyDate;
     round.practice = r.practice;
@@ -559,13 +571,8 @@ void Game::shutDown()
     if (shutDown_)
         return;
     shutDown_ = true;
-    rollAlarm_.cancel();
-    tickAlarm_.cancel();
-    pollAlarm_.cancel();
+    endWork();
     round_.rollStepsLeft = 0;
-    reachableTargets_ = {};
-    bestPossible_ = {};
-    search_.reset();
     finishRound();
     if (listener_)
         listener_->musicStopped();

@@ -155,9 +155,8 @@ struct FinishedRound
 {
     std::array<int32_t, kSlotCount> numbers{}; // largest first
     int32_t target = 0;
-    RoundKind kind = RoundKind::Dealt;
-    bool manual = false;                   // kind Manual
-    std::optional<CalendarDate> dailyDate; // kind Daily
+    bool manual = false;                   // a manual setup
+    std::optional<CalendarDate> dailyDate; // a daily game
     bool practice = false;
     std::string code;
     int16_t timeAllowed = 0;
@@ -355,6 +354,12 @@ private:
 
     // A freshly dealt board, every tile on it.
     Round dealtRound();
+    // Whether the round on the table may give way to another one: not while
+    // the target rolls or the search runs, nor after the end.
+    bool mayReplaceRound() const;
+    // Ends what runs for the round: the search (its worker waited for,
+    // unheard), the workers' results and every alarm.
+    void endWork();
     void newRound(Round round);
     bool playGiven(Round round);
     void setCode();

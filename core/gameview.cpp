@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kTilesPerRow = 10;
-
 int RowOf(int tile)
 {
     return tile / kTilesPerRow;
@@ -42,7 +40,7 @@ Focus Game::focusAfterDialog(Focus had) const
         if (had.tile >= 0 && had.tile < kTileCount && round_.onBoard[had.tile])
             return had;
         if (round_.phase == GamePhase::Picking)
-            return focusAfterPick(had.tile, had) == had ? view_.home : focusAfterPick(had.tile, had);
+            return focusAfterPick(had.tile, had);
         return view_.home;
     case Focus::To::Start:
         return view_.startEnabled ? had : view_.home;
@@ -196,7 +194,7 @@ void Game::publish()
     if (r.answer)
         v.score = r.score;
     v.secondsUsed = r.secondsUsed;
-    v.manualSetupAllowed = !rolling() && !searching() && !shutDown_;
+    v.manualSetupAllowed = mayReplaceRound();
     v.home = HomeFocus(v);
     view_ = std::move(v);
     if (listener_)

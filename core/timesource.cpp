@@ -55,8 +55,3 @@ void ManualTimeSource::advance(int64_t ms)
         runNext();
     now_ = until;
 }
-
-int64_t ManualTimeSource::nextDue() const
-{
-    return calls_.empty() ? now_ : calls_.begin()->first.first;
-}

@@ -66,8 +66,6 @@ public:
     // pending.
     bool runNext();
     std::size_t pending() const { return calls_.size(); }
-    // When the next call is due (now() when none is pending).
-    int64_t nextDue() const;
 
 private:
     int64_t now_ = 0;

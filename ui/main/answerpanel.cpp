@@ -196,8 +196,3 @@ bool AnswerPanel::entryHasFocus() const
 {
     return entry_->entryHasFocus();
 }
-
-QString AnswerPanel::answerText() const
-{
-    return entry_->text();
-}

@@ -43,7 +43,6 @@ public:
     void appendNumber(int32_t number);
     void focusEntry();
     bool entryHasFocus() const;
-    QString answerText() const;
 
 signals:
     void answerPressed();
