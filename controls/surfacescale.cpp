@@ -15,7 +15,7 @@ double SurfaceScale(const QWidget &widget)
     return std::max(1.0, widget.devicePixelRatioF());
 }
 
-bool MayChangeScale(const QEvent &event)
+bool ScaleChanged(const QEvent &event, const QWidget &widget, double drawnAt)
 {
     switch (event.type()) {
     case QEvent::ScreenChangeInternal: // the only notice a move to another screen gives before Qt 6.6
@@ -23,7 +23,7 @@ bool MayChangeScale(const QEvent &event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     case QEvent::DevicePixelRatioChange:
 #endif
-        return true;
+        return drawnAt != SurfaceScale(widget);
     default:
         return false;
     }

@@ -14,6 +14,7 @@ class RandomGenerator;
 
 inline constexpr int kTileCount = 24;
 inline constexpr int kFirstLargeTile = 20;
+inline constexpr int kTilesPerRow = 10;
 inline constexpr int kSlotCount = 6;
 
 // The number under each tile.

@@ -63,10 +63,11 @@ void placeAnswerEntry(Layout &L, const LayoutInput &in)
     const double frame = 8 * pixel; // an edit's or a button's frame round its text
     // As high as a third of a row of tiles, at least as the text needs, at
     // most a fifth of the area (unless the smallest text needs more).
-    const double needed = std::max(lineHeight(d.answerFontPoints), lineHeight(d.smallestTextPoints)) + frame;
+    const double smallestLine = lineHeight(d.smallestTextPoints);
+    const double needed = std::max(lineHeight(d.answerFontPoints), smallestLine) + frame;
     const double operatorWidth = (a.width - 6 * kGap) / 7;
     const double rowHeight = std::min(std::max(needed, std::min(first.height / 3, operatorWidth)),
-                                      std::max(0.2 * a.height, lineHeight(d.smallestTextPoints) + frame));
+                                      std::max(0.2 * a.height, smallestLine + frame));
     L.answerFontPoints =
         std::max(FitFontPoints(d.answerFontPoints, rowHeight - frame, "(Ag)", in.slotTextHeight),
                  d.smallestTextPoints);

@@ -41,12 +41,12 @@ QTranslator *Load(const QString &file, const QString &folder)
     return nullptr;
 }
 
-} // namespace
-
 Environment ProcessEnvironment()
 {
     return [](const char *name) { return qEnvironmentVariable(name); };
 }
+
+} // namespace
 
 QStringList DesktopLanguages(const Environment &environment)
 {

@@ -23,7 +23,6 @@ inline const QString kSourceLanguage = QStringLiteral("en");
 
 // Reads an environment variable; empty when it is not set.
 using Environment = std::function<QString(const char *name)>;
-Environment ProcessEnvironment();
 
 // The languages the desktop asks for, most wanted first: the list in
 // LANGUAGE (separated by colons), then the first of LC_ALL, LC_MESSAGES and

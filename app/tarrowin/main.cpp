@@ -72,19 +72,19 @@ std::optional<int> AnswerCommandLine(int argc, char **argv, std::optional<CodedR
     QCoreApplication core(coreArgc, coreArgv);
     language::InstallDesktopLanguage();
 
-    if (const std::optional<int> answered = GameCommandLine().answerHelpOrVersion(argc, argv))
+    const CommandLine commandLine = GameCommandLine();
+    if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return answered;
-    if (const std::optional<int> refused = GameCommandLine().refuseArguments(argc, argv))
+    if (const std::optional<int> refused = commandLine.refuseArguments(argc, argv))
         return refused;
-    if (const QString code = GameCommandLine().optionValue(argc, argv, QStringLiteral("code"));
-        !code.isNull()) {
+    if (const QString code = commandLine.optionValue(argc, argv, QStringLiteral("code")); !code.isNull()) {
         const GameCodeReading reading = ReadGameCode(code.toStdString());
         if (!reading.round)
             // English keeps the command line's own wording; a translation
             // words it as the window does.
-            return GameCommandLine().refuse(
-                language::Translated() ? CodeProblemText(reading.problem)
-                                       : QString::fromStdString(GameCodeProblemText(reading.problem)));
+            return commandLine.refuse(language::Translated()
+                                          ? CodeProblemText(reading.problem)
+                                          : QString::fromStdString(GameCodeProblemText(reading.problem)));
         codeRound = reading.round;
     }
     return std::nullopt;

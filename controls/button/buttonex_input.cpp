@@ -242,7 +242,7 @@ bool ButtonEx::event(QEvent *event)
         return true;
     }
     const bool handled = QWidget::event(event);
-    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
+    if (controls::ScaleChanged(*event, *this, surface_.scale()))
         Redraw(CurrentState_);
     return handled;
 }

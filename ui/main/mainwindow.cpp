@@ -171,18 +171,14 @@ void MainWindow::createKeys()
         if (v.startEnabled && v.startAction == StartAction::PlayAgain)
             game_->playAgain();
     });
-    key("pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [this] {
+    const auto pickNext = [this](bool large) {
         const Focus before = currentFocus();
-        const int picked = game_->pickNext(false);
+        const int picked = game_->pickNext(large);
         if (picked >= 0)
             applyFocus(game_->focusAfterPick(picked, before));
-    });
-    key("pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [this] {
-        const Focus before = currentFocus();
-        const int picked = game_->pickNext(true);
-        if (picked >= 0)
-            applyFocus(game_->focusAfterPick(picked, before));
-    });
+    };
+    key("pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [pickNext] { pickNext(false); });
+    key("pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [pickNext] { pickNext(true); });
     key("fullScreenKey", QKeySequence(Qt::Key_F11), tr("Full screen"), [this] { toggleFullScreen(); });
 }
 

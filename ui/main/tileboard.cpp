@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kTilesPerRow = 10;
-
 // "small number tile, row 1, place 3": what a screen reader says of a tile.
 QString TileName(int tile)
 {
