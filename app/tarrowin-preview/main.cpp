@@ -20,7 +20,6 @@
 #include <QSaveFile>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -54,16 +53,17 @@ void PrintUsage(std::FILE *to)
                  kMostScale);
 }
 
-// The ratio of "--scale RATIO" at the front of the arguments; 1 without it,
+// The ratio of "--scale RATIO" at the front of the program's own arguments
+// (Qt's options set aside, as the application object will); 1 without it,
 // nothing for a ratio that is not a number in range.
-std::optional<double> ScaleOf(int argc, char **argv)
+std::optional<double> ScaleOf(const QStringList &args)
 {
-    if (argc < 2 || std::strcmp(argv[1], "--scale") != 0)
+    if (args.value(1) != QLatin1String("--scale"))
         return 1.0;
-    if (argc < 3)
+    if (args.size() < 3)
         return std::nullopt;
     bool ok = false;
-    const double ratio = QByteArray(argv[2]).toDouble(&ok);
+    const double ratio = args[2].toDouble(&ok);
     if (!ok || !(ratio >= kLeastScale && ratio <= kMostScale))
         return std::nullopt;
     return ratio;
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
 {
     if (const std::optional<int> answered = PreviewCommandLine().answerHelpOrVersion(argc, argv))
         return *answered;
-    const std::optional<double> scale = ScaleOf(argc, argv);
+    const std::optional<double> scale = ScaleOf(CommandLine::withoutQtOptions(argc, argv));
     if (!scale)
         return Usage();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -120,9 +120,12 @@ TEST(PreviewCommand, ScaleRendersAtThatManyDevicePixelsPerPixel)
     const QImage explicitOne = render({"--scale", "1"}, "explicit.png");
     const QImage two = render({"--scale", "2"}, "two.png");
     const QImage oneAndHalf = render({"--scale", "1.5"}, "oneandhalf.png");
+    // Qt's own options in front are set aside before the ratio is read.
+    const QImage afterQtOptions = render({"-style", "fusion", "--scale", "2"}, "afterqt.png");
     ASSERT_EQ(one.size(), size);
     EXPECT_EQ(explicitOne, one);
     ASSERT_EQ(two.size(), size * 2);
+    EXPECT_EQ(afterQtOptions, two);
     EXPECT_EQ(oneAndHalf.size(), size * 1.5);
     // Drawn at that ratio, not magnified: along the clock's edge some 2 x 2
     // squares hold more than one colour.
@@ -144,8 +147,8 @@ TEST(PreviewCommand, ScaleRendersAtThatManyDevicePixelsPerPixel)
         EXPECT_EQ(r.err.rfind("usage: tarrowin-preview [--scale RATIO]", 0), 0u) << bad << ": " << r.err;
     }
     EXPECT_EQ(RunPreview({"--scale"}, scratch.path()).status, 2);
-    EXPECT_EQ(FilesIn(out.path()),
-              (std::vector<std::string>{"explicit.png", "one.png", "oneandhalf.png", "two.png"}));
+    EXPECT_EQ(FilesIn(out.path()), (std::vector<std::string>{"afterqt.png", "explicit.png", "one.png",
+                                                             "oneandhalf.png", "two.png"}));
 }
 
 TEST(PreviewCommand, AFailedWriteLeavesNothingHalfWritten)
