@@ -7,15 +7,6 @@
 #include <numbers>
 
 namespace platform::raster {
-namespace {
-
-// Widens every computed edge a little, so a pixel centre that lies exactly on
-// an edge is not lost to rounding error in the edge's computation.
-constexpr double kEdgeSlack = 1e-9;
-
-// A pixel index from a computed edge. Edges of extreme shapes lie far beyond
-// any image, where every index behaves alike; clamping keeps the conversion
-// defined (NaN, from degenerate shapes, lands below every image too).
 int PixelIndex(double v)
 {
     constexpr double kLimit = 1 << 30;
@@ -23,6 +14,8 @@ int PixelIndex(double v)
         return -(1 << 30);
     return v > kLimit ? 1 << 30 : static_cast<int>(v);
 }
+
+namespace {
 
 // The image's pixels, taken once per shape: asking the image for a scan line
 // checks for sharing every time.

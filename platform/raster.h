@@ -16,6 +16,15 @@
 
 namespace platform::raster {
 
+// Widens every computed edge a little, so a pixel centre that lies exactly on
+// an edge is not lost to rounding error in the edge's computation.
+inline constexpr double kEdgeSlack = 1e-9;
+
+// A pixel index from a computed edge. Edges of extreme shapes lie far beyond
+// any image, where every index behaves alike; clamping keeps the conversion
+// defined (NaN, from degenerate shapes, lands below every image too).
+int PixelIndex(double v);
+
 // A one-pixel line from `from` to `to`, `to` itself left out, so that lines
 // drawn end to end set each joint pixel once.
 void ThinLine(QImage &image, QPoint from, QPoint to, uint32_t pixel);

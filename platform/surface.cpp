@@ -84,17 +84,11 @@ bool KnownRop(uint32_t rop)
 
 // -- Pixels on device pixels, along one axis
 
-// Device coordinates are kept within this; every index beyond it lies off
-// any image alike.
-constexpr double kDeviceLimit = 1 << 29;
-// A computed edge within this of a device pixel's centre counts as on it,
-// so that rounding error moves no edge by a device pixel.
-constexpr double kEdgeSlack = 1e-9;
-
-int DeviceIndex(double v)
-{
-    return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
-}
+// A computed edge within the raster's slack of a device pixel's centre
+// counts as on it, so that rounding error moves no edge by a device pixel;
+// device indices are clamped as the raster's pixel indices are.
+using raster::kEdgeSlack;
+constexpr auto DeviceIndex = raster::PixelIndex;
 
 // The device pixels that hold `extent` pixels.
 int DeviceExtent(int extent, double scale)

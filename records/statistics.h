@@ -103,7 +103,8 @@ std::vector<FigureValue> StatisticsFigures(const Statistics &stats);
 // The figure's name in English ("Rounds played"), for the command line.
 std::string FigureLabel(Figure figure);
 
-// The value as both the window and the command show it: "13", "7.08", "-".
+// The value as tarrowin-solve --stats shows it: "13", "7.08", "-" (the
+// statistics window words its figures in the player's language).
 std::string FigureText(const FigureValue &value);
 
 // A number with two decimals ("5.58"), the same in every locale.
