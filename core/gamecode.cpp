@@ -94,38 +94,6 @@ int CheckDigit(const std::vector<int> &digits)
     return 0; // not reached: weight is below 31, so some c fits
 }
 
-// One character of UTF-8 text from at: its code point (U+FFFD for a byte
-// that does not start a well-formed character) and its length in bytes.
-std::pair<char32_t, std::size_t> NextCharacter(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t size = 0;
-    char32_t cp = 0;
-    char32_t least = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        size = 2, cp = lead & 0x1f, least = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        size = 3, cp = lead & 0x0f, least = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        size = 4, cp = lead & 0x07, least = 0x10000;
-    } else {
-        return {0xfffd, 1};
-    }
-    if (at + size > text.size())
-        return {0xfffd, 1};
-    for (std::size_t k = 1; k < size; ++k) {
-        const auto c = static_cast<unsigned char>(text[at + k]);
-        if ((c & 0xc0) != 0x80)
-            return {0xfffd, 1};
-        cp = (cp << 6) | (c & 0x3f);
-    }
-    if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-        return {0xfffd, 1};
-    return {cp, size};
-}
-
 bool Ignored(char32_t c)
 {
     switch (c) {
@@ -230,7 +198,7 @@ GameCodeReading ReadGameCode(std::string_view text)
     std::vector<std::pair<char32_t, int>> kept;
     int place = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const auto [cp, size] = NextCharacter(text, at);
+        const auto [cp, size] = ReadUtf8(text, at);
         at += size;
         ++place;
         if (!Ignored(cp))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/answercheck.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -32,36 +34,7 @@ struct Token
 // sequence, or 1 for a byte that does not start one.
 std::size_t CharacterLength(std::string_view text, std::size_t k)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(k);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-    } else {
-        return 1;
-    }
-    if (length > text.size() - k) {
-        return 1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char b = byte(k + i);
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) {
-            return 1;
-        }
-    }
-    return length;
+    return ReadUtf8(text, k).second;
 }
 
 std::size_t CountCharacters(std::string_view text)
