@@ -149,21 +149,25 @@ TEST_F(RoundStoreTest, AGameKilledWhileWritingLeavesAFileThatReads)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         SCOPED_TRACE(attempt);
+        // A file of its own for each attempt: a line an earlier kill tore
+        // would be in this one's way.
+        const fs::path attemptFolder = home.path() / ("attempt" + std::to_string(attempt));
+        const std::string file = records::RoundsFilePath(attemptFolder.string());
         const pid_t pid = fork();
         if (pid == 0) {
             for (int n = 0;; ++n)
-                records::AppendRound(file(), Round(attempt, n));
+                records::AppendRound(file, Round(attempt, n));
         }
         // Kill it at a moment of its own: after some rounds, at some point of
         // an append.
-        while (!fs::exists(file()) || fs::file_size(file()) < 2000u * (attempt + 1))
+        while (!fs::exists(file) || fs::file_size(file) < 2000u * (attempt + 1))
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         std::this_thread::sleep_for(std::chrono::microseconds(137 * attempt));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
 
-        const RoundsReading reading = records::ReadRounds(file());
+        const RoundsReading reading = records::ReadRounds(file);
         ASSERT_EQ(reading.state, RoundsReading::State::Read);
         EXPECT_EQ(reading.skippedLines, 0);
         const std::vector<int> numbers = NumbersOf(reading, attempt);
@@ -171,12 +175,12 @@ TEST_F(RoundStoreTest, AGameKilledWhileWritingLeavesAFileThatReads)
         EXPECT_GT(numbers.size(), 0u);
 
         // The next game appends and reads its round back.
-        ASSERT_EQ(records::AppendRound(file(), Round(99, 1)), "");
-        const RoundsReading after = records::ReadRounds(file());
+        ASSERT_EQ(records::AppendRound(file, Round(99, 1)), "");
+        const RoundsReading after = records::ReadRounds(file);
         ASSERT_FALSE(after.rounds.empty());
         EXPECT_EQ(after.rounds.back(), Round(99, 1));
         EXPECT_FALSE(after.tornLastLine);
-        for (const fs::directory_entry &e : fs::directory_iterator(folder()))
+        for (const fs::directory_entry &e : fs::directory_iterator(attemptFolder))
             EXPECT_THAT(e.path().filename().string(), Not(HasSubstr(".tmp-")));
     }
 }
