@@ -15,7 +15,7 @@ double SurfaceScale(const QWidget &widget)
     return std::max(1.0, widget.devicePixelRatioF());
 }
 
-bool ScaleChanged(const QEvent &event, const QWidget &widget, double drawnAt)
+bool MayChangeScale(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::ScreenChangeInternal: // the only notice a move to another screen gives before Qt 6.6
@@ -23,7 +23,7 @@ bool ScaleChanged(const QEvent &event, const QWidget &widget, double drawnAt)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     case QEvent::DevicePixelRatioChange:
 #endif
-        return drawnAt != SurfaceScale(widget);
+        return true;
     default:
         return false;
     }

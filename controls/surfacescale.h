@@ -12,10 +12,9 @@ namespace controls {
 // the scale its surfaces are drawn at.
 double SurfaceScale(const QWidget &widget);
 
-// True when `event` may have put the widget on a screen of another ratio
-// (its window moved to another screen, the screen's ratio changed, or the
-// widget moved into another window) and its surface, drawn at `drawnAt`,
-// now needs another scale.
-bool ScaleChanged(const QEvent &event, const QWidget &widget, double drawnAt);
+// True after an event that may put the widget on a screen of another ratio:
+// its window moved to another screen, the screen's ratio changed, or the
+// widget moved into another window.
+bool MayChangeScale(const QEvent &event);
 
 } // namespace controls

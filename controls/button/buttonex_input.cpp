@@ -242,7 +242,9 @@ bool ButtonEx::event(QEvent *event)
         return true;
     }
     const bool handled = QWidget::event(event);
-    if (controls::ScaleChanged(*event, *this, surface_.scale()))
+    // A click's handler may have destroyed the button by now: nothing of it
+    // is read unless the event is one that may change the scale.
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
         Redraw(CurrentState_);
     return handled;
 }

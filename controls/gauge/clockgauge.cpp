@@ -355,7 +355,7 @@ void ClockGauge::applyAutoMask()
 bool ClockGauge::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (controls::ScaleChanged(*event, *this, surface_.scale()))
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
         Repaint();
     return handled;
 }

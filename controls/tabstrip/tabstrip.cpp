@@ -157,7 +157,7 @@ void TabStrip::resizeEvent(QResizeEvent *)
 bool TabStrip::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (controls::ScaleChanged(*event, *this, surface_.scale()))
+    if (controls::MayChangeScale(*event) && surface_.scale() != controls::SurfaceScale(*this))
         handleResize();
     return handled;
 }
