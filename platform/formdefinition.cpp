@@ -37,7 +37,7 @@ QRect ControlDefinition::pixelGeometry(double twipsPerPixelX, double twipsPerPix
 const ControlDefinition *FormDefinition::control(const QString &controlName, int controlIndex) const
 {
     for (const ControlDefinition &c : controls)
-        if (c.index == controlIndex && c.name.compare(controlName, Qt::CaseInsensitive) == 0)
+        if (c.index == controlIndex && PropertyBag::sameName(c.name, controlName))
             return &c;
     return nullptr;
 }

@@ -49,10 +49,15 @@ QStringList PropertyBag::names() const
     return out;
 }
 
+bool PropertyBag::sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 const QJsonValue *PropertyBag::find(const QString &name) const
 {
     for (const Entry &e : entries_)
-        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(e.name, name))
             return &e.value;
     return nullptr;
 }
@@ -60,7 +65,7 @@ const QJsonValue *PropertyBag::find(const QString &name) const
 void PropertyBag::put(const QString &name, QJsonValue value)
 {
     for (Entry &e : entries_) {
-        if (e.name.compare(name, Qt::CaseInsensitive) == 0) {
+        if (sameName(e.name, name)) {
             e.value = std::move(value);
             return;
         }
@@ -70,7 +75,7 @@ void PropertyBag::put(const QString &name, QJsonValue value)
 
 void PropertyBag::remove(const QString &name)
 {
-    std::erase_if(entries_, [&](const Entry &e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    std::erase_if(entries_, [&](const Entry &e) { return sameName(e.name, name); });
 }
 
 void PropertyBag::fail(const QString &name, const char *type) const

@@ -2,7 +2,11 @@
 #pragma once
 
 // The persisted property store of a custom control: named values, names
-// compared without regard to letter case. Each read passes a default that
+// compared without regard to letter case. Two names are the same when they
+// are equal once each character is case folded on its own (Unicode's simple
+// folding, as QString::toCaseFolded does): "BackColor" is "backcolor" and
+// "Ärger" is "äRGER", but "Straße" is not "STRASSE", whose fold has one
+// character more. The window definitions' names are ASCII. Each read passes a default that
 // comes back when the name is absent; each write passes a default, and a
 // value equal to it is not stored (an entry already held under the name is
 // dropped), so a control whose values are all defaults stores nothing.
@@ -39,6 +43,8 @@ public:
 
     bool isEmpty() const { return entries_.empty(); }
     bool contains(const QString &name) const { return find(name) != nullptr; }
+    // Whether two names name the same entry (see above).
+    static bool sameName(const QString &a, const QString &b);
     // The stored names, in the order they were first written.
     QStringList names() const;
 

@@ -9,11 +9,21 @@
 #include "platform/formdefinition.h"
 #include "tests/fuzz/check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 using platform::PropertyBag;
+
+// name with its ASCII letters in upper (or lower) case, the rest as it is.
+QString AsciiCase(QString name, bool upper)
+{
+    for (QChar &c : name)
+        if (c.unicode() < 0x80)
+            c = upper ? c.toUpper() : c.toLower();
+    return name;
+}
 
 // Reads name from bag with two defaults; when the read converts, both give the
 // same value, which written back (with a third default) reads back the same.
@@ -56,8 +66,19 @@ void CheckBag(const PropertyBag &bag)
     other.italic = true;
     other.charset = 2;
     for (const QString &name : bag.names()) {
-        FUZZ_CHECK(bag.contains(name.toUpper()) && bag.contains(name.toLower()),
+        // Another letter case finds the entry when it folds to the same
+        // name: always for ASCII letters, not for "STRASSE" of "Straße".
+        FUZZ_CHECK(bag.contains(AsciiCase(name, true)) && bag.contains(AsciiCase(name, false)) &&
+                       bag.contains(name.toCaseFolded()),
                    "%s is not found in another letter case", qPrintable(name));
+        for (const QString &other : {name.toUpper(), name.toLower()}) {
+            const QStringList names = bag.names();
+            const bool held = std::any_of(names.begin(), names.end(), [&](const QString &n) {
+                return n.toCaseFolded() == other.toCaseFolded();
+            });
+            FUZZ_CHECK(bag.contains(other) == held, "%s is %sfound as %s", qPrintable(name),
+                       held ? "not " : "", qPrintable(other));
+        }
         RoundTrip<int16_t>(bag, name, 1, -2, 3, &PropertyBag::readInt16, &PropertyBag::writeInt16);
         RoundTrip<int32_t>(bag, name, 1, -2, 3, &PropertyBag::readInt32, &PropertyBag::writeInt32);
         RoundTrip<bool>(bag, name, false, true, true, &PropertyBag::readFlag, &PropertyBag::writeFlag);
@@ -102,8 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const platform::ControlDefinition &c : form->controls) {
         FUZZ_CHECK(!c.name.isEmpty(), "a control without a name was loaded");
-        const platform::ControlDefinition *found = form->control(c.name.toLower(), c.index);
-        FUZZ_CHECK(found && found->index == c.index && found->name.compare(c.name, Qt::CaseInsensitive) == 0,
+        // Found in another letter case that folds alike ("İPIC" is not
+        // "i̇pic", whose fold is a character longer).
+        const platform::ControlDefinition *found = form->control(AsciiCase(c.name, false), c.index);
+        FUZZ_CHECK(found && form->control(c.name.toCaseFolded(), c.index) == found &&
+                       found->index == c.index && PropertyBag::sameName(found->name, c.name),
                    "control %s(%d) is not found by its name", qPrintable(c.name), c.index);
         const QRect r = c.pixelGeometry(15, 15);
         if (std::fabs(c.width) < 1e6 && std::fabs(c.left) < 1e6)

@@ -30,6 +30,26 @@ TEST(PropertyBag, NamesAreComparedWithoutRegardToCase)
     EXPECT_EQ(bag.readInt32("TickStyle", 0), 4);
 }
 
+// Letter case beyond ASCII: one character folds to one, so a name whose
+// upper case has more characters ("STRASSE" of "Straße") is another name.
+TEST(PropertyBag, NamesAreTheSameWhenEachCharacterFoldsAlike)
+{
+    const struct
+    {
+        const char *stored, *asked;
+        bool same;
+    } cases[] = {
+        {"Ärger", "äRGER", true},   {"Σίσυφος", "ΣΊΣΥΦΟΣ", true},
+        {"Straße", "STRAẞE", true}, {"Straße", "STRASSE", false},
+        {"ǰ", "J̌", false},          {"Value", "Valu", false},
+    };
+    for (const auto &c : cases) {
+        PropertyBag bag;
+        bag.writeInt32(QString::fromUtf8(c.stored), 7, 0);
+        EXPECT_EQ(bag.contains(QString::fromUtf8(c.asked)), c.same) << c.stored << " / " << c.asked;
+        EXPECT_EQ(PropertyBag::sameName(QString::fromUtf8(c.stored), QString::fromUtf8(c.asked)), c.same);
+    }
+}
 TEST(PropertyBag, ReadsGiveTheDefaultForAbsentNames)
 {
     const PropertyBag bag;
