@@ -418,6 +418,11 @@
         <source>unexpected argument: %1</source>
         <translation>unerwartetes Argument: %1</translation>
     </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>A command-line option given more than once; %1 is its name (&quot;--code&quot;)</extracomment>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -495,6 +500,29 @@
         <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
         <extracomment>The store page</extracomment>
         <translation>tarrowin-solve, ein Löser für die Kommandozeile, der jede Lösung für sechs Zahlen und eine Zielzahl auflistet, auf Wunsch eine vollständige Suche ausführt und zählt, wie viele Spiele jede Suche löst</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayWatch</name>
+    <message>
+        <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
+        <translation>es konnte keine Anzeige geöffnet werden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Starte das Spiel aus einer Desktop-Sitzung oder unter einem virtuellen X-Server (xvfb-run).</translation>
+    </message>
+    <message>
+        <source>no display could be opened: DISPLAY is not set.</source>
+        <translation>es konnte keine Anzeige geöffnet werden: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no X server answers at DISPLAY=&quot;%1&quot;.</source>
+        <translation>es konnte keine Anzeige geöffnet werden: unter DISPLAY=&quot;%1&quot; antwortet kein X-Server.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no Wayland compositor answers at WAYLAND_DISPLAY=&quot;%1&quot;.</source>
+        <translation>es konnte keine Anzeige geöffnet werden: unter WAYLAND_DISPLAY=&quot;%1&quot; antwortet kein Wayland-Compositor.</translation>
+    </message>
+    <message>
+        <source>no display could be opened with the window system platform &quot;%1&quot; (QT_QPA_PLATFORM).</source>
+        <translation>mit der Fenstersystem-Plattform „%1“ (QT_QPA_PLATFORM) konnte keine Anzeige geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,11 @@
         <source>unexpected argument: %1</source>
         <translation>argumento inesperado: %1</translation>
     </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>A command-line option given more than once; %1 is its name (&quot;--code&quot;)</extracomment>
+        <translation>%1 aparece dos veces</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -495,6 +500,29 @@
         <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
         <extracomment>The store page</extracomment>
         <translation>tarrowin-solve, un solucionador de línea de órdenes que lista cada solución para seis números y un objetivo, ejecuta una búsqueda completa si se le pide y cuenta cuántas partidas resuelve cada búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayWatch</name>
+    <message>
+        <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
+        <translation>no se pudo abrir ninguna pantalla: no está definida ni DISPLAY ni WAYLAND_DISPLAY. Inicia el juego desde una sesión de escritorio o con un servidor X virtual (xvfb-run).</translation>
+    </message>
+    <message>
+        <source>no display could be opened: DISPLAY is not set.</source>
+        <translation>no se pudo abrir ninguna pantalla: DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no X server answers at DISPLAY=&quot;%1&quot;.</source>
+        <translation>no se pudo abrir ninguna pantalla: ningún servidor X responde en DISPLAY=&quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no Wayland compositor answers at WAYLAND_DISPLAY=&quot;%1&quot;.</source>
+        <translation>no se pudo abrir ninguna pantalla: ningún compositor Wayland responde en WAYLAND_DISPLAY=&quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no display could be opened with the window system platform &quot;%1&quot; (QT_QPA_PLATFORM).</source>
+        <translation>no se pudo abrir ninguna pantalla con la plataforma de ventanas «%1» (QT_QPA_PLATFORM).</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,11 @@
         <source>unexpected argument: %1</source>
         <translation>argument inattendu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>A command-line option given more than once; %1 is its name (&quot;--code&quot;)</extracomment>
+        <translation>%1 est donné deux fois</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -495,6 +500,29 @@
         <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
         <extracomment>The store page</extracomment>
         <translation>tarrowin-solve, un solveur en ligne de commande qui liste chaque solution pour six nombres et une cible, lance sur demande une recherche complète et compte combien de parties chaque recherche résout</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayWatch</name>
+    <message>
+        <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
+        <translation>impossible d’ouvrir un affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini. Lancez le jeu depuis une session de bureau, ou sous un serveur X virtuel (xvfb-run).</translation>
+    </message>
+    <message>
+        <source>no display could be opened: DISPLAY is not set.</source>
+        <translation>impossible d’ouvrir un affichage&#xa0;: DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no X server answers at DISPLAY=&quot;%1&quot;.</source>
+        <translation>impossible d’ouvrir un affichage&#xa0;: aucun serveur X ne répond à DISPLAY=&quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no display could be opened: no Wayland compositor answers at WAYLAND_DISPLAY=&quot;%1&quot;.</source>
+        <translation>impossible d’ouvrir un affichage&#xa0;: aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=&quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>no display could be opened with the window system platform &quot;%1&quot; (QT_QPA_PLATFORM).</source>
+        <translation>impossible d’ouvrir un affichage avec la plateforme de fenêtrage «&#xa0;%1&#xa0;» (QT_QPA_PLATFORM).</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,17 @@ QString InstallDesktopLanguage()
     return Install(ChooseLanguage(DesktopLanguages(ProcessEnvironment()), GameLanguages()));
 }
 
+std::unique_ptr<QTranslator> DesktopCatalogue()
+{
+    const QString chosen = ChooseLanguage(DesktopLanguages(ProcessEnvironment()), GameLanguages());
+    if (chosen == kSourceLanguage)
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("tarrowin_") + chosen, QStringLiteral(":/i18n")))
+        return nullptr;
+    return translator;
+}
+
 QString Current()
 {
     return current;

@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace language {
 
@@ -51,6 +54,12 @@ QString Install(const QString &language);
 // The desktop's language, chosen and installed: what every program of the
 // game does at start.
 QString InstallDesktopLanguage();
+
+// The game's catalogue of the desktop's language, loaded without an
+// application object or installing it, for a message given before the
+// application exists (or when it cannot be made); null for English or when
+// the game has none.
+std::unique_ptr<QTranslator> DesktopCatalogue();
 
 // The language in force: English until Install.
 QString Current();

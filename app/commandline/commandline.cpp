@@ -166,6 +166,13 @@ std::optional<int> CommandLine::refuseArguments(int argc, const char *const *arg
     else if (!parser.positionalArguments().isEmpty())
         complaint = QCoreApplication::translate("CommandLine", "unexpected argument: %1")
                         .arg(parser.positionalArguments().front());
+    // An option that takes a value takes one: which of two would be meant?
+    for (const QCommandLineOption &option : options_)
+        if (complaint.isEmpty() && !option.valueName().isEmpty() &&
+            parser.values(option.names().front()).size() > 1)
+            //: A command-line option given more than once; %1 is its name ("--code")
+            complaint = QCoreApplication::translate("CommandLine", "%1 is given twice")
+                            .arg(QStringLiteral("--") + option.names().front());
     if (complaint.isEmpty())
         return std::nullopt;
     return refuse(complaint);

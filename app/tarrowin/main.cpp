@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game.
 #include "app/commandline/commandline.h"
+#include "app/tarrowin/displaywatch.h"
 #include "core/gamecode.h"
 #include "core/startup.h"
 #include "records/roundstore.h"
@@ -97,7 +98,9 @@ int main(int argc, char **argv)
     std::optional<CodedRound> codeRound;
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, codeRound))
         return *answered;
+    DisplayWatch watch;
     QApplication app(argc, argv);
+    watch.opened();
     language::InstallDesktopLanguage();
     SetIdentity();
 

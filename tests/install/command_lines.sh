@@ -47,7 +47,29 @@ for platform in "" offscreen; do
     [ -e "$tmp/config/tarrowin" ] && fail "tarrowin $wrong touched the settings"
   done
 done
+"$game" --code TW-AY645B --code TW-AY645B >"$tmp/out" 2>"$tmp/err"; status=$?
+[ "$status" = 2 ] || fail "tarrowin --code twice: status $status, not 2"
+[ "$(head -n 1 "$tmp/err")" = "tarrowin: --code is given twice" ] || fail "tarrowin --code twice: $(head -n 1 "$tmp/err")"
 echo "tarrowin: unknown options and arguments refused with status 2"
+
+# Without a display the game says so, naming what it tried, and fails
+# cleanly (no abort, nothing written); in the player's language too.
+for case in "|neither DISPLAY nor WAYLAND_DISPLAY is set" ":97|no X server answers at DISPLAY=\":97\"" \
+            "$(printf ':9\033[2J')|no X server answers at DISPLAY=\":9?\[2J\""; do
+  display=${case%%|*} said=${case#*|}
+  DISPLAY=$display timeout 20 "$game" >"$tmp/out" 2>"$tmp/err"; status=$?
+  [ "$status" = 1 ] || fail "tarrowin with DISPLAY='$display': status $status, not 1: $(cat "$tmp/err")"
+  grep -q "^tarrowin: no display could be opened: $said" "$tmp/err" || fail "DISPLAY='$display': $(cat "$tmp/err")"
+  grep -q -i reinstall "$tmp/err" && fail "DISPLAY='$display': Qt's advice was printed: $(cat "$tmp/err")"
+  [ -e "$tmp/config/tarrowin" ] && fail "tarrowin without a display touched the settings"
+done
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-compositor timeout 20 "$game" >"$tmp/out" 2>"$tmp/err"; status=$?
+[ "$status" = 1 ] && grep -q 'no Wayland compositor answers at WAYLAND_DISPLAY="no-such-compositor"' "$tmp/err" ||
+  fail "tarrowin without a Wayland compositor: status $status: $(cat "$tmp/err")"
+LANGUAGE=de DISPLAY=:97 timeout 20 "$game" >"$tmp/out" 2>"$tmp/err"
+grep -q '^tarrowin: es konnte keine Anzeige geöffnet werden: unter DISPLAY=":97" antwortet kein X-Server.$' "$tmp/err" ||
+  fail "LANGUAGE=de, no display: $(cat "$tmp/err")"
+echo "tarrowin: no display is said, with status 1"
 
 # Qt's own single-dash options are Qt's, not bundles of -h and -v: the game
 # starts (with the offscreen platform it runs until the time limit).
