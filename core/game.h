@@ -263,19 +263,6 @@ public:
     // The slots an answer being typed takes (for showing them as used).
     std::array<bool, kSlotCount> slotsUsedBy(const std::string &text) const;
 
-    // -- The keyboard
-
-    // Where the keyboard goes after tile `picked` was picked while it was
-    // at `current`.
-    Focus focusAfterPick(int picked, Focus current) const;
-    // Where the keyboard goes back to after a dialog, `had` having had it.
-    Focus focusAfterDialog(Focus had) const;
-    // The tile an arrow key moves to from `from`: left and right along its
-    // row, up and down to the nearest tile of the next row that has one; -1
-    // when there is none.
-    enum class Direction { Left, Right, Up, Down };
-    int tileToward(int from, Direction direction) const;
-
     // -- Settings
 
     // Puts new settings in force. A running clock keeps the time already

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamecode.h"
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,8 +8,7 @@
 class SearchRun::Host : public solver::SearchHost
 {
 public:
-    Host(SearchRun &run, solver::Solver &solver, const std::vector<std::string> &known)
-        : run_(run), solver_(solver)
+    Host(SearchRun &run, const std::vector<std::string> &known) : run_(run)
     {
         for (const std::string &answer : known)
             answers_.Append(answer);
@@ -23,14 +22,6 @@ public:
         }
         if (run_.gate_)
             run_.gate_(combinationCount);
-    }
-
-    // The search reads the solver's own running flag right after this
-    // returns; a stop asked for on another thread reaches it here.
-    void Yield() override
-    {
-        if (run_.stop_)
-            solver_.Stop();
     }
 
     bool HasAnswer(const std::string &text) const override { return answers_.Contains(text); }
@@ -47,27 +38,26 @@ public:
 
 private:
     SearchRun &run_;
-    solver::Solver &solver_;
     solver::AnswerList answers_;
 };
 
 SearchRun::SearchRun(const std::array<int32_t, 6> &numbers, int32_t target,
                      const std::vector<std::string> &known, Gate gate)
-    : gate_(std::move(gate)), worker_(&SearchRun::run, this, numbers, target, known)
+    : gate_(std::move(gate)), worker_([this, numbers, target, known](std::stop_token stop) {
+          run(std::move(stop), numbers, target, known);
+      })
 {
 }
 
-SearchRun::~SearchRun()
-{
-    requestStop();
-    worker_.join();
-}
+// The worker (a jthread) is asked to stop and joined as it goes.
+SearchRun::~SearchRun() = default;
 
-void SearchRun::run(std::array<int32_t, 6> numbers, int32_t target, std::vector<std::string> known)
+void SearchRun::run(std::stop_token stop, std::array<int32_t, 6> numbers, int32_t target,
+                    std::vector<std::string> known)
 {
     solver::Solver solver;
-    Host host(*this, solver, known);
-    solver::SearchReport report = solver.SolveTarget(numbers, target, host);
+    Host host(*this, known);
+    solver::SearchReport report = solver.SolveTarget(numbers, target, host, std::move(stop));
     std::lock_guard lock(mutex_);
     pending_.report = std::move(report);
 }

@@ -3,13 +3,13 @@
 
 // One answer search on a worker thread of its own. The worker hands its
 // progress, its answers and its end to a queue that the owner drains with
-// take(); a stop request is an atomic flag the search reads at its check
-// points. Destroying the run asks it to stop and waits for the worker.
+// take(); a stop request is the worker's stop token, which the search reads
+// at its check points. Destroying the run asks it to stop and waits for the
+// worker.
 
 #include "solver/solver.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -34,7 +34,7 @@ public:
     SearchRun(const SearchRun &) = delete;
     SearchRun &operator=(const SearchRun &) = delete;
 
-    void requestStop() { stop_ = true; }
+    void requestStop() { worker_.request_stop(); }
 
     // What the worker produced since the last take.
     struct Update
@@ -47,11 +47,11 @@ public:
 
 private:
     class Host;
-    void run(std::array<int32_t, 6> numbers, int32_t target, std::vector<std::string> known);
+    void run(std::stop_token stop, std::array<int32_t, 6> numbers, int32_t target,
+             std::vector<std::string> known);
 
     Gate gate_;
-    std::atomic<bool> stop_{false};
     std::mutex mutex_;
     Update pending_; // guarded by mutex_
-    std::thread worker_;
+    std::jthread worker_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/roundrecord.h"
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <charconv>

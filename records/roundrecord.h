@@ -30,7 +30,7 @@
 // field it knows is absent (of those version 1 has) or of the wrong kind, or
 // the line is no JSON object.
 
-#include "core/daily.h"
+#include "base/calendardate.h"
 
 #include <array>
 #include <chrono>

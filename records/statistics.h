@@ -8,7 +8,7 @@
 // chart: manual setups, whose answers are listed at once, and practice
 // rounds (later attempts at a daily game) are only counted apart.
 
-#include "core/daily.h"
+#include "base/calendardate.h"
 #include "records/roundrecord.h"
 
 #include <cstdint>

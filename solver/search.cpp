@@ -34,9 +34,9 @@ std::string Decimal(int32_t n)
 
 } // namespace
 
-Search::Search(int16_t &searchRunning, int32_t &combinationCount, SearchHost &host,
+Search::Search(std::stop_token stop, int32_t &combinationCount, SearchHost &host,
                const std::array<int32_t, 6> &numbers, int32_t target)
-    : searchRunning_(searchRunning), combinationCount_(combinationCount), host_(host), numbers_(numbers),
+    : stop_(std::move(stop)), combinationCount_(combinationCount), host_(host), numbers_(numbers),
       target_(target >= 1 ? target : -1)
 {
 }
@@ -47,19 +47,16 @@ void Search::FlushCount()
     uncounted_ = 0;
 }
 
-bool Search::YieldCheck()
+bool Search::Check(bool showProgress)
 {
     FlushCount();
-    host_.Yield();
-    return searchRunning_ != 0;
-}
-
-bool Search::ProgressYieldCheck()
-{
-    FlushCount();
-    host_.ShowProgress(combinationCount_);
-    host_.Yield();
-    return searchRunning_ != 0;
+    if (showProgress)
+        host_.ShowProgress(combinationCount_);
+    host_.CheckPoint();
+    // Read here only, so that the search stops where a check point says,
+    // whenever the request came.
+    stopped_ = stop_.stop_requested();
+    return !stopped_;
 }
 
 void Search::AddAnswer(std::string text)
@@ -79,7 +76,7 @@ void Search::AddAnswer(std::string text)
 // before the chains.
 void Search::SearchPairs(int i)
 {
-    if (!YieldCheck()) {
+    if (!QuietCheck()) {
         return;
     }
     for (int j = i + 1; j <= 5; ++j) {
@@ -111,7 +108,7 @@ void Search::SearchPairs(int i)
 // pair is the other two.
 void Search::SearchSecondPairs(int step)
 {
-    if (!YieldCheck()) {
+    if (!QuietCheck()) {
         return;
     }
     const int start = step + 3; // just after the second pair's first member
@@ -192,7 +189,7 @@ void Search::EvaluatePairings()
         // Steps A, B and C count once each per first operator, whatever they
         // produced.
         uncounted_ += 3 * 4;
-        if (!ProgressYieldCheck()) {
+        if (!ProgressCheck()) {
             return;
         }
     }
@@ -288,7 +285,7 @@ void Search::ResetChains()
 // which is what lets EvaluateChains keep the shared front levels.
 void Search::PermuteRest(int slot)
 {
-    if (searchRunning_ == 0) {
+    if (stopped_) {
         return;
     }
     ++permDepth_;
@@ -346,7 +343,7 @@ void Search::EvaluateChains()
             });
         }
         uncounted_ += chainSize_ - (parentsLast + 1);
-        if (!ProgressYieldCheck()) {
+        if (!ProgressCheck()) {
             return;
         }
         parentsFirst = parentsLast + 1;
@@ -370,7 +367,7 @@ void Search::EvaluateChains()
         }
     }
     uncounted_ += made;
-    if (!ProgressYieldCheck()) {
+    if (!ProgressCheck()) {
         return;
     }
     prevOrder_ = chainOrder_;

@@ -4,11 +4,12 @@
 // The search itself; used by Solver only.
 //
 // One Search object lives for one SolveTarget call, with its own lists;
-// what it shares with its caller is the stop flag, the count and the host's
+// what it shares with its caller is the stop token, the count and the host's
 // answer list.
 
 #include <array>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 #include "solver/searchhost.h"
@@ -18,11 +19,13 @@ namespace solver {
 class Search
 {
 public:
-    Search(int16_t &searchRunning, int32_t &combinationCount, SearchHost &host,
+    Search(std::stop_token stop, int32_t &combinationCount, SearchHost &host,
            const std::array<int32_t, 6> &numbers, int32_t target);
 
     // The top loop over the first pairs, from first index i (0 starts a search).
     void SearchPairs(int i);
+    // A check point found a stop requested.
+    bool Stopped() const { return stopped_; }
 
 private:
     // Chain entries are kept for levels 0 (the root) to 4; level 5 entries
@@ -45,10 +48,11 @@ private:
     void EvaluateChains();
     void AddAnswer(std::string text);
 
-    // Check points: bring the shared count up to date, optionally show it,
-    // yield, and tell whether the search may go on.
-    bool ProgressYieldCheck();
-    bool YieldCheck();
+    // Check points: bring the shared count up to date, show it or not, tell
+    // the host, and tell whether the search may go on (no stop requested).
+    bool ProgressCheck() { return Check(true); }
+    bool QuietCheck() { return Check(false); }
+    bool Check(bool showProgress);
     void FlushCount();
 
     // The text of chain entry `index`, which lies on chain level `level`.
@@ -57,7 +61,8 @@ private:
 
     bool Hits(int32_t value) const { return value == target_; }
 
-    int16_t &searchRunning_;
+    const std::stop_token stop_;
+    bool stopped_ = false; // as the last check point found it
     int32_t &combinationCount_;
     SearchHost &host_;
     const std::array<int32_t, 6> numbers_;

@@ -13,7 +13,8 @@ std::string ProgressText(int32_t combinationCount)
     return "Searching... " + std::to_string(combinationCount);
 }
 
-SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host)
+SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host,
+                                 std::stop_token stop)
 {
     if (numbers.size() < 6) {
         throw std::invalid_argument("SolveTarget needs six numbers");
@@ -26,10 +27,9 @@ SearchReport Solver::SolveTarget(std::span<const int32_t> numbers, int32_t targe
         own[k] = numbers[k];
     }
 
-    searchRunning_ = -1;
-    Search(searchRunning_, combinationCount_, host, own, target).SearchPairs(0);
-
-    return {searchRunning_ != 0, combinationCount_, static_cast<int32_t>(host.AnswerCount())};
+    Search search(std::move(stop), combinationCount_, host, own, target);
+    search.SearchPairs(0);
+    return {!search.Stopped(), combinationCount_, static_cast<int32_t>(host.AnswerCount())};
 }
 
 std::string ReportText(const SearchReport &report)

@@ -6,15 +6,15 @@
 // The search lists every expression of two shapes that reaches the target
 // from six numbers: chains, which take the numbers of an arrangement left to
 // right, and three-pair combinations, which join two pairs and then bring in
-// the last two numbers. It runs on the caller's thread and gives way to the
-// host at fixed check points, which is where a stop request takes effect.
+// the last two numbers. It runs on the caller's thread and reads its stop
+// token at fixed check points, which is where a stop request takes effect.
 //
-// The game runs it on a worker thread (core/searchrun.h): a fresh Solver per
-// search, and a host whose Yield() calls Stop() on that thread once the game
-// has asked for a stop.
+// The game runs it on a worker thread (core/searchrun.h), a fresh Solver
+// per search, and asks for a stop from its own thread.
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string>
 
 #include "solver/searchhost.h"
@@ -40,23 +40,17 @@ class Solver
 {
 public:
     // Searches for target among numbers[0..5], which hold the six numbers
-    // largest first (further slots are not read; a game's seventh slot holds
-    // 0). The numbers and the target are copied on entry, so whatever a
-    // handler run from a yield does to the caller's array does not reach
-    // the search. Answers are added to the host's list, which is not
-    // emptied first: answers already there are kept and not listed twice.
+    // largest first (further entries are not read). The numbers and the
+    // target are copied on entry, so whatever the host does to the caller's
+    // array meanwhile does not reach the search. Answers are added to the
+    // host's list, which is not emptied first: answers already there are
+    // kept and not listed twice. A stop requested on `stop` (from any
+    // thread) ends the search at its next check point.
     //
     // Each number must be at least 1; fewer than six numbers, or one below
     // 1, throw std::invalid_argument before anything is searched.
-    SearchReport SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host);
-
-    // The stop request: ends a running search at its next check point. Call
-    // it on the search's own thread (from the host).
-    void Stop() { searchRunning_ = 0; }
-
-    // -1 while a search runs and after one ran to the end, 0 after a stop
-    // request (and before the first search).
-    int16_t SearchRunning() const { return searchRunning_; }
+    SearchReport SolveTarget(std::span<const int32_t> numbers, int32_t target, SearchHost &host,
+                             std::stop_token stop = {});
 
     // Combinations tried since the last reset. The caller resets it before
     // each search; SolveTarget itself does not, and during a search it is
@@ -65,7 +59,6 @@ public:
     void ResetCombinationCount() { combinationCount_ = 0; }
 
 private:
-    int16_t searchRunning_ = 0;
     int32_t combinationCount_ = 0;
 };
 

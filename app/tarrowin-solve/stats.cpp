@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tarrowin-solve/stats.h"
 
-#include "core/daily.h"
+#include "base/calendardate.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 

@@ -414,25 +414,6 @@ TEST_F(GameTest, PicksOfTilesOffTheBoardAreRefused)
     EXPECT_EQ(game.slotNumbers(), (Slots{0, 0, 0, 0, 0, 7}));
 }
 
-// The keyboard's way: after a pick, to the tile nearest the picked one if
-// that had it; along the rows and between them by the arrows; back after a
-// dialog to what had it while it is still there.
-TEST_F(GameTest, TheKeyboardGoesWhereTheRoundSays)
-{
-    using To = Focus::To;
-    ASSERT_TRUE(game.pickTile(4));
-    EXPECT_EQ(game.focusAfterPick(4, Focus{To::Tile, 4}), (Focus{To::Tile, 5}));
-    EXPECT_EQ(game.focusAfterPick(4, Focus{To::Tile, 9}), (Focus{To::Tile, 9})) << "a picked tile elsewhere";
-    EXPECT_EQ(game.tileToward(3, Game::Direction::Right), 5) << "over the picked tile";
-    EXPECT_EQ(game.tileToward(0, Game::Direction::Left), -1);
-    EXPECT_EQ(game.tileToward(14, Game::Direction::Up), 3) << "the nearest left in the row above";
-    EXPECT_EQ(game.tileToward(17, Game::Direction::Down), 23) << "the large row's nearest";
-    EXPECT_EQ(game.focusAfterDialog(Focus{To::Tile, 4}), (Focus{To::Tile, 5})) << "a tile gone meanwhile";
-    EXPECT_EQ(game.focusAfterDialog(Focus{To::Tile, 7}), (Focus{To::Tile, 7}));
-    EXPECT_EQ(game.focusAfterDialog(Focus{To::Start}), (Focus{To::Tile, 0})) << "START is not offered yet";
-    EXPECT_EQ(game.focusAfterDialog(Focus{}), (Focus{To::Tile, 0}));
-}
-
 TEST_F(GameTest, AStoppedSearchGoesOnAndKeepsItsAnswers)
 {
     // The worker waits past 50000 combinations until the stop is asked for.

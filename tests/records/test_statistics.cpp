@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics from a small record worked out by hand, and the chart's
 // window over a long one.
-#include "core/daily.h"
+#include "base/calendardate.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 

@@ -22,12 +22,13 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // A host that records what the search shows it and can run a handler inside
-// a chosen yield, the way a click arrives inside the game window's yields.
+// a chosen check point (a yield, as the game window once took them), the way
+// a stop asked for meanwhile arrives there.
 class RecordingHost : public solver::HeadlessHost
 {
 public:
     void ShowProgress(int32_t count) override { progress.push_back(count); }
-    void Yield() override
+    void CheckPoint() override
     {
         ++yields;
         if (onYield) {
@@ -46,6 +47,9 @@ public:
     }
 
     std::function<void(int yieldNumber)> onYield;
+    // What the handler stops, and the token the search is given.
+    std::stop_source stop;
+    std::stop_token token() const { return stop.get_token(); }
     std::vector<int32_t> progress;
     int yields = 0;
     mutable int lookups = 0;
@@ -65,7 +69,6 @@ TEST(Search, WorkedExampleGivesItsThreeAnswersInOrder)
     EXPECT_EQ(solver.CombinationCount(), 77559);
     EXPECT_TRUE(report.finished);
     EXPECT_EQ(solver::ReportText(report), "Searched 77559 combinations: \n3 answers found.");
-    EXPECT_EQ(solver.SearchRunning(), -1);
     ASSERT_FALSE(host.progress.empty());
     EXPECT_EQ(host.progress.back(), 77559);
     EXPECT_EQ(solver::ProgressText(host.progress.back()), "Searching... 77559");
@@ -177,14 +180,13 @@ TEST(Search, StopTakesEffectAtTheNextCheckPoint)
         RecordingHost host;
         host.onYield = [&](int n) {
             if (n == 3) {
-                solver.Stop();
+                host.stop.request_stop();
             }
         };
-        const solver::SearchReport report = solver.SolveTarget(c.numbers, c.target, host);
+        const solver::SearchReport report = solver.SolveTarget(c.numbers, c.target, host, host.token());
         EXPECT_FALSE(report.finished);
         EXPECT_EQ(solver::ReportText(report),
                   "Search Stopped at combination " + std::to_string(c.count) + "\n1 answers found.");
-        EXPECT_EQ(solver.SearchRunning(), 0);
         EXPECT_THAT(host.Answers().Entries(), ElementsAreArray(c.answers)) << c.target;
         EXPECT_THAT(host.progress, ElementsAreArray(c.progress)) << c.target;
         EXPECT_EQ(host.yields, c.yields) << c.target;
@@ -195,8 +197,8 @@ TEST(Search, StopInTheFirstYieldSearchesNothing)
 {
     solver::Solver solver;
     RecordingHost host;
-    host.onYield = [&](int) { solver.Stop(); };
-    const solver::SearchReport report = solver.SolveTarget(kWorkedNumbers, 113, host);
+    host.onYield = [&](int) { host.stop.request_stop(); };
+    const solver::SearchReport report = solver.SolveTarget(kWorkedNumbers, 113, host, host.token());
     EXPECT_EQ(solver::ReportText(report), "Search Stopped at combination 0\n0 answers found.");
     EXPECT_THAT(host.progress, IsEmpty());
 }
@@ -209,10 +211,10 @@ TEST(Search, RestartAfterAStopKeepsEarlierAnswers)
     RecordingHost host;
     host.onYield = [&](int) {
         if (host.AnswerCount() > 0) {
-            solver.Stop();
+            host.stop.request_stop();
         }
     };
-    const solver::SearchReport stopped = solver.SolveTarget(kWorkedNumbers, 113, host);
+    const solver::SearchReport stopped = solver.SolveTarget(kWorkedNumbers, 113, host, host.token());
     EXPECT_FALSE(stopped.finished);
     EXPECT_THAT(host.Answers().Entries(), ElementsAre("(((10+9)x(2+1))x2)-1"));
     EXPECT_THAT(solver::ReportText(stopped), ::testing::EndsWith("\n1 answers found."));
@@ -288,10 +290,10 @@ Run Solve(const Game &game, int stopAtYield)
     RecordingHost host;
     host.onYield = [&](int n) {
         if (n == stopAtYield) {
-            solver.Stop();
+            host.stop.request_stop();
         }
     };
-    const solver::SearchReport report = solver.SolveTarget(game.numbers, game.target, host);
+    const solver::SearchReport report = solver.SolveTarget(game.numbers, game.target, host, host.token());
     return {host.Answers().Entries(), solver.CombinationCount(), !report.finished, host.yields,
             host.progress};
 }

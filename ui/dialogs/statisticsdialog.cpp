@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/statisticsdialog.h"
 
-#include "core/daily.h"
+#include "base/calendardate.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 #include "ui/dialogs/pointschart.h"

@@ -51,7 +51,7 @@ private:
     void reset();
 
     QString roundsFile_;
-    std::optional<int64_t> today_; // a day number (core/daily.h)
+    std::optional<int64_t> today_; // a day number (base/calendardate.h)
     QFormLayout *roundsForm_ = nullptr;
     QFormLayout *dailyForm_ = nullptr;
     QFormLayout *apartForm_ = nullptr;

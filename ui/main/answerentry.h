@@ -11,8 +11,8 @@
 // widget only edits and shows.
 
 #include "core/game.h"
-#include "core/layout.h"
 #include "solver/answercheck.h"
+#include "ui/main/layout.h"
 
 #include <QString>
 #include <QWidget>

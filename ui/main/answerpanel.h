@@ -7,7 +7,7 @@
 // view and the game's reports say and tells what the player did.
 
 #include "core/game.h"
-#include "core/layout.h"
+#include "ui/main/layout.h"
 
 #include <QObject>
 #include <QString>

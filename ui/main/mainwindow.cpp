@@ -9,6 +9,7 @@
 #include "records/roundstore.h"
 #include "ui/main/answerpanel.h"
 #include "ui/main/gradientbox.h"
+#include "ui/main/keyboard.h"
 #include "ui/main/qttimesource.h"
 #include "ui/main/sharetext.h"
 #include "ui/main/targetandclock.h"
@@ -175,7 +176,7 @@ void MainWindow::createKeys()
         const Focus before = currentFocus();
         const int picked = game_->pickNext(large);
         if (picked >= 0)
-            applyFocus(game_->focusAfterPick(picked, before));
+            applyFocus(FocusAfterPick(game_->view(), picked, before));
     };
     key("pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [pickNext] { pickNext(false); });
     key("pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [pickNext] { pickNext(true); });
@@ -240,14 +241,14 @@ void MainWindow::tilePicked(int tile)
 {
     const Focus before = currentFocus();
     if (game_->pickTile(tile))
-        applyFocus(game_->focusAfterPick(tile, before));
+        applyFocus(FocusAfterPick(game_->view(), tile, before));
 }
 
 void MainWindow::tileKey(int tile, int key)
 {
     if (!game_->tileOnBoard(tile))
         return;
-    std::optional<Game::Direction> direction;
+    std::optional<Direction> direction;
     switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -255,21 +256,21 @@ void MainWindow::tileKey(int tile, int key)
         tilePicked(tile);
         return;
     case Qt::Key_Left:
-        direction = Game::Direction::Left;
+        direction = Direction::Left;
         break;
     case Qt::Key_Right:
-        direction = Game::Direction::Right;
+        direction = Direction::Right;
         break;
     case Qt::Key_Up:
-        direction = Game::Direction::Up;
+        direction = Direction::Up;
         break;
     case Qt::Key_Down:
-        direction = Game::Direction::Down;
+        direction = Direction::Down;
         break;
     default:
         return;
     }
-    const int next = game_->tileToward(tile, *direction);
+    const int next = TileToward(game_->view(), tile, *direction);
     if (next >= 0)
         board_->focusTile(next);
 }
@@ -350,7 +351,7 @@ void MainWindow::dialogClosed()
     // The keyboard comes back here, to the control that had it where it is
     // still there; without a window manager nothing else would give it back.
     activateWindow();
-    applyFocus(game_->focusAfterDialog(focusBeforeDialog_));
+    applyFocus(FocusAfterDialog(game_->view(), focusBeforeDialog_));
 }
 
 // -- What the game reports

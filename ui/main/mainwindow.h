@@ -16,9 +16,9 @@
 // its menu without a loop of their own: each answers when it closes.
 
 #include "core/game.h"
-#include "core/layout.h"
 #include "core/settings.h"
 #include "platform/sound.h"
+#include "ui/main/layout.h"
 #include "ui/main/roundrecorder.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // How the main window's controls are lettered and placed: the window's bold
 // Arial, and a rectangle of the layout (in twips) as pixels on this screen.
 
-#include "core/layout.h"
+#include "ui/main/layout.h"
 
 #include <QFont>
 #include <QRect>

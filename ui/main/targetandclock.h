@@ -8,7 +8,7 @@
 
 #include "core/board.h"
 #include "core/game.h"
-#include "core/layout.h"
+#include "ui/main/layout.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/layout.h"
+#include "ui/main/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,26 +125,27 @@ Layout PositionControls(const LayoutInput &in)
     const double panelHeight = std::min(0.3 * W, std::max(roomForPanel, 1.0));
 
     L.numbersPanel = Rect(0.01 * H, panelTop, W - 0.02 * W, panelHeight);
-    const TwipsRect &p4 = L.numbersPanel;
+    const TwipsRect &numbers = L.numbersPanel;
 
-    const double p3Height = AtLeastOne(0.7 * p4.height);
-    const double p3Width = AtLeastOne(d.targetPanelWidth);
-    L.targetPanel = Rect((p4.width - p3Width) / 2, p4.top / 2, p3Width, p3Height);
+    const double targetPanelHeight = AtLeastOne(0.7 * numbers.height);
+    const double targetPanelWidth = AtLeastOne(d.targetPanelWidth);
+    L.targetPanel =
+        Rect((numbers.width - targetPanelWidth) / 2, numbers.top / 2, targetPanelWidth, targetPanelHeight);
 
     L.targetScreen = Rect(150, 150, L.targetPanel.width - 300, L.targetPanel.height - 300);
     L.targetDisplay = Rect(30, 30, L.targetScreen.width - 60, L.targetScreen.height - 60);
     L.targetFontPoints =
         FitFontPoints(d.targetFontPoints, L.targetDisplay.height, "999", in.targetTextHeight);
 
-    const double slotHeight = AtLeastOne(p4.height - L.targetPanel.height - 30);
-    const double slotWidth = AtLeastOne((p4.width - 230) / 6);
-    L.numberSlots[0] = Rect(30, p4.height - slotHeight - 60, slotWidth, slotHeight);
+    const double slotHeight = AtLeastOne(numbers.height - L.targetPanel.height - 30);
+    const double slotWidth = AtLeastOne((numbers.width - 230) / 6);
+    L.numberSlots[0] = Rect(30, numbers.height - slotHeight - 60, slotWidth, slotHeight);
     L.slotFontPoints = FitFontPoints(d.slotFontPoints, slotHeight, "100", in.slotTextHeight);
     for (int i = 1; i < 6; ++i)
         L.numberSlots[i] =
             Rect(L.numberSlots[i - 1].left + slotWidth + 30, L.numberSlots[0].top, slotWidth, slotHeight);
 
-    L.instructions = Rect(p4.left, p4.bottom() + 60, instructionsWidth, instructionsHeight);
+    L.instructions = Rect(numbers.left, numbers.bottom() + 60, instructionsWidth, instructionsHeight);
     L.answerButton = Rect(L.instructions.left, L.instructions.top, d.answerButtonWidth, d.answerButtonHeight);
     L.statusLabel = Rect(L.answerButton.right() + 60,
                          L.answerButton.top + (L.answerButton.height - AtLeastOne(d.statusHeight)) / 2,
@@ -153,7 +154,7 @@ Layout PositionControls(const LayoutInput &in)
     const double tileTop = L.instructions.bottom();
     const double tileHeight = AtLeastOne((rowsEnd - tileTop) / 3);
     const double tileWidth = AtLeastOne((0.67 * W + 30) / 10);
-    L.tiles[0] = Rect(p4.left, tileTop, tileWidth, tileHeight);
+    L.tiles[0] = Rect(numbers.left, tileTop, tileWidth, tileHeight);
     for (int i = 1; i < 24; ++i) {
         TwipsRect &t = L.tiles[i];
         if (i < 10)
@@ -168,8 +169,9 @@ Layout PositionControls(const LayoutInput &in)
     const double commandLeft = last.right() + 30;
     L.startButton = Rect(commandLeft, last.top, L.tiles[19].right() - commandLeft, last.height);
 
-    const double cpTop = p4.bottom();
-    L.clockFace = Rect(0, cpTop, p4.right() - L.startButton.right(), L.startButton.bottom() - cpTop);
+    const double clockTop = numbers.bottom();
+    L.clockFace =
+        Rect(0, clockTop, numbers.right() - L.startButton.right(), L.startButton.bottom() - clockTop);
     const double smaller =
         std::min(Round(L.clockFace.width / in.twipsPerPixelX), Round(L.clockFace.height / in.twipsPerPixelY));
     L.clockFaceRadius = std::max(Round((smaller - 20) / 2), 1);

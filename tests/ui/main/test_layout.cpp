@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout arithmetic against numbers worked out by hand.
-#include "core/layout.h"
+#include "ui/main/layout.h"
 
 #include <gtest/gtest.h>
 
