@@ -5,6 +5,7 @@
 #include "core/gamecode.h"
 #include "core/random.h"
 #include "core/searchrun.h"
+#include "solver/complete.h"
 #include "solver/reachable.h"
 #include "solver/solver.h"
 
@@ -29,6 +30,20 @@ BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int3
     return best;
 }
 
+// What the complete search says of a finished round's numbers and target,
+// as its record keeps it: whether the target could be reached, and the
+// value (or the two values) nearest to it.
+void AddVerdict(records::RoundRecord &r)
+{
+    const solver::CompleteResult best = solver::SolveComplete(r.numbers, r.target);
+    r.reachable = !best.answers.empty();
+    r.nearest.clear();
+    if (r.reachable)
+        r.nearest = {r.target};
+    for (const solver::NearestValue &v : best.nearest)
+        r.nearest.push_back(v.value);
+}
+
 template <typename T> bool Ready(const std::future<T> &f)
 {
     return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -44,9 +59,12 @@ Game::Game(const GameSettings &settings, RandomGenerator &random, TimeSource &ti
     publish();
 }
 
+// Whatever is still to be reported stays unheard: the listener and the log
+// may be gone already. The window shuts the game down before it goes.
 Game::~Game()
 {
     listener_ = nullptr;
+    roundLog_ = nullptr;
     shutDown();
 }
 
@@ -114,10 +132,15 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
 {
     if (!mayReplaceRound() || std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
         return false;
+    // A manual setup leaves the clock face and the music alone, but a
+    // round left while its clock runs ends there, as STOP would end it.
+    if (round_.phase == GamePhase::Running)
+        stopClock();
     Round round;
-    round.kind = RoundKind::Manual;
-    round.numbers = numbers;
-    std::sort(round.numbers.begin(), round.numbers.end(), std::greater<>());
+    round.clockFace = round_.clockFace;
+    round.record.kind = RoundKind::Manual;
+    round.record.numbers = numbers;
+    std::sort(round.record.numbers.begin(), round.record.numbers.end(), std::greater<>());
     round.picks = kSlotCount;
     round.target = target;
     round.ended = true;
@@ -135,13 +158,13 @@ bool Game::playDaily(const DailyGame &daily)
     if (!mayReplaceRound())
         return false;
     Round round;
-    round.kind = RoundKind::Daily;
-    round.numbers = daily.numbers;
+    round.record.kind = RoundKind::Daily;
+    round.record.numbers = daily.numbers;
     round.fixedTarget = daily.target;
-    round.dailyDate = daily.date;
+    round.record.dailyDate = daily.date;
     const bool before =
         std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), daily.date) != dailiesPlayed_.end();
-    round.practice = before || (dailyPlayed_ && dailyPlayed_(daily.date));
+    round.record.practice = before || (roundLog_ && roundLog_->dailyPlayed(daily.date));
     if (!playGiven(std::move(round)))
         return false;
     if (!before)
@@ -157,11 +180,11 @@ bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t targ
     if (!code || target < 1)
         return false;
     Round round;
-    round.kind = RoundKind::Code;
-    round.numbers = numbers;
+    round.record.kind = RoundKind::Code;
+    round.record.numbers = numbers;
     round.fixedTarget = target;
     const bool before = std::find(codesPlayed_.begin(), codesPlayed_.end(), *code) != codesPlayed_.end();
-    round.practice = before || (codePlayed_ && codePlayed_(*code));
+    round.record.practice = before || (roundLog_ && roundLog_->codePlayed(*code));
     if (!playGiven(std::move(round)))
         return false;
     if (!before)
@@ -173,10 +196,10 @@ bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t targ
 // to its fixed target.
 bool Game::playGiven(Round round)
 {
-    if (!mayReplaceRound() ||
-        std::any_of(round.numbers.begin(), round.numbers.end(), [](int32_t n) { return n < 1; }))
+    if (!mayReplaceRound() || std::any_of(round.record.numbers.begin(), round.record.numbers.end(),
+                                          [](int32_t n) { return n < 1; }))
         return false;
-    std::sort(round.numbers.begin(), round.numbers.end(), std::greater<>());
+    std::sort(round.record.numbers.begin(), round.record.numbers.end(), std::greater<>());
     round.picks = kSlotCount;
     round.phase = GamePhase::Ready;
     newRound(std::move(round));
@@ -189,7 +212,7 @@ bool Game::playGiven(Round round)
 void Game::setCode()
 {
     if (round_.target)
-        round_.code = MakeGameCode(round_.numbers, *round_.target).value_or(std::string());
+        round_.record.code = MakeGameCode(round_.record.numbers, *round_.target).value_or(std::string());
 }
 
 void Game::finishRound()
@@ -198,26 +221,19 @@ void Game::finishRound()
     if (!r.ended || r.reported || !r.target || r.rollStepsLeft > 0 || !sixNumbers())
         return;
     r.reported = true;
-    FinishedRound round;
-    round.numbers = r.numbers;
-    round.target = *r.target;
-    round.manual = r.kind == RoundKind::Manual;
-    round.dailyDate = r.dailyDate;
-    round.practice = r.practice;
-    round.code = r.code;
-    round.timeAllowed = settings_.timeAllowed;
-    round.secondsUsed = r.secondsUsed;
-    round.answer = r.answer;
-    if (r.answer)
-        round.score = r.score;
-    if (listener_)
-        listener_->roundFinished(round);
+    if (!roundLog_)
+        return;
+    records::RoundRecord record = r.record;
+    record.target = *r.target;
+    record.timeAllowed = settings_.timeAllowed;
+    roundLog_->record(std::move(record), AddVerdict);
 }
 
 bool Game::sixNumbers() const
 {
     return round_.picks == kSlotCount &&
-           std::all_of(round_.numbers.begin(), round_.numbers.end(), [](int32_t n) { return n >= 1; });
+           std::all_of(round_.record.numbers.begin(), round_.record.numbers.end(),
+                       [](int32_t n) { return n >= 1; });
 }
 
 void Game::setPhase(GamePhase phase)
@@ -236,15 +252,15 @@ bool Game::pickTile(int tile)
         return false;
     std::array<bool, kSlotCount> slotFree;
     for (int i = 0; i < kSlotCount; ++i)
-        slotFree[i] = r.numbers[i] == 0;
+        slotFree[i] = r.record.numbers[i] == 0;
     const std::optional<int> slot = SlotForPick(tile, slotFree);
     if (!slot)
         return false;
-    r.numbers[*slot] = r.tiles[tile];
+    r.record.numbers[*slot] = r.tiles[tile];
     r.onBoard[tile] = false;
     if (++r.picks == kSlotCount) {
         r.onBoard.fill(false);
-        std::sort(r.numbers.begin(), r.numbers.end(), std::greater<>());
+        std::sort(r.record.numbers.begin(), r.record.numbers.end(), std::greater<>());
         setPhase(GamePhase::Ready);
         publish();
         moveFocus();
@@ -288,11 +304,11 @@ bool Game::start()
     if (settings_.reachableTargetsOnly && !round_.fixedTarget) {
         const solver::TargetSearch search =
             settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
-        reachableTargets_ =
-            std::async(std::launch::async, [numbers = round_.numbers, search, lowest = settings_.lowestTarget,
-                                            highest = settings_.highestTarget] {
-                return solver::ReachableTargets(numbers, lowest, highest, search);
-            });
+        reachableTargets_ = std::async(std::launch::async,
+                                       [numbers = round_.record.numbers, search,
+                                        lowest = settings_.lowestTarget, highest = settings_.highestTarget] {
+                                           return solver::ReachableTargets(numbers, lowest, highest, search);
+                                       });
     }
     round_.rollStepsLeft = kTargetRollSteps;
     setPhase(GamePhase::Rolling);
@@ -378,7 +394,7 @@ void Game::tick()
     }
     // The clock face keeps showing the whole time; the music plays on.
     r.timeUp = true;
-    r.secondsUsed = settings_.timeAllowed;
+    r.record.secondsUsed = settings_.timeAllowed;
     setPhase(GamePhase::Over);
     publish();
     moveFocus();
@@ -386,17 +402,22 @@ void Game::tick()
 
 bool Game::stop()
 {
-    Round &r = round_;
-    if (r.phase != GamePhase::Rolling && r.phase != GamePhase::Running)
+    if (round_.phase != GamePhase::Rolling && round_.phase != GamePhase::Running)
         return false;
-    if (listener_)
-        listener_->musicStopped();
-    tickAlarm_.cancel();
-    r.secondsUsed = r.phase == GamePhase::Running ? r.clockFace : int16_t{0};
-    setPhase(GamePhase::Over);
+    stopClock();
     publish();
     moveFocus();
     return true;
+}
+
+void Game::stopClock()
+{
+    Round &r = round_;
+    if (listener_)
+        listener_->musicStopped();
+    tickAlarm_.cancel();
+    r.record.secondsUsed = r.phase == GamePhase::Running ? r.clockFace : int16_t{0};
+    setPhase(GamePhase::Over);
 }
 
 void Game::setSettings(const GameSettings &settings)
@@ -432,7 +453,7 @@ void Game::startSearch()
 {
     Round &r = round_;
     r.status = StatusLine{StatusLine::Kind::Searching};
-    search_ = std::make_unique<SearchRun>(r.numbers, *r.target, r.answers, searchGate_);
+    search_ = std::make_unique<SearchRun>(r.record.numbers, *r.target, r.answers, searchGate_);
     setPhase(GamePhase::Searching);
     pollAlarm_.after(kPollMs, [this] { poll(); });
     publish();
@@ -493,7 +514,7 @@ void Game::revealBest()
     r.bestShown = true;
     // Well under a millisecond, but a search has no place on the window's
     // thread.
-    bestPossible_ = std::async(std::launch::async, [numbers = r.numbers, target = *r.target] {
+    bestPossible_ = std::async(std::launch::async, [numbers = r.record.numbers, target = *r.target] {
         return BestPossibleOf(numbers, target);
     });
     if (!pollAlarm_.pending())
@@ -519,7 +540,8 @@ bool Game::answerable() const
 AnswerCount Game::answerCount() const
 {
     const Round &r = round_;
-    const bool manual = r.kind == RoundKind::Manual; // its answers are listed at once, and it has no clock
+    const bool manual =
+        r.record.kind == RoundKind::Manual; // its answers are listed at once, and it has no clock
     if (!manual && !r.clockStarted)
         return AnswerCount::ClockNeverRan;
     if (!manual && r.answersShown)
@@ -528,7 +550,7 @@ AnswerCount Game::answerCount() const
         return AnswerCount::BestShown;
     if (manual)
         return AnswerCount::ManualSetup;
-    if (r.practice)
+    if (r.record.practice)
         return AnswerCount::Practice;
     return AnswerCount::Counts;
 }
@@ -538,15 +560,15 @@ bool Game::checkAnswer(const std::string &text)
     if (!answerable())
         return false;
     Round &r = round_;
-    const solver::AnswerCheck check = solver::CheckAnswer(text, r.numbers, *r.target);
+    const solver::AnswerCheck check = solver::CheckAnswer(text, r.record.numbers, *r.target);
     const AnswerCount count = answerCount();
     // A manual setup's answer is kept for the record (as a manual round,
     // which earns no points) on the same terms as a dealt round's.
     const bool isTheRounds =
         count == AnswerCount::Counts || (count == AnswerCount::ManualSetup && !r.bestShown);
     if (check.Valid() && isTheRounds) {
-        r.answer = text;
-        r.score = check.score;
+        r.record.answer = records::PlayerAnswer{text, check.score.value, check.score.distance};
+        r.record.points = check.score.points;
     }
     r.checked = true;
     if (listener_)
@@ -557,11 +579,13 @@ bool Game::checkAnswer(const std::string &text)
     return true;
 }
 
-std::array<bool, kSlotCount> Game::slotsUsedBy(const std::string &text) const
+bool Game::editAnswer(const std::string &text)
 {
-    if (!answerable())
-        return {};
-    return solver::CheckAnswer(text, round_.numbers, *round_.target).used;
+    if (!answerable() || text == round_.answerText)
+        return false;
+    round_.answerText = text;
+    publish();
+    return true;
 }
 
 // -- Ending

@@ -18,6 +18,7 @@
 #include "core/daily.h"
 #include "core/settings.h"
 #include "core/timesource.h"
+#include "records/roundrecorder.h"
 #include "solver/answercheck.h"
 
 #include <array>
@@ -44,12 +45,7 @@ enum class GamePhase {
     SearchFinished, // the search ran to the end
 };
 
-enum class RoundKind {
-    Dealt,  // six tiles picked off a dealt board
-    Manual, // the manual setup's six numbers and target; its answers are listed at once
-    Daily,  // today's game: the day's six numbers, the roll ending on the day's target
-    Code,   // the round of a game code, played as the daily game is
-};
+using records::RoundKind;
 
 // What the big button does when pressed.
 enum class StartAction { Start, Stop, PlayAgain };
@@ -118,8 +114,11 @@ struct GameView
     bool answerButtonEnabled = true;
     bool answerListShown = false;
     StatusLine status;
-    // The player's answer: the entry, and what a check now would count for.
+    // The player's answer: the entry, its text, the slots it takes, and
+    // what a check now would count for.
     bool answerShown = false;
+    std::string answerText;
+    std::array<bool, kSlotCount> slotsUsed{};
     AnswerCount answerCount = AnswerCount::Counts;
     // Until the first check after the clock ran out, the result line says so.
     bool resultSaysTimeUp = false;
@@ -147,24 +146,6 @@ struct ManualSetup
     int32_t target = 0;
 };
 
-// A round that has ended, as the record of rounds keeps it: a dealt round
-// whose clock has stopped (STOP or time up) once a target was rolled, or a
-// manual setup. It is reported when the next round replaces it or the game
-// shuts down, so that the answer the player checked is in it.
-struct FinishedRound
-{
-    std::array<int32_t, kSlotCount> numbers{}; // largest first
-    int32_t target = 0;
-    bool manual = false;                   // a manual setup
-    std::optional<CalendarDate> dailyDate; // a daily game
-    bool practice = false;
-    std::string code;
-    int16_t timeAllowed = 0;
-    int16_t secondsUsed = 0;           // the clock's count at STOP, the whole time when it ran out
-    std::optional<std::string> answer; // the round's answer, if any
-    solver::Score score;               // of that answer
-};
-
 // What the window hears. Every call comes after the game has made the
 // change.
 class GameListener
@@ -186,9 +167,6 @@ public:
     virtual void focusMoved(Focus focus) { (void)focus; }
     virtual void musicStarted() {}
     virtual void musicStopped() {}
-    // The round before a new deal or a manual setup, or the last one when
-    // the game shuts down, ended as `round` says.
-    virtual void roundFinished(const FinishedRound &round) { (void)round; }
 };
 
 class Game
@@ -236,7 +214,9 @@ public:
     // Stop Search: the search ends at its next check point.
     bool stopSearch();
     // A manual setup: these six numbers (any order) and this target replace
-    // the round, and the search starts. Not during a roll or a search.
+    // the round, and the search starts. Not during a roll or a search. The
+    // clock face keeps what it shows and the music plays on; a round whose
+    // clock still runs ends there, as STOP would end it.
     bool manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
     // Today's game (or a given day's): its six numbers in the slots, START
     // rolling to its target, played as a dealt round is. A day whose game was
@@ -245,14 +225,10 @@ public:
     // The round of a game code, played the same way; a code played before
     // is played for practice.
     bool playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target);
-    // Whether the record of rounds holds the daily game of a date, or a round
-    // of a code, already: the window reads the record for the game.
-    void setPlayedBefore(std::function<bool(const CalendarDate &)> daily,
-                         std::function<bool(const std::string &code)> code)
-    {
-        dailyPlayed_ = std::move(daily);
-        codePlayed_ = std::move(code);
-    }
+    // Where finished rounds are kept, and what tells whether today's game or
+    // a code was played before; none (the default) keeps nothing. It must
+    // outlive the game.
+    void setRoundLog(records::RoundLog *log) { roundLog_ = log; }
 
     // The player's own answer, once the target has settled after the clock
     // stopped (or after a manual setup) and until the next round: the check
@@ -260,8 +236,9 @@ public:
     // round's; the best possible is shown after it, and from then on checks
     // say what an answer is worth but no longer count.
     bool checkAnswer(const std::string &text);
-    // The slots an answer being typed takes (for showing them as used).
-    std::array<bool, kSlotCount> slotsUsedBy(const std::string &text) const;
+    // The answer as it is being typed: the view shows the slots it takes.
+    // Kept until the next round.
+    bool editAnswer(const std::string &text);
 
     // -- Settings
 
@@ -290,7 +267,7 @@ public:
     // the board.
     int32_t tileNumber(int tile) const { return round_.tiles[static_cast<std::size_t>(tile)]; }
     bool tileOnBoard(int tile) const { return round_.onBoard[static_cast<std::size_t>(tile)]; }
-    const std::array<int32_t, kSlotCount> &slotNumbers() const { return round_.numbers; }
+    const std::array<int32_t, kSlotCount> &slotNumbers() const { return round_.record.numbers; }
     std::optional<int32_t> target() const { return round_.target; }
     int16_t clockTicks() const { return round_.clockTicks; }
     bool timeIsUp() const { return round_.timeUp; }
@@ -307,32 +284,29 @@ private:
     struct Round
     {
         int number = 0;
-        RoundKind kind = RoundKind::Dealt;
         GamePhase phase = GamePhase::Picking;
         std::array<int32_t, kTileCount> tiles{};
         std::array<bool, kTileCount> onBoard{};
         int picks = 0;
-        std::array<int32_t, kSlotCount> numbers{};
+        // What the record of rounds keeps of it, filled in as it is played:
+        // its kind, the numbers in the slots, its day or code, whether it is
+        // practice, the time it took and its answer with the points.
+        records::RoundRecord record;
         std::optional<int32_t> target;
         std::optional<int32_t> fixedTarget; // the roll's end, for a daily or code round
-        std::optional<CalendarDate> dailyDate;
-        bool practice = false;
-        std::string code;
         int rollStepsLeft = 0;
         bool clockStarted = false;
         int16_t clockTicks = 0; // the count of ticks (0 again once time is up)
         int16_t clockFace = 0;  // what the clock face shows
         int64_t lastTickAt = 0; // when the clock last ticked (or started)
         bool timeUp = false;
-        int16_t secondsUsed = 0;
         bool ended = false;        // the clock stopped (or a manual setup): a round for the record
         bool reported = false;     // handed to the listener already
         bool answersShown = false; // "Show Answer(s)" was pressed
         bool bestShown = false;    // the best possible was asked for
         bool checked = false;      // an answer was checked
         bool resumable = true;     // a stopped search may go on (not after a manual setup)
-        std::optional<std::string> answer;
-        solver::Score score;
+        std::string answerText;    // the entry's text
         std::vector<std::string> answers;
         StatusLine status;
         bool noReachableTarget = false;
@@ -353,6 +327,8 @@ private:
     void setPhase(GamePhase phase);
     void rollStep();
     void startClock();
+    // STOP's work: the clock and the music end, the time taken is kept.
+    void stopClock();
     void scheduleTick();
     void tick();
     void startSearch();
@@ -375,8 +351,7 @@ private:
     Alarm tickAlarm_;
     Alarm pollAlarm_;
     std::function<void(int32_t)> searchGate_;
-    std::function<bool(const CalendarDate &)> dailyPlayed_;
-    std::function<bool(const std::string &)> codePlayed_;
+    records::RoundLog *roundLog_ = nullptr;
     // Daily games and codes started since the game began (their rounds may
     // not be in the record yet).
     std::vector<CalendarDate> dailiesPlayed_;

@@ -77,10 +77,10 @@ void Game::publish()
     GameView v;
     v.round = r.number;
     v.phase = r.phase;
-    v.kind = r.kind;
+    v.kind = r.record.kind;
     v.tileOnBoard = r.onBoard;
     v.instructionsShown = r.phase == GamePhase::Picking;
-    v.slotNumbers = r.numbers;
+    v.slotNumbers = r.record.numbers;
     v.target = r.target;
     v.targetRolling = rolling();
     v.clockFace = r.clockFace;
@@ -99,16 +99,20 @@ void Game::publish()
                               settings_.highestTarget};
 
     v.answerShown = answerable();
+    if (v.answerShown) {
+        v.answerText = r.answerText;
+        v.slotsUsed = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target).used;
+    }
     v.answerCount = answerCount();
     v.resultSaysTimeUp = r.timeUp && !r.checked;
     v.best = r.best;
-    v.code = r.code;
-    v.practice = r.practice;
-    v.dailyDate = r.dailyDate;
-    v.shareOffered = r.kind == RoundKind::Daily && v.answerShown;
-    if (r.answer)
-        v.score = r.score;
-    v.secondsUsed = r.secondsUsed;
+    v.code = r.record.code;
+    v.practice = r.record.practice;
+    v.dailyDate = r.record.dailyDate;
+    v.shareOffered = r.record.kind == RoundKind::Daily && v.answerShown;
+    if (const std::optional<records::PlayerAnswer> &a = r.record.answer)
+        v.score = solver::Score{a->value, a->distance, r.record.points};
+    v.secondsUsed = int16_t(r.record.secondsUsed);
     v.manualSetupAllowed = mayReplaceRound();
     v.home = HomeFocus(v);
     view_ = std::move(v);

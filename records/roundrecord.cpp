@@ -371,9 +371,11 @@ bool Boolean(const Members &m, std::string_view name, bool &out)
     return v != nullptr;
 }
 
-// The fields version 2 added, each optional (see roundrecord.h).
-bool ReadVersion2Fields(const Members &m, RoundRecord &r)
+// The fields version 2 added, each optional (see roundrecord.h); `manual`
+// is what the line's "manual" says.
+bool ReadVersion2Fields(const Members &m, bool manual, RoundRecord &r)
 {
+    r.kind = manual ? RoundKind::Manual : RoundKind::Dealt;
     if (m.contains("practice") && !Boolean(m, "practice", r.practice))
         return false;
     if (const auto code = m.find("code"); code != m.end()) {
@@ -388,11 +390,15 @@ bool ReadVersion2Fields(const Members &m, RoundRecord &r)
     if (kind->second.kind != Value::Kind::String)
         return false;
     const std::string &name = kind->second.text;
-    const bool known = name == "dealt" || name == "manual" || name == "daily";
+    const bool known = name == "dealt" || name == "manual" || name == "daily" || name == "code";
     if (!known)
         return true; // a later version's kind: as "manual" says
-    if (r.manual != (name == "manual"))
+    if (manual != (name == "manual"))
         return false;
+    if (name == "daily")
+        r.kind = RoundKind::Daily;
+    else if (name == "code")
+        r.kind = RoundKind::Code;
     const auto date = m.find("dailyDate");
     const bool dated = date != m.end() && date->second.kind != Value::Kind::Null;
     if (name != "daily")
@@ -401,6 +407,21 @@ bool ReadVersion2Fields(const Members &m, RoundRecord &r)
         return false;
     r.dailyDate = ParseCalendarDate(date->second.text);
     return r.dailyDate.has_value();
+}
+
+const char *KindName(RoundKind kind)
+{
+    switch (kind) {
+    case RoundKind::Dealt:
+        break;
+    case RoundKind::Manual:
+        return "\"manual\"";
+    case RoundKind::Daily:
+        return "\"daily\"";
+    case RoundKind::Code:
+        return "\"code\"";
+    }
+    return "\"dealt\"";
 }
 
 } // namespace
@@ -417,12 +438,10 @@ std::string UtcIsoTime(std::chrono::system_clock::time_point when)
 
 std::string FormatRecordLine(const RoundRecord &r)
 {
-    std::string out = "{\"v\":2,\"time\":";
+    std::string out = "{\"v\":3,\"time\":";
     AppendQuoted(out, r.time);
     out += ",\"kind\":";
-    out += r.kind() == RoundKind::Daily    ? "\"daily\""
-           : r.kind() == RoundKind::Manual ? "\"manual\""
-                                           : "\"dealt\"";
+    out += KindName(r.kind);
     if (r.dailyDate)
         out += ",\"dailyDate\":\"" + FormatCalendarDate(*r.dailyDate) + "\"";
     out += std::string(",\"practice\":") + (r.practice ? "true" : "false");
@@ -434,7 +453,7 @@ std::string FormatRecordLine(const RoundRecord &r)
     out += ",\"numbers\":";
     AppendNumbers(out, r.numbers);
     out += ",\"target\":" + std::to_string(r.target);
-    out += std::string(",\"manual\":") + (r.manual ? "true" : "false");
+    out += std::string(",\"manual\":") + (r.kind == RoundKind::Manual ? "true" : "false");
     out += ",\"timeAllowed\":" + std::to_string(r.timeAllowed);
     out += ",\"secondsUsed\":" + std::to_string(r.secondsUsed);
     if (r.answer) {
@@ -477,7 +496,8 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line)
             return std::nullopt;
         r.nearest.push_back(n.integer);
     }
-    if (!Int32(m, "target", 1, r.target) || !Boolean(m, "manual", r.manual) ||
+    bool manual = false;
+    if (!Int32(m, "target", 1, r.target) || !Boolean(m, "manual", manual) ||
         !Int32(m, "timeAllowed", 0, r.timeAllowed) || !Int32(m, "secondsUsed", 0, r.secondsUsed) ||
         !Int32(m, "points", 0, r.points) || !Boolean(m, "reachable", r.reachable))
         return std::nullopt;
@@ -492,7 +512,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line)
     } else if (!IsNull(m, "answer") || !IsNull(m, "value") || !IsNull(m, "distance") || r.points != 0) {
         return std::nullopt;
     }
-    return ReadVersion2Fields(m, r) ? std::optional<RoundRecord>(std::move(r)) : std::nullopt;
+    return ReadVersion2Fields(m, manual, r) ? std::optional<RoundRecord>(std::move(r)) : std::nullopt;
 }
 
 bool DailyGamePlayed(const std::vector<RoundRecord> &rounds, const CalendarDate &date)

@@ -4,7 +4,7 @@
 // One finished round as the record of rounds keeps it, and its line in the
 // rounds file: one JSON object per line (JSON Lines), for example
 //
-//   {"v":2,"time":"2025-06-01T14:22:05Z","kind":"daily",
+//   {"v":3,"time":"2025-06-01T14:22:05Z","kind":"daily",
 //    "dailyDate":"2025-06-01","practice":false,"code":"TW-AY645B",
 //    "numbers":[25,10,9,6,3,1],"target":529,"manual":false,
 //    "timeAllowed":45,"secondsUsed":38,"answer":"25x(10+9+3-1)+6",
@@ -18,12 +18,14 @@
 // Version 2 added "kind" ("dealt", "manual" or "daily"), "dailyDate" (the
 // date of the daily game, daily rounds only), "practice" (a later attempt at
 // a daily game, or a game code played again: not counted) and "code" (the
-// round's game code, or null). A round played from a code is a dealt one.
-// "manual" is still written, so that version 1 reads these lines too. In a
-// line without them (version 1) the kind is what "manual" says, the round
-// is no practice and its code is not known. A line whose kind contradicts
-// "manual", or a daily round without its date, holds no record; a kind this
-// version does not know reads as "manual" says.
+// round's game code, or null). Version 3 writes the kind "code" for a round
+// played from a game code, which version 2 wrote as "dealt" (and which
+// version 2 reads as "manual" says, as a dealt round). "manual" is still
+// written, so that version 1 reads these lines too. In a line without a
+// kind (version 1) the kind is what "manual" says, the round is no practice
+// and its code is not known. A line whose kind contradicts "manual", or a
+// daily round without its date, holds no record; a kind this version does
+// not know reads as "manual" says.
 //
 // Reading is tolerant of what a later version may add: fields it does not
 // know are ignored, whatever their values. A line misses out only when a
@@ -51,34 +53,35 @@ struct PlayerAnswer
     bool operator==(const PlayerAnswer &) const = default;
 };
 
-enum class RoundKind { Dealt, Manual, Daily };
+enum class RoundKind {
+    Dealt,  // six tiles picked off a dealt board
+    Manual, // the manual setup's six numbers and target; its answers are listed at once
+    Daily,  // today's game: the day's six numbers, the roll ending on the day's target
+    Code,   // the round of a game code, played as the daily game is
+};
 
 struct RoundRecord
 {
     std::string time; // UTC, ISO 8601: "2025-06-01T14:22:05Z"
     std::array<int32_t, 6> numbers{};
     int32_t target = 0;
-    bool manual = false; // a manual setup rather than a dealt round
+    RoundKind kind = RoundKind::Dealt;
     int32_t timeAllowed = 0;
     int32_t secondsUsed = 0;            // when STOP was pressed, or the whole time
     std::optional<PlayerAnswer> answer; // nothing: the round ended without one
     int32_t points = 0;
     bool reachable = false;       // the target can be reached exactly
     std::vector<int64_t> nearest; // one value, or two equally near
-    // A daily round: the date of the daily game it played, which may be
-    // the day before the round's time when it was played across midnight.
-    // A daily round is never a manual setup.
+    // A daily round's date of the daily game it played, which may be the
+    // day before the round's time when it was played across midnight; only
+    // a daily round has one.
     std::optional<CalendarDate> dailyDate;
     bool practice = false; // a later attempt at a daily game or a code: kept, not counted
     std::string code;      // the round's game code; empty when not known
 
-    RoundKind kind() const
-    {
-        return dailyDate ? RoundKind::Daily : manual ? RoundKind::Manual : RoundKind::Dealt;
-    }
     // Whether the statistics count the round: manual setups, whose answers
     // are listed at once, and practice rounds do not count.
-    bool counts() const { return !manual && !practice; }
+    bool counts() const { return kind != RoundKind::Manual && !practice; }
 
     bool operator==(const RoundRecord &) const = default;
 };

@@ -37,7 +37,7 @@ Statistics ComputeStatistics(const std::vector<RoundRecord> &all, const Calendar
     std::vector<const RoundRecord *> rounds;
     std::set<int64_t> dailyDays;
     for (const RoundRecord &r : all) {
-        if (r.manual) {
+        if (r.kind == RoundKind::Manual) {
             ++s.manualRounds;
             continue;
         }

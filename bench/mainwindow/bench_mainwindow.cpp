@@ -233,6 +233,6 @@ int main(int argc, char **argv)
     std::printf("a resize between 1366x768 and 1024x640, laid out and painted: median %.2f ms (of %zu)\n",
                 Median(relayouts), relayouts.size());
     std::printf("music decode (30.5 s MP3 in WAVE): median %.1f ms; at this window's load %.1f ms\n",
-                Median(decode), w.musicDecodeMs());
+                Median(decode), w.music().decodeMs());
     return 0;
 }

@@ -18,12 +18,13 @@
 namespace {
 
 // What the listener heard, as lines: the changes between successive views
-// ("target 523", "clock 12", "phase 4", "status 2"), and every other call.
-class Recorder : public GameListener
+// ("target 523", "clock 12", "phase 4", "status 2"), and every other call;
+// and, as the record of rounds, the rounds the game kept.
+class Recorder : public GameListener, public records::RoundLog
 {
 public:
     std::vector<std::string> events;
-    std::vector<FinishedRound> rounds;
+    std::vector<records::RoundRecord> rounds;
     std::vector<std::pair<solver::AnswerCheck, AnswerCount>> checks;
     std::vector<Focus> focus;
     GameView last;
@@ -54,7 +55,14 @@ public:
     void focusMoved(Focus f) override { focus.push_back(f); }
     void musicStarted() override { events.push_back("music"); }
     void musicStopped() override { events.push_back("music stopped"); }
-    void roundFinished(const FinishedRound &round) override { rounds.push_back(round); }
+    void record(records::RoundRecord round, std::function<void(records::RoundRecord &)> complete) override
+    {
+        if (complete)
+            complete(round);
+        rounds.push_back(std::move(round));
+    }
+    bool dailyPlayed(const CalendarDate &date) override { return records::DailyGamePlayed(rounds, date); }
+    bool codePlayed(const std::string &code) override { return records::CodePlayed(rounds, code); }
 
     int count(const std::string &prefix) const
     {
@@ -68,7 +76,11 @@ public:
 class GameTest : public ::testing::Test
 {
 public:
-    GameTest() { game.setListener(&heard); }
+    GameTest()
+    {
+        game.setListener(&heard);
+        game.setRoundLog(&heard);
+    }
 
     // The tile still on the board that holds `value`.
     int TileOf(int value)
@@ -497,8 +509,9 @@ TEST_F(GameTest, AManualSetupReplacesARunningClock)
     Tick();
     ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968));
     EXPECT_FALSE(game.nextTickDue()) << "the manual round has no clock";
-    EXPECT_EQ(heard.count("music stopped"), 0) << "the music is left to play";
-    EXPECT_TRUE(heard.rounds.empty()) << "a round whose clock never stopped is none";
+    EXPECT_EQ(heard.count("music stopped"), 1) << "the round left ends as STOP would end it";
+    ASSERT_EQ(heard.rounds.size(), 1u) << "the round left during its clock is kept";
+    EXPECT_EQ(heard.rounds[0].secondsUsed, 1);
 }
 
 TEST_F(GameTest, ShutDownStopsTheSearchAndTheRoll)
@@ -595,13 +608,18 @@ TEST_F(GameTest, TheFirstValidAnswerIsTheRoundsAndTheBestPossibleComesAfterIt)
     EXPECT_EQ(game.view().answerCount, AnswerCount::AnswersShown);
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 1u);
-    const FinishedRound &round = heard.rounds[0];
+    const records::RoundRecord &round = heard.rounds[0];
     EXPECT_EQ(round.numbers, (Slots{100, 75, 50, 25, 10, 10}));
     EXPECT_EQ(round.target, 528);
-    EXPECT_FALSE(round.manual);
+    EXPECT_NE(round.kind, RoundKind::Manual);
     EXPECT_EQ(round.secondsUsed, 1);
-    EXPECT_EQ(round.answer, "10 x 50 + 25");
-    EXPECT_EQ(round.score, solver::ScoreFor(525, 528));
+    ASSERT_TRUE(round.answer);
+    EXPECT_EQ(round.answer->expression, "10 x 50 + 25");
+    const solver::Score score = solver::ScoreFor(525, 528);
+    EXPECT_EQ(round.answer->value, score.value);
+    EXPECT_EQ(round.answer->distance, score.distance);
+    EXPECT_EQ(round.points, score.points);
+    EXPECT_FALSE(round.nearest.empty()) << "the verdict of the complete search goes with it";
 
     // A new deal that was never played, and shutting down twice, add nothing.
     game.shutDown();
@@ -642,7 +660,7 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
     ASSERT_EQ(heard.rounds.size(), 1u);
     EXPECT_EQ(heard.rounds[0].secondsUsed, 12);
     EXPECT_FALSE(heard.rounds[0].answer);
-    EXPECT_EQ(heard.rounds[0].score, solver::Score{});
+    EXPECT_EQ(heard.rounds[0].points, 0);
 
     // A manual round's answer is kept as a manual round's, and says it
     // counts for no points.
@@ -651,11 +669,12 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
     ASSERT_TRUE(SearchEnds());
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 2u);
-    EXPECT_TRUE(heard.rounds[1].manual);
+    EXPECT_EQ(heard.rounds[1].kind, RoundKind::Manual);
     EXPECT_EQ(heard.rounds[1].target, 968);
-    EXPECT_EQ(heard.rounds[1].answer, "(3+3)x(2+2)x(1+1)");
-    EXPECT_EQ(heard.rounds[1].score.value, 48);
-    EXPECT_EQ(heard.rounds[1].score.points, 0);
+    ASSERT_TRUE(heard.rounds[1].answer);
+    EXPECT_EQ(heard.rounds[1].answer->expression, "(3+3)x(2+2)x(1+1)");
+    EXPECT_EQ(heard.rounds[1].answer->value, 48);
+    EXPECT_EQ(heard.rounds[1].points, 0);
 
     // A clock that runs out uses the whole time.
     Pick({100, 75, 50, 25, 10, 10});
@@ -668,6 +687,45 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
     ASSERT_EQ(heard.rounds.size(), 3u);
     EXPECT_EQ(heard.rounds[2].secondsUsed, 30);
     EXPECT_EQ(heard.rounds[2].target, 500);
+}
+
+} // namespace
+
+namespace {
+
+// A manual setup leaves the clock face and the music alone; a round whose
+// clock still runs ends where it is, as a STOP there would end it.
+TEST_F(GameTest, AManualSetupKeepsTheClockFace)
+{
+    struct Case
+    {
+        bool stopFirst;
+        int ticks;
+    };
+    for (const Case c : {Case{true, 12}, Case{false, 5}}) {
+        heard.rounds.clear();
+        FixTarget(500);
+        Pick({100, 75, 50, 25, 10, 10});
+        ASSERT_TRUE(game.start());
+        Roll();
+        for (int i = 0; i < c.ticks; ++i)
+            Tick();
+        if (c.stopFirst) {
+            ASSERT_TRUE(game.stop());
+        }
+        heard.events.clear();
+        ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968));
+        EXPECT_EQ(game.view().clockFace, c.ticks) << "stopped first: " << c.stopFirst;
+        EXPECT_EQ(heard.count("music stopped"), c.stopFirst ? 0 : 1) << "stopped first: " << c.stopFirst;
+        EXPECT_FALSE(game.nextTickDue());
+        ASSERT_EQ(heard.rounds.size(), 1u);
+        EXPECT_EQ(heard.rounds[0].secondsUsed, c.ticks);
+        ASSERT_TRUE(SearchEnds());
+        Tick();
+        EXPECT_EQ(game.view().clockFace, c.ticks);
+        ASSERT_TRUE(game.playAgain());
+        EXPECT_EQ(game.view().clockFace, 0) << "a new deal starts the face again";
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ RoundRecord Answered()
     r.time = "2025-06-01T14:22:05Z";
     r.numbers = {100, 75, 10, 10, 3, 1};
     r.target = 523;
-    r.manual = true;
+    r.kind = records::RoundKind::Manual;
     r.timeAllowed = 45;
     r.secondsUsed = 38;
     r.answer = records::PlayerAnswer{"(100 × 5) + \"23\"\\\t\x01", 525, 2};
@@ -32,7 +32,7 @@ RoundRecord Answered()
 RoundRecord Unanswered()
 {
     RoundRecord r = Answered();
-    r.manual = false;
+    r.kind = records::RoundKind::Dealt;
     r.answer.reset();
     r.points = 0;
     r.reachable = false;
@@ -44,6 +44,7 @@ RoundRecord Unanswered()
 RoundRecord DailyRound()
 {
     RoundRecord r = Unanswered();
+    r.kind = records::RoundKind::Daily;
     r.dailyDate = CalendarDate{2025, 5, 31};
     r.code = "TW-AY645B";
     return r;
@@ -52,16 +53,24 @@ RoundRecord DailyRound()
 RoundRecord PracticeRound()
 {
     RoundRecord r = Answered();
-    r.manual = false;
+    r.kind = records::RoundKind::Daily;
     r.dailyDate = CalendarDate{2024, 2, 29};
     r.practice = true;
     r.code = "TW-\"odd\"\n";
     return r;
 }
 
+RoundRecord CodeRound()
+{
+    RoundRecord r = Answered();
+    r.kind = records::RoundKind::Code;
+    r.code = "TW-AY645B";
+    return r;
+}
+
 TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
 {
-    for (const RoundRecord &r : {Answered(), Unanswered(), DailyRound(), PracticeRound()}) {
+    for (const RoundRecord &r : {Answered(), Unanswered(), DailyRound(), PracticeRound(), CodeRound()}) {
         const std::string line = records::FormatRecordLine(r);
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         const std::optional<RoundRecord> back = ParseRecordLine(line);
@@ -73,7 +82,7 @@ TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
         records::FormatRecordLine(Unanswered()).find("\"answer\""));
 }
 
-TEST(RoundRecord, LinesOfVersionTwoSayTheKindAndStillSayManual)
+TEST(RoundRecord, LinesSayTheKindAndStillSayManual)
 {
     struct Case
     {
@@ -86,14 +95,20 @@ TEST(RoundRecord, LinesOfVersionTwoSayTheKindAndStillSayManual)
         {Unanswered(), records::RoundKind::Dealt, R"("kind":"dealt","practice":false,"code":null,)"},
         {DailyRound(), records::RoundKind::Daily,
          R"("kind":"daily","dailyDate":"2025-05-31","practice":false,"code":"TW-AY645B",)"},
+        {CodeRound(), records::RoundKind::Code, R"("kind":"code","practice":false,"code":"TW-AY645B",)"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(c.record.kind(), c.kind);
+        EXPECT_EQ(c.record.kind, c.kind);
         const std::string line = records::FormatRecordLine(c.record);
-        EXPECT_TRUE(line.starts_with(std::string(R"({"v":2,"time":"2025-06-01T14:22:05Z",)") + c.fields))
+        EXPECT_TRUE(line.starts_with(std::string(R"({"v":3,"time":"2025-06-01T14:22:05Z",)") + c.fields))
             << line;
-        EXPECT_NE(line.find(c.record.manual ? R"("manual":true)" : R"("manual":false)"), std::string::npos);
+        EXPECT_NE(line.find(c.kind == records::RoundKind::Manual ? R"("manual":true)" : R"("manual":false)"),
+                  std::string::npos);
     }
+    // Version 2 wrote a code's round as a dealt one.
+    std::string v2 = records::FormatRecordLine(CodeRound());
+    v2.replace(v2.find(R"("kind":"code")"), 13, R"("kind":"dealt")");
+    EXPECT_EQ(ParseRecordLine(v2)->kind, records::RoundKind::Dealt);
 }
 
 TEST(RoundRecord, TimesAreUtcToTheSecond)
@@ -147,13 +162,13 @@ TEST(RoundRecord, LinesOfVersionOneReadAsDealtOrManualRounds)
 {
     const std::optional<RoundRecord> dealt = ParseRecordLine(kGood);
     ASSERT_TRUE(dealt);
-    EXPECT_EQ(dealt->kind(), records::RoundKind::Dealt);
+    EXPECT_EQ(dealt->kind, records::RoundKind::Dealt);
     EXPECT_FALSE(dealt->practice);
     EXPECT_EQ(dealt->code, "");
     EXPECT_TRUE(dealt->counts());
     const std::optional<RoundRecord> manual = ParseRecordLine(With("\"manual\":false", "\"manual\":true"));
     ASSERT_TRUE(manual);
-    EXPECT_EQ(manual->kind(), records::RoundKind::Manual);
+    EXPECT_EQ(manual->kind, records::RoundKind::Manual);
     EXPECT_FALSE(manual->counts());
 }
 
@@ -163,7 +178,7 @@ TEST(RoundRecord, TheFieldsOfVersionTwoRead)
         R"("v":2,"kind":"daily","dailyDate":"2025-06-01","practice":true,"code":"TW-AY645B")";
     const std::optional<RoundRecord> daily = ParseRecordLine(With(R"("v":1)", v2));
     ASSERT_TRUE(daily);
-    EXPECT_EQ(daily->kind(), records::RoundKind::Daily);
+    EXPECT_EQ(daily->kind, records::RoundKind::Daily);
     EXPECT_EQ(daily->dailyDate, (CalendarDate{2025, 6, 1}));
     EXPECT_TRUE(daily->practice);
     EXPECT_EQ(daily->code, "TW-AY645B");
@@ -173,7 +188,7 @@ TEST(RoundRecord, TheFieldsOfVersionTwoRead)
     const std::optional<RoundRecord> later =
         ParseRecordLine(With(R"("v":1)", R"("v":3,"kind":"weekly","dailyDate":5)"));
     ASSERT_TRUE(later);
-    EXPECT_EQ(later->kind(), records::RoundKind::Dealt);
+    EXPECT_EQ(later->kind, records::RoundKind::Dealt);
     EXPECT_FALSE(later->dailyDate);
 }
 

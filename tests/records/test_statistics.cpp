@@ -104,13 +104,14 @@ records::RoundRecord Round(int32_t points, bool exact)
 records::RoundRecord Manual(int32_t points)
 {
     records::RoundRecord r = Round(points, points == 10);
-    r.manual = true;
+    r.kind = records::RoundKind::Manual;
     return r;
 }
 
 records::RoundRecord Daily(const CalendarDate &date, int32_t points, bool practice = false)
 {
     records::RoundRecord r = Round(points, points == 10);
+    r.kind = records::RoundKind::Daily;
     r.dailyDate = date;
     r.practice = practice;
     return r;

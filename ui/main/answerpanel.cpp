@@ -135,6 +135,10 @@ void AnswerPanel::place(const Layout &L)
 
 void AnswerPanel::show(const GameView &view)
 {
+    if (view.round != round_) {
+        round_ = view.round;
+        entry_->clear();
+    }
     answerButton_->setText(AnswerCaption(view.answerAction));
     answerButton_->setEnabled(view.answerButtonEnabled);
     answerButton_->setVisible(view.answerButtonShown);
@@ -155,11 +159,6 @@ void AnswerPanel::show(const GameView &view)
 void AnswerPanel::showShared()
 {
     entry_->showShared();
-}
-
-void AnswerPanel::clear()
-{
-    entry_->clear();
 }
 
 void AnswerPanel::clearAnswers()

@@ -29,9 +29,8 @@ public:
     explicit AnswerPanel(QWidget *form);
 
     void place(const Layout &layout);
+    // A view of a new round empties the entry first.
     void show(const GameView &view);
-    // A new round: the entry empty.
-    void clear();
 
     void clearAnswers();
     void addAnswers(const std::vector<std::string> &answers);
@@ -58,4 +57,5 @@ private:
     QLabel *codeLine_;
     QListWidget *answerList_;
     AnswerEntry *entry_;
+    int round_ = -1; // the round shown
 };

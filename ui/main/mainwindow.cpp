@@ -4,26 +4,21 @@
 #include "core/daily.h"
 #include "core/random.h"
 #include "platform/formdefinition.h"
-#include "platform/twips.h"
-#include "platform/wave.h"
-#include "records/roundstore.h"
 #include "ui/main/answerpanel.h"
 #include "ui/main/gradientbox.h"
 #include "ui/main/keyboard.h"
+#include "ui/main/placement.h"
 #include "ui/main/qttimesource.h"
 #include "ui/main/sharetext.h"
 #include "ui/main/targetandclock.h"
 #include "ui/main/tileboard.h"
+#include "ui/main/windowmode.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -38,27 +33,45 @@ namespace {
 // The window's background, as 0x00BBGGRR.
 constexpr platform::ColorValue kFormTo = 0xFFC0C0, kFormFrom = 0xC0E0FF;
 
-// The title bar the proportions were drawn with, kept as a margin below.
-constexpr int kCaptionHeightPx = 18;
-
-// Wayland does not let a window know or choose its place.
-bool PlatformPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 MainWindow::MainWindow(const GameSettings &settings, std::unique_ptr<platform::SoundOutput> sound,
                        TimeSource *time)
-    : sound_(sound ? std::move(sound) : std::make_unique<platform::AudioSinkOutput>())
+    : music_(std::move(sound))
 {
     setWindowTitle(QStringLiteral("The Kelvaro"));
     // Until a mode is chosen (showInMode), the window covers its screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    mode_ = new WindowMode(*this);
+    connect(mode_, &WindowMode::changed, this, &MainWindow::placementChanged);
     createMenu();
+    createParts();
+    createKeys();
 
+    if (!time) {
+        ownTime_ = std::make_unique<QtTimeSource>();
+        time = ownTime_.get();
+    }
+    game_ = std::make_unique<Game>(settings, ProgramRandom(), *time);
+    game_->setRoundLog(&rounds_);
+
+    // The client area's place below the menu bar, as showing would set it.
+    QWidget::layout()->activate();
+    layOut();
+    game_->setListener(this);
+    applyFocus(game_->view().home);
+}
+
+MainWindow::~MainWindow()
+{
+    game_->setListener(nullptr);
+    game_->shutDown();
+}
+
+// The client area and its three parts, each wired to the game.
+void MainWindow::createParts()
+{
     // The window's gradient takes its bands from the window's outer size.
     auto *form = new GradientBox(kFormTo, kFormFrom, 2, this, [this] { return frameGeometry().size(); });
     form->setObjectName(QStringLiteral("TWfrm"));
@@ -75,31 +88,14 @@ MainWindow::MainWindow(const GameSettings &settings, std::unique_ptr<platform::S
     connect(board_, &TileBoard::tileClicked, this, &MainWindow::tilePicked);
     connect(board_, &TileBoard::tileKey, this, &MainWindow::tileKey);
     connect(board_, &TileBoard::startPressed, this, &MainWindow::startPressed);
-    connect(targetAndClock_, &TargetAndClock::slotClicked, this, &MainWindow::slotClicked);
+    connect(targetAndClock_, &TargetAndClock::slotClicked, this,
+            [this](int slot) { answerPanel_->appendNumber(game_->view().slotNumbers[slot]); });
     connect(answerPanel_, &AnswerPanel::answerPressed, this, [this] { game_->pressAnswer(); });
     connect(answerPanel_, &AnswerPanel::checkRequested, this,
             [this](const QString &text) { game_->checkAnswer(text.toStdString()); });
-    connect(answerPanel_, &AnswerPanel::answerTextChanged, this, &MainWindow::answerTextChanged);
+    connect(answerPanel_, &AnswerPanel::answerTextChanged, this,
+            [this](const QString &text) { game_->editAnswer(text.toStdString()); });
     connect(answerPanel_, &AnswerPanel::shareRequested, this, &MainWindow::shareResult);
-    createKeys();
-
-    if (!time) {
-        ownTime_ = std::make_unique<QtTimeSource>();
-        time = ownTime_.get();
-    }
-    game_ = std::make_unique<Game>(settings, ProgramRandom(), *time);
-
-    // The client area's place below the menu bar, as showing would set it.
-    QWidget::layout()->activate();
-    layOut();
-    game_->setListener(this);
-    applyFocus(game_->view().home);
-}
-
-MainWindow::~MainWindow()
-{
-    game_->setListener(nullptr);
-    game_->shutDown();
 }
 
 void MainWindow::createMenu()
@@ -107,80 +103,66 @@ void MainWindow::createMenu()
     struct Entry
     {
         const char *name;
-        QString caption;
+        QString text;
+        QKeySequence shortcut;
+        bool replacesRound; // offered only while the round may give way
         std::function<void()> action;
     };
     const Entry entries[] = {
         //: Menu entries: each a single word or two, with the access key after "&"
-        {"mnuExit", tr("E&xit"), [this] { close(); }},
-        {"mnuSettings", tr("&Setting"), [this] { openMenuDialog(dialogs_.settings); }},
-        {"mnuSetup", tr("&Manual setup"),
-         [this] {
-             if (game_->view().manualSetupAllowed)
-                 openMenuDialog(dialogs_.manualSetup);
-         }},
-        {"mnuToday", tr("To&day's game"), [this] { playToday(); }},
-        {"mnuCode", tr("Play a &code..."),
-         [this] {
-             if (game_->view().manualSetupAllowed)
-                 openMenuDialog(dialogs_.code);
-         }},
-        {"mnuAbout", tr("&About"), [this] { openMenuDialog(dialogs_.about); }},
-        {"mnuStatistics", tr("S&tatistics"), [this] { openMenuDialog(dialogs_.statistics); }},
+        {"mnuExit", tr("E&xit"), QKeySequence::Quit, false, [this] { close(); }},
+        {"mnuSettings", tr("&Setting"), {}, false, [this] { openMenuDialog(dialogs_.settings); }},
+        {"mnuSetup", tr("&Manual setup"), {}, true, [this] { openMenuDialog(dialogs_.manualSetup); }},
+        {"mnuToday", tr("To&day's game"), QKeySequence(Qt::CTRL | Qt::Key_D), true, [this] { playToday(); }},
+        {"mnuCode", tr("Play a &code..."), QKeySequence(Qt::CTRL | Qt::Key_G), true,
+         [this] { openMenuDialog(dialogs_.code); }},
+        {"mnuAbout", tr("&About"), {}, false, [this] { openMenuDialog(dialogs_.about); }},
+        {"mnuStatistics", tr("S&tatistics"), {}, false, [this] { openMenuDialog(dialogs_.statistics); }},
     };
     for (const Entry &e : entries) {
-        QAction *action = menuBar()->addAction(e.caption);
+        QAction *action = menuBar()->addAction(e.text);
         action->setObjectName(QString::fromLatin1(e.name));
+        action->setShortcut(e.shortcut);
         connect(action, &QAction::triggered, this, e.action);
-        const QString name = action->objectName();
-        if (name == QLatin1String("mnuExit"))
-            action->setShortcut(QKeySequence::Quit);
-        if (name == QLatin1String("mnuToday"))
-            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-        if (name == QLatin1String("mnuCode"))
-            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-        if (name == QLatin1String("mnuSetup") || name == QLatin1String("mnuToday") ||
-            name == QLatin1String("mnuCode"))
+        if (e.replacesRound)
             newRoundActions_.push_back(action);
     }
 }
 
-// The game's keys. Each acts as a click on its button would, and only when
-// the round offers that button.
+// The game's keys. Each acts as a click on its button would; the game
+// refuses what the round does not offer.
 void MainWindow::createKeys()
 {
-    auto key = [this](const char *name, const QKeySequence &sequence, const QString &text, auto handler) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(sequence);
-        connect(action, &QAction::triggered, this, handler);
-        addAction(action);
+    struct Key
+    {
+        const char *name;
+        QKeySequence shortcut;
+        QString text;
+        std::function<void()> action;
     };
-    //: The key that presses the big button, named by its three captions
-    key("startKey", QKeySequence(Qt::Key_F5), tr("START / STOP / PLAY AGAIN"), [this] {
-        if (game_->view().startEnabled)
-            startPressed();
-    });
-    //: The key that presses the answer button, named by its two captions
-    key("answerKey", QKeySequence(Qt::Key_F6), tr("Show Answer(s) / Stop Search"), [this] {
-        const GameView &v = game_->view();
-        if (v.answerButtonShown && v.answerButtonEnabled)
-            game_->pressAnswer();
-    });
-    key("newGameKey", QKeySequence::New, tr("New game"), [this] {
-        const GameView &v = game_->view();
-        if (v.startEnabled && v.startAction == StartAction::PlayAgain)
-            game_->playAgain();
-    });
     const auto pickNext = [this](bool large) {
         const Focus before = currentFocus();
-        const int picked = game_->pickNext(large);
-        if (picked >= 0)
+        if (const int picked = game_->pickNext(large); picked >= 0)
             applyFocus(FocusAfterPick(game_->view(), picked, before));
     };
-    key("pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [pickNext] { pickNext(false); });
-    key("pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [pickNext] { pickNext(true); });
-    key("fullScreenKey", QKeySequence(Qt::Key_F11), tr("Full screen"), [this] { toggleFullScreen(); });
+    const Key keys[] = {
+        //: The key that presses the big button, named by its three captions
+        {"startKey", QKeySequence(Qt::Key_F5), tr("START / STOP / PLAY AGAIN"), [this] { startPressed(); }},
+        //: The key that presses the answer button, named by its two captions
+        {"answerKey", QKeySequence(Qt::Key_F6), tr("Show Answer(s) / Stop Search"),
+         [this] { game_->pressAnswer(); }},
+        {"newGameKey", QKeySequence::New, tr("New game"), [this] { game_->playAgain(); }},
+        {"pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [pickNext] { pickNext(false); }},
+        {"pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [pickNext] { pickNext(true); }},
+        {"fullScreenKey", QKeySequence(Qt::Key_F11), tr("Full screen"), [this] { toggleFullScreen(); }},
+    };
+    for (const Key &k : keys) {
+        auto *action = new QAction(k.text, this);
+        action->setObjectName(QString::fromLatin1(k.name));
+        action->setShortcut(k.shortcut);
+        connect(action, &QAction::triggered, this, k.action);
+        addAction(action);
+    }
 }
 
 void MainWindow::setDialogs(MainWindowDialogs dialogs)
@@ -190,18 +172,7 @@ void MainWindow::setDialogs(MainWindowDialogs dialogs)
 
 void MainWindow::setRoundsFile(const std::string &path)
 {
-    recorder_.setPath(path);
-    // Whether a daily game or a code was played before, from the record
-    // (once the rounds still being written are in it).
-    auto rounds = [this] {
-        recorder_.flush();
-        if (recorder_.path().empty())
-            return std::vector<records::RoundRecord>{};
-        return records::ReadRounds(recorder_.path()).rounds;
-    };
-    game_->setPlayedBefore(
-        [rounds](const CalendarDate &date) { return records::DailyGamePlayed(rounds(), date); },
-        [rounds](const std::string &code) { return records::CodePlayed(rounds(), code); });
+    rounds_.setPath(path);
 }
 
 void MainWindow::applySettings(const GameSettings &settings)
@@ -216,8 +187,6 @@ void MainWindow::applyManualSetup(const ManualSetup &setup)
 
 bool MainWindow::playToday()
 {
-    if (!game_->view().manualSetupAllowed)
-        return false;
     return game_->playDaily(DailyGameFor(TodayUtc()));
 }
 
@@ -246,8 +215,6 @@ void MainWindow::tilePicked(int tile)
 
 void MainWindow::tileKey(int tile, int key)
 {
-    if (!game_->tileOnBoard(tile))
-        return;
     std::optional<Direction> direction;
     switch (key) {
     case Qt::Key_Space:
@@ -270,33 +237,15 @@ void MainWindow::tileKey(int tile, int key)
     default:
         return;
     }
-    const int next = TileToward(game_->view(), tile, *direction);
-    if (next >= 0)
+    if (const int next = TileToward(game_->view(), tile, *direction); next >= 0)
         board_->focusTile(next);
 }
 
 void MainWindow::startPressed()
 {
-    // The music is decoded only once a round is started: it is first needed
-    // a roll and a clock tick later, and a window that is never played keeps
-    // its memory.
-    if (game_->view().startAction == StartAction::Start && !music_.valid())
-        loadMusic();
-    game_->pressStart();
-}
-
-void MainWindow::slotClicked(int slot)
-{
-    const GameView &view = game_->view();
-    if (!view.answerShown || usedSlots_[slot])
-        return;
-    answerPanel_->appendNumber(view.slotNumbers[slot]);
-}
-
-void MainWindow::answerTextChanged(const QString &text)
-{
-    usedSlots_ = game_->slotsUsedBy(text.toStdString());
-    targetAndClock_->show(game_->view(), usedSlots_);
+    const bool starting = game_->view().startAction == StartAction::Start;
+    if (game_->pressStart() && starting)
+        music_.prepare();
 }
 
 // -- The keyboard
@@ -358,13 +307,8 @@ void MainWindow::dialogClosed()
 
 void MainWindow::changed(const GameView &view)
 {
-    if (view.round != shownRound_) {
-        shownRound_ = view.round;
-        usedSlots_.fill(false);
-        answerPanel_->clear();
-    }
     board_->show(view);
-    targetAndClock_->show(view, usedSlots_);
+    targetAndClock_->show(view);
     answerPanel_->show(view);
     for (QAction *action : newRoundActions_)
         action->setEnabled(view.manualSetupAllowed);
@@ -393,22 +337,6 @@ void MainWindow::focusMoved(Focus focus)
         applyFocus(focus);
 }
 
-void MainWindow::musicStarted()
-{
-    if (const auto &pcm = decodedMusic().pcm)
-        sound_->Play(pcm);
-}
-
-void MainWindow::musicStopped()
-{
-    sound_->Purge();
-}
-
-void MainWindow::roundFinished(const FinishedRound &round)
-{
-    recorder_.record(round);
-}
-
 // -- The layout
 
 void MainWindow::layOut()
@@ -421,38 +349,9 @@ void MainWindow::layOut()
     if (area == laidOutFor_)
         return;
     laidOutFor_ = area;
-
-    const double tppY = platform::TwipsPerPixelY();
-    LayoutInput in;
-    in.screenWidthPx = area.width();
-    in.screenHeightPx = area.height();
-    in.twipsPerPixelX = platform::TwipsPerPixelX();
-    in.twipsPerPixelY = tppY;
-    in.captionHeightPx = kCaptionHeightPx;
-    in.menuHeightPx = menuHeight;
-    // Nothing a player reads is smaller than the menu's text.
-    const int menuPoints = menuBar()->font().pointSize();
-    if (menuPoints > 0)
-        in.design.smallestTextPoints = menuPoints;
-    auto measure = [tppY](QFont font) {
-        return [font, tppY](std::string_view text, int points) mutable {
-            font.setPointSize(points);
-            return QFontMetricsF(font)
-                       .boundingRect(QString::fromUtf8(text.data(), qsizetype(text.size())))
-                       .height() *
-                   tppY;
-        };
-    };
-    in.targetTextHeight = measure(targetAndClock_->targetFont());
-    in.slotTextHeight = measure(targetAndClock_->slotFont());
-    const QLabel *instructions = board_->instructions();
-    in.instructionsTextHeight = [instructions, tppY](double width) {
-        const QRect wrapped = instructions->fontMetrics().boundingRect(
-            QRect(0, 0, int(width / platform::TwipsPerPixelX()), 100000), Qt::TextWordWrap,
-            instructions->text());
-        return wrapped.height() * tppY;
-    };
-    layout_ = PositionControls(in);
+    layout_ = PositionControls(MeasuredLayoutInput(area, menuHeight, menuBar()->font(),
+                                                   targetAndClock_->targetFont(), targetAndClock_->slotFont(),
+                                                   *board_->instructions()));
     targetAndClock_->place(layout_);
     board_->place(layout_);
     answerPanel_->place(layout_);
@@ -492,114 +391,17 @@ void MainWindow::screenChanged()
 
 void MainWindow::showInMode(const WindowPlacement &placement)
 {
-    placement_ = placement;
-    if (placement_.windowed)
-        showWindowed();
-    else
-        showFullScreen();
-}
-
-void MainWindow::showWindowed()
-{
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (placement_.width && placement_.height) {
-        // The last size, no larger than the screen's free area; the last
-        // place only where it is still on a screen.
-        QRect normal(available.topLeft(), QSize(*placement_.width, *placement_.height)
-                                              .boundedTo(available.size())
-                                              .expandedTo(minimumSize()));
-        if (placement_.left && placement_.top && PlatformPlacesWindows()) {
-            const QRect placed(QPoint(*placement_.left, *placement_.top), normal.size());
-            if (QGuiApplication::screenAt(placed.center()))
-                normal = placed;
-        } else {
-            normal.moveCenter(available.center());
-        }
-        setGeometry(normal);
-        if (placement_.maximized)
-            showMaximized();
-        else
-            showNormal();
-        return;
-    }
-    // The first time: maximised, with a normal size to come back to that
-    // leaves some of the desktop in view.
-    QRect normal(QPoint(), (available.size() * 4 / 5).expandedTo(minimumSize()));
-    normal.moveCenter(available.center());
-    setGeometry(normal);
-    placement_.maximized = true;
-    showMaximized();
+    mode_->show(placement);
 }
 
 void MainWindow::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        placement_.windowed = true;
-        showWindowed();
-    } else {
-        placement_ = placement();
-        placement_.windowed = false;
-        showFullScreen();
-    }
-    emit placementChanged(placement_);
+    mode_->toggle();
 }
 
 WindowPlacement MainWindow::placement() const
 {
-    WindowPlacement p = placement_;
-    if (isFullScreen() || !isVisible())
-        return p;
-    p.windowed = true;
-    p.maximized = isMaximized();
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    p.width = normal.width();
-    p.height = normal.height();
-    if (PlatformPlacesWindows()) {
-        p.left = normal.left();
-        p.top = normal.top();
-    }
-    return p;
-}
-
-// -- Music
-
-void MainWindow::loadMusic()
-{
-    QFile resource(QStringLiteral(":/WAVE/CLOCK30"));
-    if (resource.open(QIODevice::ReadOnly))
-        musicData_ = resource.readAll();
-    // The decoder reads its own copy of the bytes (sharing them with
-    // musicData_, which is never written again).
-    music_ = std::async(std::launch::async, [data = musicData_] {
-                 QElapsedTimer timer;
-                 timer.start();
-                 std::optional<platform::PcmAudio> pcm = platform::DecodeWave(std::span<const uint8_t>(
-                     reinterpret_cast<const uint8_t *>(data.constData()), std::size_t(data.size())));
-                 DecodedMusic decoded;
-                 decoded.ms = double(timer.nsecsElapsed()) / 1e6;
-                 if (pcm)
-                     decoded.pcm = std::make_shared<const platform::PcmAudio>(std::move(*pcm));
-                 return decoded;
-             }).share();
-}
-
-const MainWindow::DecodedMusic &MainWindow::decodedMusic()
-{
-    if (!music_.valid())
-        loadMusic();
-    return music_.get();
-}
-
-const platform::PcmAudio *MainWindow::music()
-{
-    return decodedMusic().pcm.get();
-}
-
-double MainWindow::musicDecodeMs()
-{
-    return decodedMusic().ms;
+    return mode_->placement();
 }
 
 // -- Closing

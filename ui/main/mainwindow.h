@@ -8,20 +8,21 @@
 // list and answer entry (AnswerPanel).
 //
 // The window owns one Game (core/game.h), which owns its round and its
-// time. The window forwards what the player does to the game, draws the
-// GameView the game hands it, and keeps no game state and no game timers
-// of its own. It lays its parts out from its client area's size (full
-// screen by default; a normal window on F11), plays the music the game
-// asks for, records the rounds the game finishes, and opens the dialogs of
-// its menu without a loop of their own: each answers when it closes.
+// time. The window creates its parts and helpers, connects what the player
+// does to the game and what the game reports to the parts, and lays the
+// parts out from its client area's size. It keeps no game state and no
+// game timers of its own. Its helpers: WindowMode (full screen, or a normal
+// window on F11), Music (decoded and played when the game asks), the record
+// of rounds the game keeps its rounds in, and the dialogs of its menu, each
+// opened without a loop of its own and answering when it closes.
 
 #include "core/game.h"
 #include "core/settings.h"
 #include "platform/sound.h"
+#include "records/roundrecorder.h"
 #include "ui/main/layout.h"
-#include "ui/main/roundrecorder.h"
+#include "ui/main/music.h"
 
-#include <QByteArray>
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
@@ -29,7 +30,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 
 class QAction;
@@ -37,6 +37,7 @@ class AnswerPanel;
 class QtTimeSource;
 class TargetAndClock;
 class TileBoard;
+class WindowMode;
 
 class MainWindow;
 
@@ -67,11 +68,11 @@ public:
     ~MainWindow() override;
 
     void setDialogs(MainWindowDialogs dialogs);
-    // Where each finished round is recorded; empty (the default) records
-    // nothing.
+    // Where each finished round is recorded (and what was played before is
+    // read); empty (the default) records nothing.
     void setRoundsFile(const std::string &path);
     // Waits until the rounds finished so far are written.
-    void flushRounds() { recorder_.flush(); }
+    void flushRounds() { rounds_.flush(); }
 
     // Puts new settings in force (the settings dialog's OK and Apply).
     void applySettings(const GameSettings &settings);
@@ -104,13 +105,7 @@ public:
 
     Game &game() { return *game_; }
     const Game &game() const { return *game_; }
-
-    // The decoded music; null when it could not be decoded. Decoding starts
-    // on its own thread when a round is started (or here, if nothing has
-    // started it yet); this waits for it.
-    const platform::PcmAudio *music();
-    // How long decoding the music took, in milliseconds (waits for it).
-    double musicDecodeMs();
+    Music &music() { return music_; }
 
 signals:
     // The mode changed (F11) or the window closes: the placement to keep.
@@ -128,18 +123,16 @@ private:
     void answersAdded(const std::vector<std::string> &answers) override;
     void answerChecked(const solver::AnswerCheck &check, AnswerCount count) override;
     void focusMoved(Focus focus) override;
-    void musicStarted() override;
-    void musicStopped() override;
-    void roundFinished(const FinishedRound &round) override;
+    void musicStarted() override { music_.play(); }
+    void musicStopped() override { music_.stop(); }
 
+    void createParts();
     void createMenu();
     void createKeys();
     // What the player did.
     void tilePicked(int tile);
     void tileKey(int tile, int key);
     void startPressed();
-    void slotClicked(int slot);
-    void answerTextChanged(const QString &text);
     void shareResult();
 
     // The keyboard: where it is, and moving it.
@@ -150,13 +143,12 @@ private:
     void openMenuDialog(const std::function<QDialog *(MainWindow &)> &make);
     void dialogClosed();
 
-    void showWindowed();
     // The layout again, for another screen or scale.
     void screenChanged();
-    void loadMusic();
 
-    std::unique_ptr<platform::SoundOutput> sound_;
+    Music music_;
     std::unique_ptr<QtTimeSource> ownTime_;
+    WindowMode *mode_ = nullptr;
     TileBoard *board_ = nullptr;
     TargetAndClock *targetAndClock_ = nullptr;
     AnswerPanel *answerPanel_ = nullptr;
@@ -169,22 +161,8 @@ private:
 
     Layout layout_;
     QSize laidOutFor_; // the area the layout was last worked out for
-    WindowPlacement placement_;
     bool watchingScreen_ = false;
 
-    // The slots the answer being typed takes, and the round they are of.
-    std::array<bool, kSlotCount> usedSlots_{};
-    int shownRound_ = -1;
-
-    struct DecodedMusic
-    {
-        std::shared_ptr<const platform::PcmAudio> pcm;
-        double ms = 0;
-    };
-    const DecodedMusic &decodedMusic();
-    QByteArray musicData_;
-    std::shared_future<DecodedMusic> music_;
-
-    RoundRecorder recorder_;
+    records::RoundRecorder rounds_;
     std::unique_ptr<Game> game_; // last: ends first, so its workers stop before the widgets go
 };

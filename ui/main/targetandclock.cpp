@@ -116,7 +116,7 @@ void TargetAndClock::place(const Layout &L)
     clockFace_->show();
 }
 
-void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCount> &usedSlots)
+void TargetAndClock::show(const GameView &view)
 {
     targetDisplay_->setText(view.target ? QString::number(*view.target) : QString());
     if (view.targetRolling)
@@ -128,9 +128,11 @@ void TargetAndClock::show(const GameView &view, const std::array<bool, kSlotCoun
 
     // The slots' numbers, their names ("number 1: 100", "number 1: empty")
     // and, while an answer is entered, which are used in it.
+    const std::array<bool, kSlotCount> &usedSlots = view.slotsUsed;
     for (int i = 0; i < kSlotCount; ++i) {
         QLabel *slot = slots_[i];
         const int32_t n = view.slotNumbers[i];
+        clickable_[i] = view.answerShown && n && !usedSlots[i];
         const QString number = n ? QString::number(n) : QString();
         slot->setText(number);
         QString name;
@@ -170,7 +172,8 @@ bool TargetAndClock::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < kSlotCount; ++i) {
             if (watched == slots_[i]) {
-                emit slotClicked(i);
+                if (clickable_[i])
+                    emit slotClicked(i);
                 return true;
             }
         }

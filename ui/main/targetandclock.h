@@ -3,8 +3,8 @@
 
 // The top panel of the main window with the target display and the six
 // number slots, and the clock face beside the board. It draws what the game
-// view says and tells when a slot is clicked (to put its number into the
-// answer).
+// view says and tells when a slot that the answer may take is clicked (to
+// put its number into the answer).
 
 #include "core/board.h"
 #include "core/game.h"
@@ -32,8 +32,7 @@ public:
     TargetAndClock(QWidget *form, const platform::FormDefinition *definition);
 
     void place(const Layout &layout);
-    // `usedSlots`: the slots the answer being typed takes.
-    void show(const GameView &view, const std::array<bool, kSlotCount> &usedSlots);
+    void show(const GameView &view);
 
     // The fonts the layout fits: the target's and the slots'.
     QFont targetFont() const;
@@ -51,5 +50,6 @@ private:
     QWidget *targetScreen_;
     QLabel *targetDisplay_;
     std::array<QLabel *, kSlotCount> slots_{};
+    std::array<bool, kSlotCount> clickable_{}; // as the last view offers them
     ClockGauge *clockFace_;
 };

@@ -165,13 +165,14 @@ TEST_F(StatisticsDialogTest, ShowsTheDailyStreakUpToTheDayItIsGiven)
         r.points = points;
         r.reachable = true;
         r.nearest = {529};
+        r.kind = records::RoundKind::Daily;
         r.dailyDate = CalendarDate{2025, 6, day};
         r.practice = practice;
         return r;
     };
     records::RoundRecord manual = daily(4, 10, false);
     manual.dailyDate.reset();
-    manual.manual = true;
+    manual.kind = records::RoundKind::Manual;
     for (const records::RoundRecord &r :
          {daily(1, 7, false), daily(2, 0, false), daily(4, 5, false), daily(4, 10, true), manual})
         ASSERT_EQ(records::AppendRound(file().string(), r), "");

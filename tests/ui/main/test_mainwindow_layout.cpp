@@ -105,4 +105,24 @@ TEST_F(WindowTest, TheLayoutFollowsTheWindowBetweenFullScreenAndAWindow)
     EXPECT_EQ(Tile(23)->geometry(), PixelGeometry(full.tiles[23]));
 }
 
+// The desktop maximises a normal window (resizing it before it says so, as
+// the offscreen platform does too): the window's own size is what comes
+// back, not the maximised one.
+TEST_F(WindowTest, AWindowMaximisedByTheDesktopKeepsItsNormalSize)
+{
+    WindowPlacement placement;
+    placement.windowed = true;
+    placement.width = 700;
+    placement.height = 560;
+    w().showInMode(placement);
+    ASSERT_TRUE(WaitUntil([&] { return w().isVisible() && !w().isFullScreen() && w().width() == 700; }));
+    w().windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(WaitUntil([&] { return w().isMaximized(); }));
+    EXPECT_GT(w().width(), 700);
+    const WindowPlacement kept = w().placement();
+    EXPECT_TRUE(kept.maximized);
+    EXPECT_EQ(kept.width, 700);
+    EXPECT_EQ(kept.height, 560);
+}
+
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder of rounds when the rounds file cannot be written: the round
 // is reported on standard error and nothing stops.
+#include "records/roundrecorder.h"
 #include "records/roundstore.h"
 #include "tests/support/tempdir.h"
-#include "ui/main/roundrecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,19 @@
 
 namespace {
 
-FinishedRound ARound()
+using records::RoundRecorder;
+
+records::RoundRecord ARound()
 {
-    FinishedRound round;
+    records::RoundRecord round;
     round.numbers = {100, 75, 50, 25, 10, 10};
     round.target = 175;
     round.timeAllowed = 30;
     round.secondsUsed = 12;
-    round.answer = "100 + 75";
-    round.score = solver::ScoreFor(175, 175);
+    round.answer = records::PlayerAnswer{"100 + 75", 175, 0};
+    round.points = 10;
+    round.reachable = true;
+    round.nearest = {175};
     return round;
 }
 
@@ -53,7 +57,7 @@ TEST(RoundRecorder, RoundsKeepTheirOrderAndAnEmptyPathRecordsNothing)
 
     RoundRecorder recorder(file);
     for (int32_t target = 101; target < 121; ++target) {
-        FinishedRound round = ARound();
+        records::RoundRecord round = ARound();
         round.target = target;
         recorder.record(round);
     }

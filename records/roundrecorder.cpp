@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/roundrecorder.h"
+
+#include "records/roundstore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace records {
+
+RoundRecorder::RoundRecorder(std::string path) : path_(std::move(path))
+{
+}
+
+RoundRecorder::~RoundRecorder()
+{
+    flush();
+}
+
+void RoundRecorder::setPath(std::string path)
+{
+    flush();
+    path_ = std::move(path);
+}
+
+void RoundRecorder::flush()
+{
+    if (last_.valid())
+        last_.wait();
+}
+
+void RoundRecorder::record(RoundRecord round, std::function<void(RoundRecord &)> complete)
+{
+    if (path_.empty())
+        return;
+    if (round.time.empty())
+        round.time = UtcIsoTime(std::chrono::system_clock::now());
+    // Each round waits for the one before, so the file keeps their order.
+    std::shared_future<void> before = last_;
+    last_ = std::async(std::launch::async, [path = path_, round = std::move(round),
+                                            complete = std::move(complete), before]() mutable {
+                if (before.valid())
+                    before.wait();
+                std::string problem;
+                try {
+                    if (complete)
+                        complete(round);
+                    problem = AppendRound(path, round);
+                } catch (const std::exception &e) {
+                    problem = e.what();
+                }
+                if (!problem.empty())
+                    std::fprintf(stderr, "tarrowin: this round was not recorded: %s\n", problem.c_str());
+            }).share();
+}
+
+std::vector<RoundRecord> RoundRecorder::roundsSoFar()
+{
+    flush();
+    if (path_.empty())
+        return {};
+    return ReadRounds(path_).rounds;
+}
+
+bool RoundRecorder::dailyPlayed(const CalendarDate &date)
+{
+    return DailyGamePlayed(roundsSoFar(), date);
+}
+
+bool RoundRecorder::codePlayed(const std::string &code)
+{
+    return CodePlayed(roundsSoFar(), code);
+}
+
+} // namespace records
