@@ -133,9 +133,8 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
     if (!mayReplaceRound() || std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }))
         return false;
     // A manual setup leaves the clock face and the music alone, but a
-    // round left while its clock runs ends there, as STOP would end it.
-    if (round_.phase == GamePhase::Running)
-        stopClock();
+    // round left while its clock runs is settled there, as STOP would.
+    leaveRound();
     Round round;
     round.clockFace = round_.clockFace;
     round.record.kind = RoundKind::Manual;
@@ -143,10 +142,13 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
     std::sort(round.record.numbers.begin(), round.record.numbers.end(), std::greater<>());
     round.picks = kSlotCount;
     round.target = target;
+    round.targetSettled = true;
     round.ended = true;
     round.resumable = false;
     newRound(std::move(round));
     setCode();
+    finishRound(); // a manual setup is recorded as it is set up
+    revealBest();
     startSearch();
     moveFocus();
     return true;
@@ -165,11 +167,7 @@ bool Game::playDaily(const DailyGame &daily)
     const bool before =
         std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), daily.date) != dailiesPlayed_.end();
     round.record.practice = before || (roundLog_ && roundLog_->dailyPlayed(daily.date));
-    if (!playGiven(std::move(round)))
-        return false;
-    if (!before)
-        dailiesPlayed_.push_back(daily.date);
-    return true;
+    return playGiven(std::move(round));
 }
 
 bool Game::playCode(const std::array<int32_t, kSlotCount> &numbers, int32_t target)
@@ -202,6 +200,7 @@ bool Game::playGiven(Round round)
     std::sort(round.record.numbers.begin(), round.record.numbers.end(), std::greater<>());
     round.picks = kSlotCount;
     round.phase = GamePhase::Ready;
+    leaveRound();
     newRound(std::move(round));
     publish();
     moveFocus();
@@ -215,10 +214,12 @@ void Game::setCode()
         round_.record.code = MakeGameCode(round_.record.numbers, *round_.target).value_or(std::string());
 }
 
+// Hands the round to the record of rounds, once: a round whose clock has
+// stopped (or a manual setup) and whose target has settled.
 void Game::finishRound()
 {
     Round &r = round_;
-    if (!r.ended || r.reported || !r.target || r.rollStepsLeft > 0 || !sixNumbers())
+    if (!r.ended || r.reported || !r.target || !r.targetSettled || !sixNumbers())
         return;
     r.reported = true;
     if (!roundLog_)
@@ -341,24 +342,43 @@ void Game::rollStep()
         publish();
         return;
     }
-    // The target has settled: the clock starts, or, after a STOP during the
-    // roll, the round's answers may now be given.
+    // The target has settled: the clock starts and the answer may be worked
+    // out, or, after a STOP during the roll, the round (which has no timed
+    // answer) is settled and its answers may be practised.
+    r.targetSettled = true;
     setCode();
     if (r.phase == GamePhase::Rolling) {
         setPhase(GamePhase::Running);
         startClock();
-        publish();
     } else {
-        publish();
-        moveFocus();
+        finishRound();
+        revealBest();
     }
+    publish();
+    moveFocus();
 }
 
 void Game::startClock()
 {
-    round_.clockStarted = true;
-    round_.lastTickAt = time_.now();
+    Round &r = round_;
+    r.clockStarted = true;
+    r.lastTickAt = time_.now();
     scheduleTick();
+    // Today's game counts from this moment: a second attempt is practice,
+    // even if this one is never finished (the game killed during its
+    // clock). Its record is kept as unfinished until the round settles.
+    if (r.record.kind == RoundKind::Daily && r.record.dailyDate) {
+        if (std::find(dailiesPlayed_.begin(), dailiesPlayed_.end(), *r.record.dailyDate) ==
+            dailiesPlayed_.end())
+            dailiesPlayed_.push_back(*r.record.dailyDate);
+        if (!r.record.practice && roundLog_) {
+            records::RoundRecord started = r.record;
+            started.target = *r.target;
+            started.timeAllowed = settings_.timeAllowed;
+            started.unfinished = true;
+            roundLog_->record(std::move(started), AddVerdict);
+        }
+    }
 }
 
 void Game::scheduleTick()
@@ -394,30 +414,57 @@ void Game::tick()
     }
     // The clock face keeps showing the whole time; the music plays on.
     r.timeUp = true;
-    r.record.secondsUsed = settings_.timeAllowed;
-    setPhase(GamePhase::Over);
+    settle(Settlement::By::TimeUp);
     publish();
     moveFocus();
 }
 
 bool Game::stop()
 {
-    if (round_.phase != GamePhase::Rolling && round_.phase != GamePhase::Running)
+    Round &r = round_;
+    if (r.phase == GamePhase::Running) {
+        settle(Settlement::By::Stop);
+    } else if (r.phase == GamePhase::Rolling) {
+        // The clock never ran: no time was given, and no answer is timed.
+        if (listener_)
+            listener_->musicStopped();
+        setPhase(GamePhase::Over);
+    } else {
         return false;
-    stopClock();
+    }
     publish();
     moveFocus();
     return true;
 }
 
-void Game::stopClock()
+void Game::settle(Settlement::By by)
 {
     Round &r = round_;
-    if (listener_)
-        listener_->musicStopped();
     tickAlarm_.cancel();
-    r.record.secondsUsed = r.phase == GamePhase::Running ? r.clockFace : int16_t{0};
+    // The music is left to finish when the time is up, as it was made to end
+    // with the clock; anything else that stops the clock stops it too.
+    if (by != Settlement::By::TimeUp && listener_)
+        listener_->musicStopped();
+    Settlement settlement{by, std::nullopt};
+    if (!r.answerText.empty()) {
+        settlement.check = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target);
+        if (settlement.check->Valid()) {
+            r.record.answer = records::PlayerAnswer{r.answerText, settlement.check->score.value,
+                                                    settlement.check->score.distance};
+            r.record.points = settlement.check->score.points;
+        }
+    }
+    r.record.secondsUsed = by == Settlement::By::TimeUp ? settings_.timeAllowed : r.clockFace;
+    r.settlement = std::move(settlement);
     setPhase(GamePhase::Over);
+    finishRound();
+    revealBest();
+}
+
+void Game::leaveRound()
+{
+    if (round_.phase == GamePhase::Running)
+        settle(Settlement::By::Leaving);
 }
 
 void Game::setSettings(const GameSettings &settings)
@@ -444,7 +491,6 @@ bool Game::showAnswers()
     const bool allowed = r.phase == GamePhase::Over || (r.phase == GamePhase::SearchStopped && r.resumable);
     if (!allowed || rolling() || !r.target || !sixNumbers())
         return false;
-    round_.answersShown = true;
     startSearch();
     return true;
 }
@@ -509,7 +555,7 @@ void Game::poll()
 void Game::revealBest()
 {
     Round &r = round_;
-    if (r.bestShown || !r.target)
+    if (r.bestShown || !r.target || shutDown_)
         return;
     r.bestShown = true;
     // Well under a millisecond, but a search has no place on the window's
@@ -526,12 +572,13 @@ void Game::revealBest()
 bool Game::answerable() const
 {
     switch (round_.phase) {
+    case GamePhase::Running:
     case GamePhase::Over:
     case GamePhase::Searching:
     case GamePhase::StoppingSearch:
     case GamePhase::SearchStopped:
     case GamePhase::SearchFinished:
-        return !rolling() && round_.target && *round_.target >= 1 && sixNumbers();
+        return round_.targetSettled && round_.target && *round_.target >= 1 && sixNumbers();
     default:
         return false;
     }
@@ -540,19 +587,13 @@ bool Game::answerable() const
 AnswerCount Game::answerCount() const
 {
     const Round &r = round_;
-    const bool manual =
-        r.record.kind == RoundKind::Manual; // its answers are listed at once, and it has no clock
-    if (!manual && !r.clockStarted)
-        return AnswerCount::ClockNeverRan;
-    if (!manual && r.answersShown)
-        return AnswerCount::AnswersShown;
-    if (r.bestShown)
-        return AnswerCount::BestShown;
-    if (manual)
+    if (r.record.kind == RoundKind::Manual) // its answers are listed at once, and it has no clock
         return AnswerCount::ManualSetup;
-    if (r.record.practice)
-        return AnswerCount::Practice;
-    return AnswerCount::Counts;
+    if (!r.clockStarted)
+        return AnswerCount::ClockNeverRan;
+    if (r.phase != GamePhase::Running)
+        return AnswerCount::ClockStopped;
+    return r.record.practice ? AnswerCount::Practice : AnswerCount::Counts;
 }
 
 bool Game::checkAnswer(const std::string &text)
@@ -560,21 +601,16 @@ bool Game::checkAnswer(const std::string &text)
     if (!answerable())
         return false;
     Round &r = round_;
-    const solver::AnswerCheck check = solver::CheckAnswer(text, r.record.numbers, *r.target);
-    const AnswerCount count = answerCount();
-    // A manual setup's answer is kept for the record (as a manual round,
-    // which earns no points) on the same terms as a dealt round's.
-    const bool isTheRounds =
-        count == AnswerCount::Counts || (count == AnswerCount::ManualSetup && !r.bestShown);
-    if (check.Valid() && isTheRounds) {
-        r.record.answer = records::PlayerAnswer{text, check.score.value, check.score.distance};
-        r.record.points = check.score.points;
+    r.answerText = text;
+    if (r.phase == GamePhase::Running) {
+        settle(Settlement::By::Return);
+        publish();
+        moveFocus();
+        return true;
     }
-    r.checked = true;
+    const solver::AnswerCheck check = solver::CheckAnswer(text, r.record.numbers, *r.target);
     if (listener_)
-        listener_->answerChecked(check, count);
-    if (check.Valid())
-        revealBest();
+        listener_->answerChecked(check, answerCount());
     publish();
     return true;
 }
@@ -594,6 +630,7 @@ void Game::shutDown()
 {
     if (shutDown_)
         return;
+    leaveRound();
     shutDown_ = true;
     endWork();
     round_.rollStepsLeft = 0;

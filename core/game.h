@@ -54,12 +54,26 @@ enum class AnswerAction { ShowAnswers, StopSearch, SearchFinished };
 
 // Whether an answer checked now is the round's, and if not, why.
 enum class AnswerCount {
-    Counts,
+    Counts,        // the clock runs: a check declares it as the round's answer
+    Practice,      // likewise, for a daily game or a code played before: kept, not counted
     ClockNeverRan, // STOP came while the target rolled: no time was given
-    AnswersShown,  // the game's answers were shown
-    BestShown,     // the best possible was shown: the round's answer is fixed
+    ClockStopped,  // the round's answer was settled when its clock stopped
     ManualSetup,   // a manual setup's points count for nothing
-    Practice,      // a daily game or a code played before
+};
+
+// How a round's answer was settled: the answer in the entry when the clock
+// stopped, and what stopped it.
+struct Settlement
+{
+    enum class By {
+        Return,  // the player declared (Return or Check)
+        Stop,    // STOP
+        TimeUp,  // the clock ran out
+        Leaving, // the round was left (a new round, or the game closing)
+    };
+    By by = By::Return;
+    // The entry's answer checked then; none when the entry was empty.
+    std::optional<solver::AnswerCheck> check;
 };
 
 // Where the keyboard belongs.
@@ -115,13 +129,16 @@ struct GameView
     bool answerListShown = false;
     StatusLine status;
     // The player's answer: the entry, its text, the slots it takes, and
-    // what a check now would count for.
+    // what a check now would count for. The entry is there from the moment
+    // the clock starts (and for a manual setup).
     bool answerShown = false;
     std::string answerText;
     std::array<bool, kSlotCount> slotsUsed{};
     AnswerCount answerCount = AnswerCount::Counts;
-    // Until the first check after the clock ran out, the result line says so.
-    bool resultSaysTimeUp = false;
+    // While the clock runs, what the entry is worth now (none while it is
+    // empty); once the clock has stopped, how the round's answer was settled.
+    std::optional<solver::AnswerCheck> entryCheck;
+    std::optional<Settlement> settlement;
     std::optional<BestPossible> best;
     // The round's game code, once its target is known; shown with the answer.
     std::string code;
@@ -129,7 +146,8 @@ struct GameView
     // counted.
     bool practice = false;
     std::optional<CalendarDate> dailyDate;
-    // After a daily round's clock has stopped: its result may be shared.
+    // After a daily round's clock has stopped: its settled result may be
+    // shared.
     bool shareOffered = false;
     std::optional<solver::Score> score; // the round's answer's, when it has one
     int16_t secondsUsed = 0;
@@ -201,8 +219,9 @@ public:
     bool pressStart();
     // START: the target starts rolling; the clock starts when it settles.
     bool start();
-    // STOP: ends the clock and the music. During the roll the clock never
-    // starts, and the target still rolls to its final value.
+    // STOP: ends the clock and the music, and settles the round with the
+    // answer in the entry. During the roll the clock never starts, and the
+    // target still rolls to its final value; the round has no timed answer.
     bool stop();
     // PLAY AGAIN: a new deal; a search still running is dropped unheard.
     bool playAgain();
@@ -230,14 +249,17 @@ public:
     // outlive the game.
     void setRoundLog(records::RoundLog *log) { roundLog_ = log; }
 
-    // The player's own answer, once the target has settled after the clock
-    // stopped (or after a manual setup) and until the next round: the check
-    // goes to the listener. The first valid answer that counts is the
-    // round's; the best possible is shown after it, and from then on checks
-    // say what an answer is worth but no longer count.
+    // The player's own answer, from the moment the clock starts (or a manual
+    // setup) until the next round. While the clock runs, a check declares:
+    // the clock stops there, as STOP stops it, and the answer, if valid, is
+    // the round's. STOP and the end of the time settle the round with the
+    // answer then in the entry too, and so does leaving the round while its
+    // clock runs. The round is then written to the record of rounds and the
+    // best possible is shown; later checks say what an answer is worth (to
+    // the listener) and count for nothing.
     bool checkAnswer(const std::string &text);
-    // The answer as it is being typed: the view shows the slots it takes.
-    // Kept until the next round.
+    // The answer as it is being typed: the view shows the slots it takes and,
+    // while the clock runs, what it is worth. Kept until the next round.
     bool editAnswer(const std::string &text);
 
     // -- Settings
@@ -249,8 +271,8 @@ public:
     const GameSettings &settings() const { return settings_; }
 
     // Ends everything that runs: the clock, the roll, the music, the
-    // workers (waiting for them). Reports the last round. The window calls
-    // it when it closes.
+    // workers (waiting for them). A round whose clock runs is settled as it
+    // stands. The window calls it when it closes.
     void shutDown();
 
     // Called on the search's worker at every progress check point; see
@@ -300,13 +322,13 @@ private:
         int16_t clockFace = 0;  // what the clock face shows
         int64_t lastTickAt = 0; // when the clock last ticked (or started)
         bool timeUp = false;
-        bool ended = false;        // the clock stopped (or a manual setup): a round for the record
-        bool reported = false;     // handed to the listener already
-        bool answersShown = false; // "Show Answer(s)" was pressed
-        bool bestShown = false;    // the best possible was asked for
-        bool checked = false;      // an answer was checked
-        bool resumable = true;     // a stopped search may go on (not after a manual setup)
-        std::string answerText;    // the entry's text
+        bool targetSettled = false; // the roll has ended on the target (or it was given)
+        bool ended = false;         // the clock stopped (or a manual setup): a round for the record
+        bool reported = false;      // handed to the record of rounds already
+        bool bestShown = false;     // the best possible was asked for
+        bool resumable = true;      // a stopped search may go on (not after a manual setup)
+        std::string answerText;     // the entry's text
+        std::optional<Settlement> settlement;
         std::vector<std::string> answers;
         StatusLine status;
         bool noReachableTarget = false;
@@ -327,8 +349,10 @@ private:
     void setPhase(GamePhase phase);
     void rollStep();
     void startClock();
-    // STOP's work: the clock and the music end, the time taken is kept.
-    void stopClock();
+    // The clock stops, and the round's answer is what the entry holds now.
+    void settle(Settlement::By by);
+    // A round left while its clock runs is settled as it stands.
+    void leaveRound();
     void scheduleTick();
     void tick();
     void startSearch();

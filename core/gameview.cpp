@@ -101,15 +101,20 @@ void Game::publish()
     v.answerShown = answerable();
     if (v.answerShown) {
         v.answerText = r.answerText;
-        v.slotsUsed = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target).used;
+        const solver::AnswerCheck check = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target);
+        v.slotsUsed = check.used;
+        if (r.phase == GamePhase::Running && !r.answerText.empty())
+            v.entryCheck = check;
     }
     v.answerCount = answerCount();
-    v.resultSaysTimeUp = r.timeUp && !r.checked;
+    v.settlement = r.settlement;
     v.best = r.best;
-    v.code = r.record.code;
+    // The round's code and its shared result once its answer is settled.
+    if (r.ended && r.targetSettled)
+        v.code = r.record.code;
     v.practice = r.record.practice;
     v.dailyDate = r.record.dailyDate;
-    v.shareOffered = r.record.kind == RoundKind::Daily && v.answerShown;
+    v.shareOffered = r.record.kind == RoundKind::Daily && r.ended && r.targetSettled;
     if (const std::optional<records::PlayerAnswer> &a = r.record.answer)
         v.score = solver::Score{a->value, a->distance, r.record.points};
     v.secondsUsed = int16_t(r.record.secondsUsed);

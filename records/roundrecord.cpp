@@ -378,6 +378,8 @@ bool ReadVersion2Fields(const Members &m, bool manual, RoundRecord &r)
     r.kind = manual ? RoundKind::Manual : RoundKind::Dealt;
     if (m.contains("practice") && !Boolean(m, "practice", r.practice))
         return false;
+    if (m.contains("unfinished") && !Boolean(m, "unfinished", r.unfinished))
+        return false;
     if (const auto code = m.find("code"); code != m.end()) {
         if (code->second.kind == Value::Kind::String)
             r.code = code->second.text;
@@ -465,6 +467,8 @@ std::string FormatRecordLine(const RoundRecord &r)
         out += ",\"answer\":null,\"value\":null,\"distance\":null";
     }
     out += ",\"points\":" + std::to_string(r.points);
+    if (r.unfinished)
+        out += ",\"unfinished\":true";
     out += std::string(",\"reachable\":") + (r.reachable ? "true" : "false");
     out += ",\"nearest\":";
     AppendNumbers(out, r.nearest);

@@ -27,6 +27,10 @@
 // daily round without its date, holds no record; a kind this version does
 // not know reads as "manual" says.
 //
+// Version 3 also adds "unfinished": true, on the line written when today's
+// game's clock starts (see RoundRecord::unfinished); settled lines leave it
+// out.
+//
 // Reading is tolerant of what a later version may add: fields it does not
 // know are ignored, whatever their values. A line misses out only when a
 // field it knows is absent (of those version 1 has) or of the wrong kind, or
@@ -78,6 +82,10 @@ struct RoundRecord
     std::optional<CalendarDate> dailyDate;
     bool practice = false; // a later attempt at a daily game or a code: kept, not counted
     std::string code;      // the round's game code; empty when not known
+    // Written when today's game's clock started, so that the attempt counts
+    // even if the game is killed before it settles; the settled round's line
+    // takes its place. A line still unfinished is a round without an answer.
+    bool unfinished = false;
 
     // Whether the statistics count the round: manual setups, whose answers
     // are listed at once, and practice rounds do not count.

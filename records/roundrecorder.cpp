@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace records {
@@ -40,14 +41,26 @@ void RoundRecorder::record(RoundRecord round, std::function<void(RoundRecord &)>
     // Each round waits for the one before, so the file keeps their order.
     std::shared_future<void> before = last_;
     last_ = std::async(std::launch::async, [path = path_, round = std::move(round),
-                                            complete = std::move(complete), before]() mutable {
+                                            complete = std::move(complete), before,
+                                            unfinished = unfinishedLine_]() mutable {
                 if (before.valid())
                     before.wait();
                 std::string problem;
                 try {
                     if (complete)
                         complete(round);
-                    problem = AppendRound(path, round);
+                    // The settled round takes the place of its unfinished
+                    // line; any other round leaves that line as it is.
+                    std::string replacing;
+                    if (!round.unfinished && !unfinished->empty()) {
+                        const std::optional<RoundRecord> started = ParseRecordLine(*unfinished);
+                        if (started && started->dailyDate == round.dailyDate && started->code == round.code &&
+                            started->numbers == round.numbers && started->target == round.target)
+                            replacing = std::exchange(*unfinished, {});
+                    }
+                    problem = AppendRound(path, round, kMaxRoundsFileSize, replacing);
+                    if (round.unfinished && problem.empty())
+                        *unfinished = FormatRecordLine(round);
                 } catch (const std::exception &e) {
                     problem = e.what();
                 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 namespace records {
@@ -22,7 +23,9 @@ public:
     // Keeps a finished round. `complete`, when given, fills in what takes a
     // search to know (whether the target could be reached, ...) before the
     // round is written, off the caller's thread. A round without its time
-    // gets the moment it was handed over.
+    // gets the moment it was handed over. An unfinished round (today's game
+    // whose clock has started) is kept as it stands until the same round,
+    // settled, takes its place.
     virtual void record(RoundRecord round, std::function<void(RoundRecord &)> complete = {}) = 0;
     // Whether the daily game of `date` was played already (a counted daily
     // round of it is kept), and whether a round of `code` was.
@@ -61,6 +64,10 @@ private:
 
     std::string path_;
     std::shared_future<void> last_;
+    // The line of the unfinished round written last, which its settled
+    // round replaces. Only the writing worker touches it, one after the
+    // other.
+    std::shared_ptr<std::string> unfinishedLine_ = std::make_shared<std::string>();
 };
 
 } // namespace records

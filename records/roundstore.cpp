@@ -93,7 +93,21 @@ RoundsReading ReadRounds(const std::string &path, std::size_t cap)
     return reading;
 }
 
-std::string AppendRound(const std::string &path, const RoundRecord &record, std::size_t cap)
+// Where `line` (without its line feed) is a whole line of text, the last
+// time; npos when it is none.
+std::size_t FindLine(std::string_view text, std::string_view line)
+{
+    for (std::size_t at = text.rfind(line); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : text.rfind(line, at - 1)) {
+        const std::size_t end = at + line.size();
+        if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n'))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+std::string AppendRound(const std::string &path, const RoundRecord &record, std::size_t cap,
+                        std::string_view replacing)
 {
     const std::string folder = platform::FolderOf(path);
     if (!platform::MakeFolders(folder))
@@ -108,11 +122,23 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
         return file.problem;
 
     std::string line = FormatRecordLine(record) + '\n';
+    const std::string failed = platform::Printable(std::string(kWhat) + " " + path + " not written: ");
+    // The round settles a line written when it began: that line becomes this
+    // one, in one atomic replacement of the file.
+    if (const std::size_t at = replacing.empty() ? std::string::npos : FindLine(file.text, replacing);
+        at != std::string::npos && line.size() <= cap / 2) {
+        std::string text = file.text;
+        text.replace(at, replacing.size() + (at + replacing.size() < text.size() ? 1 : 0), line);
+        if (text.size() > cap)
+            text = std::string(DropOldest(text, cap - cap / 4));
+        if (!lock.Replace(file.target, text, file.mode))
+            return failed + std::strerror(errno);
+        return {};
+    }
     // A line left unfinished by a killed writer keeps its bytes, on a line of
     // its own.
     if (!file.text.empty() && file.text.back() != '\n')
         line.insert(0, 1, '\n');
-    const std::string failed = platform::Printable(std::string(kWhat) + " " + path + " not written: ");
     if (line.size() > cap / 2)
         return failed + "the round's line is too long";
 

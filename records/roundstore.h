@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace records {
@@ -52,9 +53,12 @@ RoundsReading ReadRounds(const std::string &path, std::size_t cap = kMaxRoundsFi
 
 // Appends a record to the file at path, creating it and its folder when
 // missing. Empty on success; otherwise one line saying why nothing was
-// written.
+// written. `replacing`, when given, is the line (without its line feed) of
+// the unfinished record this one settles: where the file holds it, the
+// record takes its place (the file is replaced atomically), and is
+// appended where it does not.
 std::string AppendRound(const std::string &path, const RoundRecord &record,
-                        std::size_t cap = kMaxRoundsFileSize);
+                        std::size_t cap = kMaxRoundsFileSize, std::string_view replacing = {});
 
 // Moves the file at path aside (the link itself when it is one) to a new
 // name beside it, "rounds.jsonl.backup-20250601T142205Z", never replacing a

@@ -154,16 +154,6 @@
         <translation>%1 (zählt nicht: die Uhr lief nie)</translation>
     </message>
     <message>
-        <source>%1 (not counted: the answers were shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the game&apos;s answers were shown</extracomment>
-        <translation>%1 (zählt nicht: die Lösungen wurden gezeigt)</translation>
-    </message>
-    <message>
-        <source>%1 (not counted: the best possible was shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the best possible was shown after the round&apos;s answer</extracomment>
-        <translation>%1 (zählt nicht: das Bestmögliche wurde gezeigt)</translation>
-    </message>
-    <message>
         <source>%1 (not counted: a manual setup)</source>
         <extracomment>%1: the result, which counts for nothing: the round is a manual setup</extracomment>
         <translation>%1 (zählt nicht: eigene Vorgabe)</translation>
@@ -247,13 +237,48 @@
         <translation>%1 %2 %3 ergibt mehr als %4</translation>
     </message>
     <message>
-        <source>Time is up.</source>
-        <translation>Die Zeit ist um.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <extracomment>The share button, once the result is on the clipboard</extracomment>
         <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the clock had stopped)</source>
+        <extracomment>%1: the result of a check after the round&apos;s answer was settled by the clock&apos;s stop</extracomment>
+        <translation>%1 (zählt nicht: die Uhr war schon angehalten)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1 exactly: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
+        <translation>
+            <numerusform>Deine Lösung ergibt genau %1: %n&#xa0;Punkt</numerusform>
+            <numerusform>Deine Lösung ergibt genau %1: %n&#xa0;Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Deine Lösung ergibt %1, %2 daneben: %n&#xa0;Punkt</numerusform>
+            <numerusform>Deine Lösung ergibt %1, %2 daneben: %n&#xa0;Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up: no answer was given.</source>
+        <translation>Die Zeit ist um: Es wurde keine Lösung angegeben.</translation>
+    </message>
+    <message>
+        <source>The clock was stopped before an answer was given.</source>
+        <translation>Die Uhr wurde angehalten, bevor eine Lösung angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Time is up; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the time ran out</extracomment>
+        <translation>Die Zeit ist um; diese Lösung zählt nicht: %1</translation>
+    </message>
+    <message>
+        <source>The clock was stopped; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
+        <translation>Die Uhr wurde angehalten; diese Lösung zählt nicht: %1</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,22 @@
             <numerusform>%n brackets are not closed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Your answer makes %1 exactly: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
+        <translation>
+            <numerusform>Your answer makes %1 exactly: %n point</numerusform>
+            <numerusform>Your answer makes %1 exactly: %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Your answer makes %1, %2 away: %n point</numerusform>
+            <numerusform>Your answer makes %1, %2 away: %n points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>

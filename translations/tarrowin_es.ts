@@ -154,16 +154,6 @@
         <translation>%1 (no cuenta: el reloj no llegó a correr)</translation>
     </message>
     <message>
-        <source>%1 (not counted: the answers were shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the game&apos;s answers were shown</extracomment>
-        <translation>%1 (no cuenta: se mostraron las soluciones)</translation>
-    </message>
-    <message>
-        <source>%1 (not counted: the best possible was shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the best possible was shown after the round&apos;s answer</extracomment>
-        <translation>%1 (no cuenta: se mostró lo mejor posible)</translation>
-    </message>
-    <message>
         <source>%1 (not counted: a manual setup)</source>
         <extracomment>%1: the result, which counts for nothing: the round is a manual setup</extracomment>
         <translation>%1 (no cuenta: partida manual)</translation>
@@ -247,13 +237,48 @@
         <translation>%1 %2 %3 supera %4</translation>
     </message>
     <message>
-        <source>Time is up.</source>
-        <translation>Se acabó el tiempo.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <extracomment>The share button, once the result is on the clipboard</extracomment>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the clock had stopped)</source>
+        <extracomment>%1: the result of a check after the round&apos;s answer was settled by the clock&apos;s stop</extracomment>
+        <translation>%1 (no cuenta: el reloj ya se había parado)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1 exactly: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
+        <translation>
+            <numerusform>Tu respuesta da exactamente %1: %n&#xa0;punto</numerusform>
+            <numerusform>Tu respuesta da exactamente %1: %n&#xa0;puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Tu respuesta da %1, a %2 del objetivo: %n&#xa0;punto</numerusform>
+            <numerusform>Tu respuesta da %1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up: no answer was given.</source>
+        <translation>Se acabó el tiempo: no se dio ninguna respuesta.</translation>
+    </message>
+    <message>
+        <source>The clock was stopped before an answer was given.</source>
+        <translation>El reloj se paró antes de que se diera una respuesta.</translation>
+    </message>
+    <message>
+        <source>Time is up; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the time ran out</extracomment>
+        <translation>Se acabó el tiempo; esta respuesta no cuenta: %1</translation>
+    </message>
+    <message>
+        <source>The clock was stopped; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
+        <translation>El reloj se paró; esta respuesta no cuenta: %1</translation>
     </message>
 </context>
 <context>

@@ -154,16 +154,6 @@
         <translation>%1 (non compté&#xa0;: l&apos;horloge n&apos;a pas tourné)</translation>
     </message>
     <message>
-        <source>%1 (not counted: the answers were shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the game&apos;s answers were shown</extracomment>
-        <translation>%1 (non compté&#xa0;: les solutions ont été affichées)</translation>
-    </message>
-    <message>
-        <source>%1 (not counted: the best possible was shown)</source>
-        <extracomment>%1: the result, which is not the round&apos;s: the best possible was shown after the round&apos;s answer</extracomment>
-        <translation>%1 (non compté&#xa0;: le meilleur résultat possible a été affiché)</translation>
-    </message>
-    <message>
         <source>%1 (not counted: a manual setup)</source>
         <extracomment>%1: the result, which counts for nothing: the round is a manual setup</extracomment>
         <translation>%1 (non compté&#xa0;: tirage manuel)</translation>
@@ -247,13 +237,48 @@
         <translation>%1 %2 %3 dépasse %4</translation>
     </message>
     <message>
-        <source>Time is up.</source>
-        <translation>Le temps est écoulé.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <extracomment>The share button, once the result is on the clipboard</extracomment>
         <translation>Copié</translation>
+    </message>
+    <message>
+        <source>%1 (not counted: the clock had stopped)</source>
+        <extracomment>%1: the result of a check after the round&apos;s answer was settled by the clock&apos;s stop</extracomment>
+        <translation>%1 (non compté&#xa0;: le chrono était déjà arrêté)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1 exactly: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
+        <translation>
+            <numerusform>Votre réponse donne exactement %1&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Votre réponse donne exactement %1&#xa0;: %n&#xa0;points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your answer makes %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Votre réponse donne %1, à %2 de la cible&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Votre réponse donne %1, à %2 de la cible&#xa0;: %n&#xa0;points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up: no answer was given.</source>
+        <translation>Temps écoulé&#xa0;: aucune réponse n’a été donnée.</translation>
+    </message>
+    <message>
+        <source>The clock was stopped before an answer was given.</source>
+        <translation>Le chrono a été arrêté avant qu’une réponse soit donnée.</translation>
+    </message>
+    <message>
+        <source>Time is up; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the time ran out</extracomment>
+        <translation>Temps écoulé&#x202f;; cette réponse ne compte pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The clock was stopped; this answer does not count: %1</source>
+        <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
+        <translation>Le chrono a été arrêté&#x202f;; cette réponse ne compte pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,9 @@
 // polls, and the manual setup.
 #include "core/game.h"
 #include "core/random.h"
+#include "records/roundrecorder.h"
+#include "records/roundstore.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +235,7 @@ TEST_F(GameTest, TheWorkedExampleIsSearchedOnTheWorker)
     EXPECT_EQ(game.view().answerAction, AnswerAction::SearchFinished);
     EXPECT_FALSE(game.view().answerButtonEnabled);
     EXPECT_FALSE(game.showAnswers()) << "a finished search is not run again";
-    EXPECT_FALSE(game.view().best) << "the list shows the answers; the best possible stays hidden";
+    EXPECT_TRUE(game.view().best) << "shown since the clock stopped";
 }
 
 struct TickCase
@@ -279,12 +282,13 @@ TEST_F(GameTest, TheClockForEveryTimeAllowed)
         EXPECT_EQ(game.phase(), GamePhase::Over) << what;
         EXPECT_EQ(game.clockTicks(), 0) << what;
         EXPECT_TRUE(game.view().timeUp) << what;
-        EXPECT_TRUE(game.view().resultSaysTimeUp) << what;
+        ASSERT_TRUE(game.view().settlement) << what;
+        EXPECT_EQ(game.view().settlement->by, Settlement::By::TimeUp) << what;
         EXPECT_EQ(heard.focus.back(), Focus{Focus::To::Answer}) << what;
     }
-    // The result line says the time is up only until the first check.
+    // A check once the time is up counts for nothing.
     ASSERT_TRUE(game.checkAnswer("1 + 2"));
-    EXPECT_FALSE(game.view().resultSaysTimeUp);
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::ClockStopped);
 }
 
 // A new tick interval keeps the time already counted: the next tick comes
@@ -510,8 +514,9 @@ TEST_F(GameTest, AManualSetupReplacesARunningClock)
     ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968));
     EXPECT_FALSE(game.nextTickDue()) << "the manual round has no clock";
     EXPECT_EQ(heard.count("music stopped"), 1) << "the round left ends as STOP would end it";
-    ASSERT_EQ(heard.rounds.size(), 1u) << "the round left during its clock is kept";
+    ASSERT_EQ(heard.rounds.size(), 2u) << "the round left during its clock, then the manual setup";
     EXPECT_EQ(heard.rounds[0].secondsUsed, 1);
+    EXPECT_EQ(heard.rounds[1].kind, RoundKind::Manual);
 }
 
 TEST_F(GameTest, ShutDownStopsTheSearchAndTheRoll)
@@ -569,62 +574,116 @@ TEST_F(GameTest, StopAtAnyStepOfTheRollGivesNoTimedAnswer)
     EXPECT_FALSE(heard.rounds[0].answer);
 }
 
-// The first valid answer checked after the clock stopped is the round's:
-// the best possible is shown after it, and from then on a check says what
-// an answer is worth, marked as not counted. A refused check reveals
-// nothing.
-TEST_F(GameTest, TheFirstValidAnswerIsTheRoundsAndTheBestPossibleComesAfterIt)
+// The answer in the entry when the clock stops is the round's: Return (or
+// Check) declares it and stops the clock; STOP and the end of the time take
+// what the entry holds then; an empty or broken answer leaves the round
+// without one. The round is in the record at once, with the clock's count,
+// and the best possible is shown.
+TEST_F(GameTest, TheAnswerInTheEntryWhenTheClockStopsIsTheRounds)
 {
-    Pick({100, 75, 50, 25, 10});
-    EXPECT_FALSE(game.checkAnswer("100")) << "not while picking";
-    Pick({10});
-    PlayToOver({}, 528);
-    EXPECT_EQ(game.view().answerCount, AnswerCount::Counts);
+    enum class Way { Return, Stop, TimeUp };
+    struct Case
+    {
+        const char *entry;
+        Way way;
+        int ticks; // before the way, for Return and STOP
+        bool valid;
+    };
+    const Case cases[] = {
+        {"10 x 50 + 25", Way::Return, 3, true},
+        {"100 + 7", Way::Return, 3, false},
+        {"10 x 50 + 25", Way::Stop, 8, true},
+        {"(100+10)x2", Way::Stop, 8, false},
+        {"", Way::Stop, 8, false},
+        {"10 x 50 + 25", Way::TimeUp, 30, true},
+        {"100 + 7", Way::TimeUp, 30, false},
+        {"", Way::TimeUp, 30, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.entry << "', way " << int(c.way));
+        if (game.phase() != GamePhase::Picking) {
+            ASSERT_TRUE(game.playAgain());
+        }
+        heard.rounds.clear();
+        heard.events.clear();
+        FixTarget(528);
+        Pick({100, 75, 50, 25, 10, 10});
+        EXPECT_FALSE(game.editAnswer("100")) << "no entry before the clock";
+        ASSERT_TRUE(game.start());
+        Roll();
+        ASSERT_TRUE(game.view().answerShown) << "the entry is there from the clock's start";
+        EXPECT_EQ(game.view().home, Focus{Focus::To::Answer});
+        EXPECT_EQ(game.view().answerCount, AnswerCount::Counts);
+        game.editAnswer(c.entry);
+        const int ticks = c.way == Way::TimeUp ? 100 : c.ticks;
+        for (int i = 0; i < ticks && game.phase() == GamePhase::Running; ++i)
+            Tick();
+        if (c.way == Way::Return) {
+            ASSERT_TRUE(game.checkAnswer(c.entry));
+        } else if (c.way == Way::Stop) {
+            ASSERT_TRUE(game.stop());
+        }
+        EXPECT_EQ(game.phase(), GamePhase::Over);
+        EXPECT_FALSE(game.nextTickDue()) << "the clock stopped";
+        EXPECT_EQ(heard.count("music stopped"), c.way == Way::TimeUp ? 0 : 1);
+        ASSERT_TRUE(game.view().settlement);
+        EXPECT_EQ(game.view().settlement->check.has_value(), *c.entry != '\0');
+        ASSERT_EQ(heard.rounds.size(), 1u) << "recorded when the clock stops, before the next deal";
+        const records::RoundRecord &round = heard.rounds[0];
+        EXPECT_EQ(round.secondsUsed, c.ticks);
+        EXPECT_EQ(round.answer.has_value(), c.valid);
+        EXPECT_EQ(game.view().score.has_value(), c.valid);
+        if (c.valid) {
+            const solver::Score score = solver::ScoreFor(525, 528);
+            EXPECT_EQ(round.answer->expression, c.entry);
+            EXPECT_EQ(round.answer->value, score.value);
+            EXPECT_EQ(round.points, score.points);
+            EXPECT_EQ(*game.view().score, score);
+        }
+        EXPECT_FALSE(round.nearest.empty()) << "the verdict of the complete search goes with it";
+        ASSERT_TRUE(BestArrives()) << "the best possible, at once";
+        EXPECT_EQ(game.view().best->target, 528);
 
-    ASSERT_TRUE(game.checkAnswer("100 + 7"));
-    EXPECT_FALSE(heard.checks.back().first.Valid());
-    ASSERT_TRUE(game.checkAnswer("(100+10)x2"));
-    EXPECT_FALSE(heard.checks.back().first.Valid()) << "10 is dealt twice, 2 not at all";
-    EXPECT_EQ(game.view().answerCount, AnswerCount::Counts) << "refused checks reveal nothing";
-    EXPECT_FALSE(game.view().best);
-
-    ASSERT_TRUE(game.checkAnswer("10 x 50 + 25"));
-    EXPECT_TRUE(heard.checks.back().first.Valid());
-    EXPECT_EQ(heard.checks.back().second, AnswerCount::Counts);
-    ASSERT_TRUE(BestArrives());
-    EXPECT_EQ(game.view().best->target, 528);
-    EXPECT_FALSE(game.view().best->exact);
-    EXPECT_EQ(game.view().answerCount, AnswerCount::BestShown);
-
-    ASSERT_TRUE(game.checkAnswer("10 x 50 + 25 + 3"));
-    EXPECT_FALSE(heard.checks.back().first.Valid());
-    ASSERT_TRUE(game.checkAnswer("(10 + 10) x 25 + 75"));
-    EXPECT_TRUE(heard.checks.back().first.Valid());
-    EXPECT_EQ(heard.checks.back().second, AnswerCount::BestShown)
-        << "a copy of the best possible earns nothing";
-
-    ASSERT_TRUE(game.showAnswers());
-    ASSERT_TRUE(SearchEnds());
-    EXPECT_EQ(game.view().answerCount, AnswerCount::AnswersShown);
+        // A check afterwards says what an answer is worth, and changes
+        // nothing the round kept.
+        heard.checks.clear();
+        ASSERT_TRUE(game.checkAnswer("(10 + 10) x 25 + 75"));
+        ASSERT_EQ(heard.checks.size(), 1u);
+        EXPECT_TRUE(heard.checks[0].first.Valid());
+        EXPECT_EQ(heard.checks[0].second, AnswerCount::ClockStopped);
+        EXPECT_EQ(heard.rounds.size(), 1u);
+        EXPECT_EQ(game.view().score.has_value(), c.valid);
+    }
+    // Nothing is recorded twice: not at the next deal, not at shutting down.
     ASSERT_TRUE(game.playAgain());
-    ASSERT_EQ(heard.rounds.size(), 1u);
-    const records::RoundRecord &round = heard.rounds[0];
-    EXPECT_EQ(round.numbers, (Slots{100, 75, 50, 25, 10, 10}));
-    EXPECT_EQ(round.target, 528);
-    EXPECT_NE(round.kind, RoundKind::Manual);
-    EXPECT_EQ(round.secondsUsed, 1);
-    ASSERT_TRUE(round.answer);
-    EXPECT_EQ(round.answer->expression, "10 x 50 + 25");
-    const solver::Score score = solver::ScoreFor(525, 528);
-    EXPECT_EQ(round.answer->value, score.value);
-    EXPECT_EQ(round.answer->distance, score.distance);
-    EXPECT_EQ(round.points, score.points);
-    EXPECT_FALSE(round.nearest.empty()) << "the verdict of the complete search goes with it";
-
-    // A new deal that was never played, and shutting down twice, add nothing.
     game.shutDown();
     game.shutDown();
     EXPECT_EQ(heard.rounds.size(), 1u);
+}
+
+// While the clock runs, the view says what the entry is worth now, or the
+// rule it breaks, and nothing ends.
+TEST_F(GameTest, WhatTheEntryIsWorthShowsWhileTheClockRuns)
+{
+    FixTarget(528);
+    Pick({100, 75, 50, 25, 10, 10});
+    ASSERT_TRUE(game.start());
+    Roll();
+    EXPECT_FALSE(game.view().entryCheck);
+    ASSERT_TRUE(game.editAnswer("10 x 50"));
+    ASSERT_TRUE(game.view().entryCheck);
+    EXPECT_EQ(game.view().entryCheck->score, solver::ScoreFor(500, 528));
+    ASSERT_TRUE(game.editAnswer("10 x 50 +"));
+    ASSERT_TRUE(game.view().entryCheck);
+    EXPECT_EQ(game.view().entryCheck->fault, solver::AnswerFault::MissingNumber);
+    EXPECT_EQ(game.view().slotsUsed, (std::array<bool, kSlotCount>{false, false, true, false, true, false}));
+    Tick();
+    EXPECT_EQ(game.phase(), GamePhase::Running);
+    EXPECT_EQ(game.view().clockFace, 1);
+    EXPECT_TRUE(heard.checks.empty());
+    EXPECT_TRUE(heard.rounds.empty());
+    ASSERT_TRUE(game.editAnswer(""));
+    EXPECT_FALSE(game.view().entryCheck);
 }
 
 TEST_F(GameTest, ShownAnswersFixTheRoundsAnswerAndAnEmptyListShowsTheBestPossible)
@@ -637,7 +696,7 @@ TEST_F(GameTest, ShownAnswersFixTheRoundsAnswerAndAnEmptyListShowsTheBestPossibl
     ASSERT_EQ(game.view().best->nearest.size(), 1u);
     EXPECT_EQ(game.view().best->nearest[0].value, 81);
     ASSERT_TRUE(game.checkAnswer("(3+3)x(2+2)x(1+1)"));
-    EXPECT_EQ(heard.checks.back().second, AnswerCount::AnswersShown);
+    EXPECT_EQ(heard.checks.back().second, AnswerCount::ClockStopped);
     ASSERT_TRUE(game.playAgain());
     ASSERT_EQ(heard.rounds.size(), 1u);
     EXPECT_FALSE(heard.rounds[0].answer);
@@ -657,24 +716,22 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
         Tick();
     ASSERT_TRUE(game.stop());
     ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 968)); // replaces the round stopped at 12 s
-    ASSERT_EQ(heard.rounds.size(), 1u);
+    ASSERT_EQ(heard.rounds.size(), 2u);
     EXPECT_EQ(heard.rounds[0].secondsUsed, 12);
     EXPECT_FALSE(heard.rounds[0].answer);
     EXPECT_EQ(heard.rounds[0].points, 0);
 
-    // A manual round's answer is kept as a manual round's, and says it
-    // counts for no points.
+    // A manual round is recorded as it is set up; a check says it counts
+    // for no points.
+    ASSERT_EQ(heard.rounds.size(), 2u);
+    EXPECT_EQ(heard.rounds[1].kind, RoundKind::Manual);
+    EXPECT_EQ(heard.rounds[1].target, 968);
+    EXPECT_FALSE(heard.rounds[1].answer);
     ASSERT_TRUE(game.checkAnswer("(3+3)x(2+2)x(1+1)"));
     EXPECT_EQ(heard.checks.back().second, AnswerCount::ManualSetup);
     ASSERT_TRUE(SearchEnds());
     ASSERT_TRUE(game.playAgain());
-    ASSERT_EQ(heard.rounds.size(), 2u);
-    EXPECT_EQ(heard.rounds[1].kind, RoundKind::Manual);
-    EXPECT_EQ(heard.rounds[1].target, 968);
-    ASSERT_TRUE(heard.rounds[1].answer);
-    EXPECT_EQ(heard.rounds[1].answer->expression, "(3+3)x(2+2)x(1+1)");
-    EXPECT_EQ(heard.rounds[1].answer->value, 48);
-    EXPECT_EQ(heard.rounds[1].points, 0);
+    EXPECT_EQ(heard.rounds.size(), 2u);
 
     // A clock that runs out uses the whole time.
     Pick({100, 75, 50, 25, 10, 10});
@@ -718,7 +775,7 @@ TEST_F(GameTest, AManualSetupKeepsTheClockFace)
         EXPECT_EQ(game.view().clockFace, c.ticks) << "stopped first: " << c.stopFirst;
         EXPECT_EQ(heard.count("music stopped"), c.stopFirst ? 0 : 1) << "stopped first: " << c.stopFirst;
         EXPECT_FALSE(game.nextTickDue());
-        ASSERT_EQ(heard.rounds.size(), 1u);
+        ASSERT_EQ(heard.rounds.size(), 2u) << "the round before, and the manual setup";
         EXPECT_EQ(heard.rounds[0].secondsUsed, c.ticks);
         ASSERT_TRUE(SearchEnds());
         Tick();
@@ -726,6 +783,151 @@ TEST_F(GameTest, AManualSetupKeepsTheClockFace)
         ASSERT_TRUE(game.playAgain());
         EXPECT_EQ(game.view().clockFace, 0) << "a new deal starts the face again";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Leaving a round while its clock runs (a manual setup, a code, today's
+// game, the game closing) settles it there, as STOP would, with the answer
+// in the entry; leaving asks nothing and is never refused.
+TEST_F(GameTest, ARoundLeftDuringItsClockIsSettledAsItStands)
+{
+    const std::array<int32_t, kSlotCount> numbers{100, 75, 50, 25, 10, 10};
+    const struct
+    {
+        const char *way;
+        std::function<bool(Game &)> leave;
+    } ways[] = {
+        {"manual setup", [&](Game &g) { return g.manualSetup(numbers, 300); }},
+        {"a code", [&](Game &g) { return g.playCode(numbers, 300); }},
+        {"today's game",
+         [](Game &g) {
+             return g.playDaily(DailyGameFor(CalendarDate{2027, 1, 4}));
+         }},
+        {"closing",
+         [](Game &g) {
+             g.shutDown();
+             return true;
+         }},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        // From a freshly dealt board each time: a given round left before
+        // is played out first.
+        if (game.phase() == GamePhase::Ready) {
+            ASSERT_TRUE(game.start());
+            Roll();
+            ASSERT_TRUE(game.stop());
+        }
+        if (game.phase() != GamePhase::Picking) {
+            ASSERT_TRUE(SearchEnds());
+            ASSERT_TRUE(game.playAgain());
+        }
+        heard.rounds.clear();
+        heard.events.clear();
+        FixTarget(528);
+        Pick({100, 75, 50, 25, 10, 10});
+        ASSERT_TRUE(game.start());
+        Roll();
+        for (int i = 0; i < 4; ++i)
+            Tick();
+        game.editAnswer("10 x 50 + 25");
+        ASSERT_TRUE(w.leave(game));
+        EXPECT_GE(heard.count("music stopped"), 1);
+        ASSERT_GE(heard.rounds.size(), 1u);
+        EXPECT_EQ(heard.rounds[0].secondsUsed, 4);
+        ASSERT_TRUE(heard.rounds[0].answer);
+        EXPECT_EQ(heard.rounds[0].answer->expression, "10 x 50 + 25");
+        EXPECT_EQ(heard.rounds[0].points, solver::ScoreFor(525, 528).points);
+    }
+}
+
+class DailyAttemptTest : public ::testing::Test
+{
+protected:
+    // A game of its own on the rounds file, as one start of the program.
+    struct Session
+    {
+        explicit Session(const std::string &file) : log(file) { game.setRoundLog(&log); }
+        uint64_t seed = 3;
+        RandomGenerator random{[this] { return seed++; }};
+        ManualTimeSource time;
+        records::RoundRecorder log;
+        Game game{GameSettings{}, random, time};
+
+        // Today's game up to its clock's tick `ticks`.
+        void PlayToTick(int ticks)
+        {
+            ASSERT_TRUE(game.playDaily(DailyGameFor(kDay)));
+            ASSERT_TRUE(game.start());
+            time.advance(kTargetRollSteps * Game::kRollStepMs);
+            for (int i = 0; i < ticks; ++i)
+                time.advance(game.settings().timerInterval);
+            ASSERT_EQ(game.phase(), GamePhase::Running);
+        }
+    };
+
+    std::vector<records::RoundRecord> Rounds() { return records::ReadRounds(file).rounds; }
+
+    static constexpr CalendarDate kDay{2027, 1, 4};
+    TempDir dir;
+    std::string file = records::RoundsFilePath(dir.path().string());
+};
+
+// Today's game counts from the moment its clock starts: killed then, the
+// game leaves a record of the attempt, and the next attempt that day is
+// practice. Settled, the round's own line takes the place of that record.
+TEST_F(DailyAttemptTest, CountsFromItsClocksStartEvenIfTheGameIsKilled)
+{
+    {
+        auto killed = std::make_unique<Session>(file);
+        killed->PlayToTick(3);
+        killed->log.flush();
+        ASSERT_EQ(Rounds().size(), 1u);
+        EXPECT_TRUE(Rounds()[0].unfinished);
+        EXPECT_EQ(Rounds()[0].kind, RoundKind::Daily);
+        EXPECT_TRUE(records::DailyGamePlayed(Rounds(), kDay));
+        // Killed: nothing more is written (the game ends without settling).
+        killed->game.setRoundLog(nullptr);
+    }
+    Session again(file);
+    again.PlayToTick(2);
+    EXPECT_TRUE(again.game.view().practice) << "a second attempt that day";
+    const DailyGame daily = DailyGameFor(kDay);
+    ASSERT_TRUE(again.game.checkAnswer(std::to_string(daily.numbers[0])));
+    again.log.flush();
+    const std::vector<records::RoundRecord> rounds = Rounds();
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_TRUE(rounds[0].unfinished) << "the killed attempt stays, without an answer";
+    EXPECT_FALSE(rounds[0].answer);
+    EXPECT_TRUE(rounds[1].practice);
+    ASSERT_TRUE(rounds[1].answer) << "a practice round keeps its answer";
+    EXPECT_EQ(rounds[1].secondsUsed, 2);
+}
+
+TEST_F(DailyAttemptTest, ASettledRoundTakesThePlaceOfItsAttempt)
+{
+    Session session(file);
+    session.PlayToTick(5);
+    session.log.flush();
+    ASSERT_EQ(Rounds().size(), 1u);
+    const DailyGame daily = DailyGameFor(kDay);
+    session.game.editAnswer(std::to_string(daily.numbers[0]));
+    ASSERT_TRUE(session.game.stop());
+    session.log.flush();
+    const std::vector<records::RoundRecord> rounds = Rounds();
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_FALSE(rounds[0].unfinished);
+    EXPECT_FALSE(rounds[0].practice);
+    ASSERT_TRUE(rounds[0].answer);
+    EXPECT_EQ(rounds[0].secondsUsed, 5);
+    // Opened again in the same session before its clock runs, it is not
+    // yet practice; once it ran, it is.
+    session.game.playAgain();
+    ASSERT_TRUE(session.game.playDaily(daily));
+    EXPECT_TRUE(session.game.view().practice);
 }
 
 } // namespace

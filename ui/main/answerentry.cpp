@@ -262,12 +262,9 @@ QString ResultText(const solver::Score &score, AnswerCount count)
     case AnswerCount::ClockNeverRan:
         //: %1: the result ("You reached ..."), which is not the round's: STOP came while the target rolled
         return AnswerEntry::tr("%1 (not counted: the clock never ran)").arg(result);
-    case AnswerCount::AnswersShown:
-        //: %1: the result, which is not the round's: the game's answers were shown
-        return AnswerEntry::tr("%1 (not counted: the answers were shown)").arg(result);
-    case AnswerCount::BestShown:
-        //: %1: the result, which is not the round's: the best possible was shown after the round's answer
-        return AnswerEntry::tr("%1 (not counted: the best possible was shown)").arg(result);
+    case AnswerCount::ClockStopped:
+        //: %1: the result of a check after the round's answer was settled by the clock's stop
+        return AnswerEntry::tr("%1 (not counted: the clock had stopped)").arg(result);
     case AnswerCount::ManualSetup:
         //: %1: the result, which counts for nothing: the round is a manual setup
         return AnswerEntry::tr("%1 (not counted: a manual setup)").arg(result);
@@ -276,6 +273,19 @@ QString ResultText(const solver::Score &score, AnswerCount count)
         return AnswerEntry::tr("%1 (not counted: played before, for practice)").arg(result);
     }
     return result;
+}
+
+// While the clock runs: what the entry would score if the round ended now.
+QString WorthText(const solver::Score &score)
+{
+    const QString value = QString::number(score.value);
+    if (score.distance == 0)
+        //: While the clock runs, what the answer typed so far is worth; %1: its value
+        return AnswerEntry::tr("Your answer makes %1 exactly: %n point(s)", nullptr, score.points).arg(value);
+    //: While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the
+    //: target
+    return AnswerEntry::tr("Your answer makes %1, %2 away: %n point(s)", nullptr, score.points)
+        .arg(value, QString::number(score.distance));
 }
 
 // The broken rule, with what it names: a number, a character or a step.
@@ -334,42 +344,75 @@ QString FaultText(const solver::AnswerCheck &check)
 
 } // namespace
 
-void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
+namespace {
+
+const QColor kValidColour(0, 96, 0), kFaultColour(176, 0, 0), kWorthColour(0, 0, 0);
+
+} // namespace
+
+void AnswerEntry::setResult(const QString &text, const QColor &colour, const solver::AnswerCheck *marked)
 {
-    checked_ = true;
     QPalette palette = resultLine_->palette();
-    if (check.Valid()) {
-        resultLine_->setText(ResultText(check.score, count));
-        palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
-    } else {
-        resultLine_->setText(FaultText(check));
-        palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    palette.setColor(QPalette::WindowText, colour);
+    resultLine_->setPalette(palette);
+    if (marked) {
         // Marks the place of the fault. Every character an answer may hold
         // is one UTF-16 unit, so the places match the entry's.
         const int length = int(edit_->text().size());
-        const int first = std::min(int(check.place.first), length);
-        const int count = std::min(int(check.place.count), length - first);
+        const int first = std::min(int(marked->place.first), length);
+        const int count = std::min(int(marked->place.count), length - first);
         if (count > 0)
             edit_->setSelection(first, count);
     }
-    resultLine_->setPalette(palette);
-    resultLine_->setToolTip(resultLine_->text());
-    placeLines();
-}
-
-void AnswerEntry::showTimeUp(bool timeUp)
-{
-    if (checked_)
-        return;
-    const QString text = timeUp ? tr("Time is up.") : QString();
     if (resultLine_->text() == text)
         return;
-    QPalette palette = resultLine_->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    resultLine_->setPalette(palette);
     resultLine_->setText(text);
     resultLine_->setToolTip(text);
     placeLines();
+}
+
+void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
+{
+    checked_ = true;
+    if (check.Valid())
+        setResult(ResultText(check.score, count), kValidColour);
+    else
+        setResult(FaultText(check), kFaultColour, &check);
+}
+
+void AnswerEntry::showWorth(const std::optional<solver::AnswerCheck> &check)
+{
+    checked_ = false;
+    if (!check)
+        setResult(QString(), kWorthColour);
+    else if (check->Valid())
+        setResult(WorthText(check->score), kWorthColour);
+    else
+        setResult(FaultText(*check), kWorthColour);
+}
+
+void AnswerEntry::showSettled(const Settlement &settlement, bool practice)
+{
+    if (checked_)
+        return;
+    const bool timeUp = settlement.by == Settlement::By::TimeUp;
+    const solver::AnswerCheck *check = settlement.check ? &*settlement.check : nullptr;
+    if (check && check->Valid()) {
+        setResult(ResultText(check->score, practice ? AnswerCount::Practice : AnswerCount::Counts),
+                  kValidColour);
+    } else if (!check) {
+        setResult(timeUp ? tr("Time is up: no answer was given.")
+                         : tr("The clock was stopped before an answer was given."),
+                  kWorthColour);
+    } else if (timeUp) {
+        //: %1: the rule the answer in the entry broke when the time ran out
+        setResult(tr("Time is up; this answer does not count: %1").arg(FaultText(*check)), kFaultColour,
+                  check);
+    } else {
+        //: %1: the rule the answer in the entry broke when the clock was stopped
+        setResult(tr("The clock was stopped; this answer does not count: %1").arg(FaultText(*check)),
+                  kFaultColour, check);
+    }
 }
 
 void AnswerEntry::showBest(const QString &line)

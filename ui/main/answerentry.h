@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The player's own answer, shown once the clock has stopped: a line edit
-// ("Your answer") that takes the expression typed, operator buttons and a
-// step back that build it by clicks (the window puts in the numbers when a
+// The player's own answer, shown from the moment the clock starts: a line
+// edit ("Your answer") that takes the expression typed, operator buttons and
+// a step back that build it by clicks (the window puts in the numbers when a
 // slot is clicked), a Check button, the result line and the best-possible
 // line (both wrap, and share their room as their texts need), and a button
-// that copies a daily round's result. The
-// window checks the text through the game and hands the outcome back; this
-// widget only edits and shows.
+// that copies a daily round's result. The result line says what the answer
+// is worth while the clock runs, how the round's answer was settled when it
+// stopped, and what a later check is worth. The window checks the text
+// through the game and hands the outcome back; this widget only edits and
+// shows.
 
 #include "core/game.h"
 #include "solver/answercheck.h"
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -46,12 +49,16 @@ public:
     void appendOperator(QChar op);
     void stepBack();
 
-    // The outcome of a check: the result line, or the broken rule with its
-    // place marked in the entry. A valid answer that does not count for the
-    // round says why.
+    // The outcome of a check after the clock: the result line, or the broken
+    // rule with its place marked in the entry. A valid answer that does not
+    // count for the round says why.
     void showCheck(const solver::AnswerCheck &check, AnswerCount count);
-    // The result line before any check: that the time is up, or nothing.
-    void showTimeUp(bool timeUp);
+    // While the clock runs: what the entry is worth now (nothing while it
+    // is empty), ending nothing.
+    void showWorth(const std::optional<solver::AnswerCheck> &check);
+    // Once the clock has stopped, until a later check: the round's answer as
+    // it was settled (practice: played before, kept but not counted).
+    void showSettled(const Settlement &settlement, bool practice);
     void showBest(const QString &line);
     // The share button, when a daily round's result may be shared.
     void showShare(bool offered);
@@ -69,6 +76,8 @@ signals:
 
 private:
     void append(const QString &token);
+    // The result line: its text and colour, with the fault's place marked.
+    void setResult(const QString &text, const QColor &colour, const solver::AnswerCheck *marked = nullptr);
     // The result and best-possible lines stacked in their room, in the
     // largest font from the design's down to the smallest that fits them.
     void placeLines();
@@ -79,7 +88,7 @@ private:
     QLabel *resultLine_ = nullptr;
     QLabel *bestLine_ = nullptr;
     QPushButton *shareButton_ = nullptr;
-    bool checked_ = false; // the result line holds a check's outcome
+    bool checked_ = false; // the result line holds a later check's outcome
     QRect lines_;          // the room of the result and best-possible lines
     QRect linesWithShare_; // with the share button's, while it is hidden
     int linePoints_ = 10, smallestPoints_ = 9;

@@ -146,12 +146,14 @@ void AnswerPanel::show(const GameView &view)
     statusLine_->setVisible(view.status.kind != StatusLine::Kind::Hidden);
     answerList_->setVisible(view.answerListShown);
     entry_->setVisible(view.answerShown);
-    entry_->showTimeUp(view.resultSaysTimeUp);
+    if (view.phase == GamePhase::Running)
+        entry_->showWorth(view.entryCheck);
+    else if (view.settlement)
+        entry_->showSettled(*view.settlement, view.practice);
     entry_->showBest(view.best ? BestText(*view.best) : QString());
     entry_->showShare(view.shareOffered);
-    const QString code = view.answerShown && !view.code.empty()
-                             ? tr("Game code: %1").arg(QString::fromStdString(view.code))
-                             : QString();
+    const QString code =
+        !view.code.empty() ? tr("Game code: %1").arg(QString::fromStdString(view.code)) : QString();
     codeLine_->setText(code);
     codeLine_->setVisible(!code.isEmpty());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's own answer in the window: typed or clicked together, checked,
-// scored, set beside the best possible, and kept in the record of rounds.
+// The player's own answer in the window: typed or clicked together on the
+// clock, declared, scored, set beside the best possible, kept in the record
+// of rounds, and practised afterwards.
 #include "records/roundstore.h"
 #include "tests/support/tempdir.h"
 #include "tests/ui/main/windowfixture.h"
@@ -35,18 +36,19 @@ protected:
     void ClickOperator(int index) { Click(Operator(index)); }
 };
 
-TEST_F(AnswerTest, OnlyOnceTheClockHasStoppedAndUntilTheNextDeal)
+TEST_F(AnswerTest, FromTheClocksStartUntilTheNextDeal)
 {
     EXPECT_TRUE(AnswerEntry()->isHidden());
     Pick({100, 75, 50, 25, 10, 10});
     Click(StartButton());
+    EXPECT_TRUE(AnswerEntry()->isHidden()) << "not while the target rolls";
     ASSERT_TRUE(RollEnds());
-    EXPECT_TRUE(AnswerEntry()->isHidden()) << "not while the clock runs";
-    Click(StartButton()); // STOP
-    ASSERT_TRUE(AnswerEntry()->isVisible());
+    ASSERT_TRUE(AnswerEntry()->isVisible()) << "from the clock's start";
     EXPECT_TRUE(AnswerEdit()->hasFocus() || !window->isActiveWindow());
     setText(QStringLiteral("100 + 75"));
+    EXPECT_TRUE(ClockRuns()) << "typing ends nothing";
     Click(CheckButton());
+    EXPECT_FALSE(ClockRuns()) << "Check declares";
     EXPECT_FALSE(result().isEmpty());
 
     Click(StartButton()); // PLAY AGAIN
@@ -58,7 +60,7 @@ TEST_F(AnswerTest, OnlyOnceTheClockHasStoppedAndUntilTheNextDeal)
 
 TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
 {
-    Answerable({100, 75, 50, 25, 10, 10}, 528);
+    OnTheClock({100, 75, 50, 25, 10, 10}, 528);
     QTest::keyClicks(AnswerEdit(), QStringLiteral("10 x 50 + 25"));
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "You reached 525, 3 away: 7 points");
@@ -76,18 +78,17 @@ TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
     setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 + 50 - 22"));
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "22 is not one of the numbers");
-    // The first valid answer was the round's: later ones are worth what they
-    // are worth, no more.
+    // The answer declared on the clock was the round's: later ones are worth
+    // what they are worth, no more.
     setText(QString::fromUtf8("(75 \xc3\xb7 25) * 10 x 10 + 100 - 50"));
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
-    EXPECT_EQ(result(), "You reached 350, 178 away: 0 points (not counted: the best possible was shown)");
+    EXPECT_EQ(result(), "You reached 350, 178 away: 0 points (not counted: the clock had stopped)");
 
-    // After the answers are shown, a check no longer counts for the round.
     Click(AnswerButton());
     ASSERT_TRUE(SearchEnds());
     setText(QStringLiteral("10 x 50 + 25"));
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
-    EXPECT_EQ(result(), "You reached 525, 3 away: 7 points (not counted: the answers were shown)");
+    EXPECT_EQ(result(), "You reached 525, 3 away: 7 points (not counted: the clock had stopped)");
 
     // The entry takes no more than the longest answer.
     AnswerEdit()->clear();
@@ -97,7 +98,7 @@ TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
 
 TEST_F(AnswerTest, AnAnswerClickedTogetherFromTheSlotsAndButtons)
 {
-    Answerable({100, 75, 50, 25, 10, 10}, 175);
+    OnTheClock({100, 75, 50, 25, 10, 10}, 175);
     // 0 +, 1 -, 2 x, 3 /, 4 (, 5 ), 6 step back
     const int first10 = SlotOf(10);
     Click(Slot(first10));
@@ -132,7 +133,7 @@ TEST_F(AnswerTest, TheKeyboardStaysInTheEntryAfterClicks)
 {
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    Answerable({100, 75, 50, 25, 10, 10}, 175);
+    OnTheClock({100, 75, 50, 25, 10, 10}, 175);
     ASSERT_TRUE(AnswerEdit()->hasFocus());
     QTest::keyClicks(AnswerEdit(), QStringLiteral("100"));
     Click(Operator(0));
@@ -147,23 +148,48 @@ TEST_F(AnswerTest, TheKeyboardStaysInTheEntryAfterClicks)
     EXPECT_EQ(result(), "7 is not one of the numbers");
 }
 
-// When the clock runs out, the result line says so until the first check.
-TEST_F(AnswerTest, TheResultLineSaysWhenTheTimeIsUp)
+// While the clock runs the result line says what the entry is worth; when
+// the clock stops, how the round's answer was settled, until a later check.
+TEST_F(AnswerTest, TheResultLineFollowsTheClock)
 {
-    FixTarget(300);
-    Pick({100, 75, 50, 25, 10, 10});
-    Click(StartButton());
-    ASSERT_TRUE(RollEnds());
+    OnTheClock({100, 75, 50, 25, 10, 10}, 300);
+    EXPECT_EQ(result(), "");
+    QTest::keyClicks(AnswerEdit(), QStringLiteral("100 + 75"));
+    EXPECT_EQ(result(), "Your answer makes 175, 125 away: 0 points");
+    QTest::keyClicks(AnswerEdit(), QStringLiteral(" +"));
+    EXPECT_EQ(result(), "a number is missing after +");
+    AnswerEdit()->clear();
     while (Tick()) {
     }
     ASSERT_TRUE(AnswerEntry()->isVisible());
-    EXPECT_EQ(result(), "Time is up.");
+    EXPECT_EQ(result(), "Time is up: no answer was given.");
     setText(QStringLiteral("100 + 75"));
     Click(CheckButton());
-    EXPECT_EQ(result(), "You reached 175, 125 away: 0 points");
-    Click(StartButton()); // PLAY AGAIN
-    Answerable({100, 75, 50, 25, 10, 10}, 300);
-    EXPECT_EQ(result(), "") << "STOP is no time up";
+    EXPECT_EQ(result(), "You reached 175, 125 away: 0 points (not counted: the clock had stopped)");
+
+    const struct
+    {
+        const char *entry;
+        bool timeUp;
+        const char *said;
+    } settled[] = {
+        {"", false, "The clock was stopped before an answer was given."},
+        {"100 + 7", false, "The clock was stopped; this answer does not count: 7 is not one of the numbers"},
+        {"100 + 7", true, "Time is up; this answer does not count: 7 is not one of the numbers"},
+        {"100 + 75 + 50 + 25 + 10 + 10", true, "You reached 270, 30 away: 0 points"},
+    };
+    for (const auto &c : settled) {
+        Click(StartButton()); // PLAY AGAIN
+        OnTheClock({100, 75, 50, 25, 10, 10}, 300);
+        setText(QString::fromUtf8(c.entry));
+        if (c.timeUp) {
+            while (Tick()) {
+            }
+        } else {
+            Click(StartButton()); // STOP
+        }
+        EXPECT_EQ(result(), c.said) << c.entry;
+    }
 }
 
 // STOP while the target rolls: the entry comes once the target has settled
@@ -191,8 +217,9 @@ TEST_F(AnswerTest, AfterStopDuringTheRollAnswersAreNotCounted)
 
 TEST_F(AnswerTest, TheBestPossibleWhenTheSearchFindsNothing)
 {
-    Answerable({3, 3, 2, 2, 1, 1}, 968);
-    EXPECT_TRUE(best().isEmpty());
+    OnTheClock({3, 3, 2, 2, 1, 1}, 968);
+    EXPECT_TRUE(best().isEmpty()) << "not while the clock runs";
+    Click(StartButton()); // STOP
     Click(AnswerButton());
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(w().game().answers().size(), 0u);
@@ -236,14 +263,17 @@ TEST_F(AnswerTest, EveryFinishedRoundIsRecorded)
     const std::string file = records::RoundsFilePath(dir.path().string());
     w().setRoundsFile(file);
 
-    Answerable({100, 75, 50, 25, 10, 10}, 528);
+    OnTheClock({100, 75, 50, 25, 10, 10}, 528);
     setText(QStringLiteral("10 x 50 + 25"));
     Click(CheckButton());
+    // In the record as soon as the clock has stopped, before the next deal.
+    w().flushRounds();
+    ASSERT_EQ(records::ReadRounds(file).rounds.size(), 1u);
     Click(StartButton()); // PLAY AGAIN
     Answerable({3, 3, 2, 2, 1, 1}, 968);
     Click(StartButton()); // PLAY AGAIN, without an answer
     Pick({1, 2, 3});      // a round never played is not one
-    w().close();          // the window goes later; its last round is handed over now
+    w().close();
     w().flushRounds();
 
     const records::RoundsReading read = records::ReadRounds(file);

@@ -17,18 +17,17 @@ protected:
     QPushButton *ShareButton() { return Part<QPushButton>("shareButton"); }
     QLabel *CodeLine() { return Part<QLabel>("codeLine"); }
 
-    // Plays the round on the slots to a STOP after `ticks` ticks and checks
-    // `answer`.
+    // Plays the round on the slots: `answer` typed on the clock, then STOP
+    // after `ticks` ticks.
     void PlayTo(int ticks, const QString &answer)
     {
         Click(StartButton());
         ASSERT_TRUE(RollEnds());
+        ASSERT_TRUE(AnswerEntry()->isVisible());
+        AnswerEdit()->setText(answer);
         for (int t = 0; t < ticks; ++t)
             ASSERT_TRUE(Tick());
         Click(StartButton()); // STOP
-        ASSERT_TRUE(AnswerEntry()->isVisible());
-        AnswerEdit()->setText(answer);
-        Click(CheckButton());
     }
 };
 

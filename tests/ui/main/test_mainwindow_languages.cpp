@@ -88,30 +88,36 @@ TEST_F(GermanWindowTest, MenuCaptionsAndNamesAreGerman)
 }
 
 // The checker's faults and results worded in German through the real
-// entry: the place of a fault marked, a plural form chosen by its count,
-// the not-counted reason after the result.
+// entry: while the clock runs, what the answer typed is worth; the answer
+// declared; afterwards the place of a fault marked, a plural form chosen by
+// its count, the not-counted reason after the result.
 TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
 {
-    Answerable({100, 75, 50, 25, 1, 2}, 175);
-    EXPECT_EQ(StartButton()->text(), "NEUE RUNDE");
+    OnTheClock({100, 75, 50, 25, 1, 2}, 175);
     ASSERT_TRUE(AnswerEntry()->isVisible());
     EXPECT_EQ(CheckButton()->text(), QString::fromUtf8("Prüfen"));
+    const auto worth = [this](const char *answer) {
+        AnswerEdit()->setText(QString::fromUtf8(answer));
+        return ResultLine()->text();
+    };
+    EXPECT_EQ(worth("(100 + 75"), "eine Klammer ist nicht geschlossen");
+    EXPECT_EQ(worth("((100 + 75"), "2 Klammern sind nicht geschlossen");
+    EXPECT_EQ(worth("100 75"), "zwischen 100 und 75 fehlt ein Rechenzeichen");
+    EXPECT_EQ(worth("100 + 50"), QString::fromUtf8("Deine Lösung ergibt 150, 25 daneben: 0\u00a0Punkte"));
+    // A no-break space keeps the count with its points.
+    EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10\u00a0Punkte");
+    EXPECT_EQ(StartButton()->text(), "NEUE RUNDE");
+    ASSERT_TRUE(BestShown());
+    EXPECT_TRUE(BestLine()->text().startsWith("Die Zielzahl ist genau erreichbar: "))
+        << BestLine()->text().toStdString();
 
     EXPECT_EQ(Check("100 + 7"), "7 ist keine der Zahlen");
     EXPECT_EQ(AnswerEdit()->selectedText(), "7");
     EXPECT_EQ(Check("(75 / 2) + 100"), "75 / 2 ergibt keine ganze Zahl");
     EXPECT_EQ(AnswerEdit()->selectedText(), "(75 / 2)");
-    EXPECT_EQ(Check("(100 + 75"), "eine Klammer ist nicht geschlossen");
-    EXPECT_EQ(Check("((100 + 75"), "2 Klammern sind nicht geschlossen");
-    EXPECT_EQ(Check("100 75"), "zwischen 100 und 75 fehlt ein Rechenzeichen");
-    // A no-break space keeps the count with its points.
-    EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10\u00a0Punkte");
-    ASSERT_TRUE(BestShown());
-    EXPECT_TRUE(BestLine()->text().startsWith("Die Zielzahl ist genau erreichbar: "))
-        << BestLine()->text().toStdString();
     EXPECT_EQ(Check("100 + 50 + 25 + 2"),
               QString::fromUtf8(
-                  "177 erreicht, 2 daneben: 7\u00a0Punkte (zählt nicht: das Bestmögliche wurde gezeigt)"));
+                  "177 erreicht, 2 daneben: 7\u00a0Punkte (zählt nicht: die Uhr war schon angehalten)"));
     EXPECT_EQ(Slot(0)->accessibleName(), "Zahl 1: 100, benutzt");
 }
 
@@ -191,17 +197,38 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     Click(StartButton());
     ExpectAllShown("the roll");
     ASSERT_TRUE(RollEnds());
+    // Every kind of fault the numbers allow, long ones first: while the
+    // clock runs, then checked once it has stopped.
+    const char *const faults[] = {
+        "\u00e9",
+        "a",
+        "1 2",
+        "+1",
+        "1 +",
+        "1)",
+        "((1",
+        "(1",
+        "7",
+        "1 + 1",
+        "75 / 2",
+        "1 - 2",
+        "99999999999999999",
+        "",
+        "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+        "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+        "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"};
+    for (const char *answer : faults) {
+        AnswerEdit()->setText(QString::fromUtf8(answer));
+        ExpectAllShown(answer);
+    }
+    AnswerEdit()->setText(QStringLiteral("100 + 50"));
+    ExpectAllShown("what the answer is worth");
+    AnswerEdit()->setText(QStringLiteral("75 / 2"));
     while (Tick()) {
     }
-    ExpectAllShown("time is up");
+    ExpectAllShown("time is up with a broken answer");
 
-    // Every kind of fault the numbers allow, long ones first.
-    for (const char *answer :
-         {"\u00e9", "a", "1 2", "+1", "1 +", "1)", "((1", "(1", "7", "1 + 1", "75 / 2", "1 - 2",
-          "99999999999999999", "",
-          "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
-          "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
-          "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"})
+    for (const char *answer : faults)
         Check(QString::fromUtf8(answer));
     Check("100 + 75");
     ASSERT_TRUE(BestShown());
@@ -243,8 +270,8 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
         ASSERT_TRUE(w().playToday());
         Click(StartButton());
         ASSERT_TRUE(RollEnds());
+        AnswerEdit()->setText(QString::number(w().game().view().slotNumbers[0]));
         Click(StartButton()); // STOP
-        Check(QString::number(w().game().view().slotNumbers[0]));
         ExpectAllShown("today's game");
         Click(Part<QPushButton>("shareButton"));
         ExpectAllShown("today's result copied");

@@ -212,12 +212,20 @@ protected:
 
     // A round of the given numbers (picked off the board) and target, clock
     // stopped as soon as it started.
-    void Answerable(std::initializer_list<int> numbers, int16_t target)
+    // The numbers picked, START pressed and the target settled: the clock
+    // runs, and the answer entry is there.
+    void OnTheClock(std::initializer_list<int> numbers, int16_t target)
     {
         FixTarget(target);
         Pick(numbers);
         Click(StartButton());
         ASSERT_TRUE(RollEnds());
+    }
+    // The same, stopped at once with nothing in the entry: what is checked
+    // from then on is practice.
+    void Answerable(std::initializer_list<int> numbers, int16_t target)
+    {
+        OnTheClock(numbers, target);
         Click(StartButton()); // STOP
     }
 
