@@ -296,8 +296,7 @@ int main(int argc, char **argv)
     std::string output;
     for (std::size_t k = 0; k < args.size(); k += 2) {
         if (k + 1 == args.size() || (args[k] != "-j" && args[k] != "-o")) {
-            return UsageError("\"" + std::string(args[k].substr(0, 40)) +
-                              "\" is not an option it takes here");
+            return UsageError("it takes -j N and -o FILE, or --samples, --shares or --help alone");
         }
         if (args[k] == "-o") {
             output = args[k + 1];
