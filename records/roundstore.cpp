@@ -36,9 +36,11 @@ void ReportTornLine(const std::string &path)
     const std::lock_guard<std::mutex> lock(mutex);
     if (!reported.insert(path).second)
         return;
+    // Under the running program's own name: the game's, or tarrowin-solve's
+    // when it reads the file for --stats.
     std::fprintf(stderr,
-                 "tarrowin: %s: the last line is unfinished (a game ended while writing it); it is skipped\n",
-                 platform::Printable(path).c_str());
+                 "%s: %s: the last line is unfinished (a game ended while writing it); it is skipped\n",
+                 program_invocation_short_name, platform::Printable(path).c_str());
 }
 
 // text with whole lines dropped from the front until at most room bytes

@@ -355,41 +355,65 @@ std::string WithoutOuterBrackets(const std::string &text)
     return text.front() == '(' ? text.substr(1, text.size() - 2) : text;
 }
 
-} // namespace
-
-CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target)
+void RequireTarget(int64_t target)
 {
     if (target < 1) {
-        throw std::invalid_argument("SolveComplete needs a target of at least 1");
+        throw std::invalid_argument("the complete search needs a target of at least 1");
     }
-    const ReachTable table(numbers);
-    Enumerator enumerator(table);
-    const unsigned whole = table.Whole();
+}
 
-    // Subsets fewest tiles first; each collection of numbers once.
-    std::vector<unsigned> order;
-    for (unsigned mask = 1; mask <= whole; ++mask) {
-        if (table.Representative(mask) == mask) {
-            order.push_back(mask);
+} // namespace
+
+struct CompleteSearch::Parts
+{
+    explicit Parts(std::span<const int32_t> numbers) : table(numbers), enumerator(table), whole(table.Whole())
+    {
+        // Subsets fewest tiles first; each collection of numbers once.
+        for (unsigned mask = 1; mask <= whole; ++mask) {
+            if (table.Representative(mask) == mask) {
+                order.push_back(mask);
+            }
         }
+        std::stable_sort(order.begin(), order.end(),
+                         [](unsigned x, unsigned y) { return std::popcount(x) < std::popcount(y); });
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](unsigned x, unsigned y) { return std::popcount(x) < std::popcount(y); });
 
     // The answers of value v over mask, or nothing when the table rules it out.
-    auto answersOf = [&](unsigned mask, int64_t v) -> const std::vector<std::string> * {
+    const std::vector<std::string> *AnswersOf(unsigned mask, int64_t v)
+    {
         if (mask != whole && (table.Values(mask).Flags(v) & kAsAny) == 0) {
             return nullptr;
         }
         return &enumerator.Closed(mask, v, kAsAny);
-    };
+    }
 
+    ReachTable table;
+    Enumerator enumerator;
+    unsigned whole;
+    std::vector<unsigned> order;
+};
+
+CompleteSearch::CompleteSearch(std::span<const int32_t> numbers) : parts_(std::make_unique<Parts>(numbers))
+{
+}
+
+CompleteSearch::~CompleteSearch() = default;
+
+const ReachTable &CompleteSearch::Table() const
+{
+    return parts_->table;
+}
+
+CompleteResult CompleteSearch::Solve(int64_t target)
+{
+    RequireTarget(target);
     CompleteResult result;
+    const std::vector<unsigned> &order = parts_->order;
     for (std::size_t k = 0; k < order.size();) {
         const int tiles = std::popcount(order[k]);
         const std::size_t first = result.answers.size();
         for (; k < order.size() && std::popcount(order[k]) == tiles; ++k) {
-            if (const auto *texts = answersOf(order[k], target)) {
+            if (const auto *texts = parts_->AnswersOf(order[k], target)) {
                 for (const std::string &t : *texts) {
                     result.answers.push_back(WithoutOuterBrackets(t));
                 }
@@ -400,8 +424,40 @@ CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target)
     if (!result.answers.empty()) {
         return result;
     }
+    for (int64_t v : NearestValues(target)) {
+        for (unsigned mask : order) {
+            const auto *texts = parts_->AnswersOf(mask, v);
+            if (texts && !texts->empty()) {
+                result.nearest.push_back({v, WithoutOuterBrackets(texts->front())});
+                break;
+            }
+        }
+    }
+    return result;
+}
 
-    // No answer: the nearest values below and above.
+AnswerCount CompleteSearch::Count(int64_t target)
+{
+    RequireTarget(target);
+    // The texts of different subsets never coincide (each subset is another
+    // collection of numbers) and each subset's are unique already, so the
+    // count is the sum of their sizes.
+    AnswerCount count;
+    for (unsigned mask : parts_->order) {
+        if (const auto *texts = parts_->AnswersOf(mask, target); texts && !texts->empty()) {
+            if (count.answers == 0) {
+                count.fewestNumbers = std::popcount(mask);
+            }
+            count.answers += static_cast<int64_t>(texts->size());
+        }
+    }
+    return count;
+}
+
+std::vector<int64_t> CompleteSearch::NearestValues(int64_t target)
+{
+    RequireTarget(target);
+    const ReachTable &table = parts_->table;
     int64_t below = 0;
     int64_t above = 0;
     auto consider = [&](int64_t v) {
@@ -411,18 +467,23 @@ CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target)
             above = v;
         }
     };
-    for (unsigned mask : order) {
-        if (mask != whole) {
+    for (unsigned mask : parts_->order) {
+        if (mask != parts_->whole) {
             for (const ValueSet::Entry &e : table.Values(mask).Entries()) {
                 consider(e.value);
             }
         }
     }
-    if (std::has_single_bit(whole)) {
+    if (std::has_single_bit(parts_->whole)) {
         consider(table.Number(0));
     } else {
         table.ForEachWholeValue(consider);
     }
+    return NearestOf(target, below, above);
+}
+
+std::vector<int64_t> NearestOf(int64_t target, int64_t below, int64_t above)
+{
     std::vector<int64_t> nearest;
     if (below != 0 && (above == 0 || target - below <= above - target)) {
         nearest.push_back(below);
@@ -430,16 +491,13 @@ CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target)
     if (above != 0 && (below == 0 || above - target <= target - below)) {
         nearest.push_back(above);
     }
-    for (int64_t v : nearest) {
-        for (unsigned mask : order) {
-            const auto *texts = answersOf(mask, v);
-            if (texts && !texts->empty()) {
-                result.nearest.push_back({v, WithoutOuterBrackets(texts->front())});
-                break;
-            }
-        }
-    }
-    return result;
+    return nearest;
+}
+
+CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target)
+{
+    RequireTarget(target);
+    return CompleteSearch(numbers).Solve(target);
 }
 
 } // namespace solver

@@ -36,6 +36,7 @@
 // Answers come fewest numbers first, and in text order within the same count.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,8 +58,53 @@ struct CompleteResult
     std::vector<NearestValue> nearest;
 };
 
-// numbers: one to six numbers, each at least 1; target at least 1. Anything
-// else throws std::invalid_argument.
+// The fewest numbers an answer uses and how many answers there are, as
+// SolveComplete lists them, without writing the list out.
+struct AnswerCount
+{
+    int fewestNumbers = 0; // 0 when there is no answer
+    int64_t answers = 0;
+};
+
+class ReachTable;
+
+// The complete search on one set of numbers for any number of targets: the
+// table of what the numbers reach is made once, and the parts of answers
+// worked out for one target are kept for the next, so a range of targets
+// costs far less than as many searches of their own. Not for two threads
+// at once.
+class CompleteSearch
+{
+public:
+    // numbers: one to six numbers, each at least 1; anything else throws
+    // std::invalid_argument.
+    explicit CompleteSearch(std::span<const int32_t> numbers);
+    ~CompleteSearch();
+    CompleteSearch(const CompleteSearch &) = delete;
+    CompleteSearch &operator=(const CompleteSearch &) = delete;
+
+    // Each takes a target of at least 1 and throws std::invalid_argument
+    // for another.
+    CompleteResult Solve(int64_t target);
+    AnswerCount Count(int64_t target);
+    // The values other than the target nearest to it: Solve's `nearest`
+    // when no answer reaches the target, without the expressions.
+    std::vector<int64_t> NearestValues(int64_t target);
+
+    // What every subset of the numbers reaches.
+    const ReachTable &Table() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The nearest of the value below the target and the one above it (0: none),
+// or both, the smaller first, when they are equally near.
+std::vector<int64_t> NearestOf(int64_t target, int64_t below, int64_t above);
+
+// One target's search: CompleteSearch(numbers).Solve(target), the target
+// checked first.
 CompleteResult SolveComplete(std::span<const int32_t> numbers, int64_t target);
 
 } // namespace solver

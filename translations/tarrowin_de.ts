@@ -819,6 +819,9 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
        tarrowin-solve --full &lt; GAMES
        tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
        tarrowin-solve [--full] [--check ANSWER] --code CODE
+       tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve --rate &lt; GAMES
+       tarrowin-solve --rate --code CODE
        tarrowin-solve --daily [YYYY-MM-DD]
        tarrowin-solve --census [-j N] [--csv FILE] [--large N]
        tarrowin-solve --stats FILE
@@ -843,6 +846,12 @@ value, its distance from the target and its points; a rule it breaks is
 printed on standard error with its place, and the exit status is then 1.
 With --full, also prints what the complete search can do for the game.
 
+--rate says how hard the game is, from the complete search: whether the
+target can be reached, the nearest value (the target itself when it can),
+the fewest numbers an answer needs, the number of distinct answers, the
+difficulty from 1 to 5 (gentle, fair, tricky, hard, fiendish) and the share
+of all games it is harder than; one line each.
+
 --code takes the game from a game code such as TW-W4WD3Z (case, blanks and
 dashes do not matter) instead of six numbers and a target: prints the
 numbers and the target, then goes on as with them.
@@ -860,13 +869,16 @@ search and the complete search solve, by number of large tiles.
 --stats prints the statistics of a rounds file (the game keeps its own in
 ~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.
 </source>
-        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters</extracomment>
+        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) and the names of the difficulties (gentle, fair, tricky, hard, fiendish, which the output prints in English) as they are, and keep the lines within 80 characters</extracomment>
         <translation>Aufruf: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
         tarrowin-solve &lt; GAMES
         tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
         tarrowin-solve --full &lt; GAMES
         tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
         tarrowin-solve [--full] [--check ANSWER] --code CODE
+        tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+        tarrowin-solve --rate &lt; GAMES
+        tarrowin-solve --rate --code CODE
         tarrowin-solve --daily [YYYY-MM-DD]
         tarrowin-solve --census [-j N] [--csv FILE] [--large N]
         tarrowin-solve --stats FILE
@@ -894,6 +906,13 @@ Wert, ihren Abstand von der Zielzahl und ihre Punkte aus; eine verletzte
 Regel wird mit ihrer Stelle auf der Standardfehlerausgabe gemeldet, und der
 Rückgabewert ist dann 1. Mit --full gibt es auch aus, was die vollständige
 Suche für das Spiel erreichen kann.
+
+--rate sagt, wie schwer das Spiel ist, nach der vollständigen Suche: ob die
+Zielzahl erreichbar ist, den nächsten Wert (die Zielzahl selbst, wenn sie
+erreichbar ist), die wenigsten Zahlen, die eine Lösung braucht, die Anzahl
+der verschiedenen Lösungen, die Schwierigkeit von 1 bis 5 (gentle, fair,
+tricky, hard, fiendish) und den Anteil aller Spiele, die leichter sind; je
+eine Zeile.
 
 --code nimmt das Spiel aus einem Spielcode wie TW-W4WD3Z (Groß- und
 Kleinschreibung, Leerzeichen und Bindestriche sind egal) statt aus sechs

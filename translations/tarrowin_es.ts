@@ -819,6 +819,9 @@ No admite argumentos aparte de las opciones de abajo.</translation>
        tarrowin-solve --full &lt; GAMES
        tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
        tarrowin-solve [--full] [--check ANSWER] --code CODE
+       tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve --rate &lt; GAMES
+       tarrowin-solve --rate --code CODE
        tarrowin-solve --daily [YYYY-MM-DD]
        tarrowin-solve --census [-j N] [--csv FILE] [--large N]
        tarrowin-solve --stats FILE
@@ -843,6 +846,12 @@ value, its distance from the target and its points; a rule it breaks is
 printed on standard error with its place, and the exit status is then 1.
 With --full, also prints what the complete search can do for the game.
 
+--rate says how hard the game is, from the complete search: whether the
+target can be reached, the nearest value (the target itself when it can),
+the fewest numbers an answer needs, the number of distinct answers, the
+difficulty from 1 to 5 (gentle, fair, tricky, hard, fiendish) and the share
+of all games it is harder than; one line each.
+
 --code takes the game from a game code such as TW-W4WD3Z (case, blanks and
 dashes do not matter) instead of six numbers and a target: prints the
 numbers and the target, then goes on as with them.
@@ -860,13 +869,16 @@ search and the complete search solve, by number of large tiles.
 --stats prints the statistics of a rounds file (the game keeps its own in
 ~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.
 </source>
-        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters</extracomment>
+        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) and the names of the difficulties (gentle, fair, tricky, hard, fiendish, which the output prints in English) as they are, and keep the lines within 80 characters</extracomment>
         <translation>Uso: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
      tarrowin-solve &lt; GAMES
      tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
      tarrowin-solve --full &lt; GAMES
      tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
      tarrowin-solve [--full] [--check ANSWER] --code CODE
+     tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+     tarrowin-solve --rate &lt; GAMES
+     tarrowin-solve --rate --code CODE
      tarrowin-solve --daily [YYYY-MM-DD]
      tarrowin-solve --census [-j N] [--csv FILE] [--large N]
      tarrowin-solve --stats FILE
@@ -894,6 +906,13 @@ imprime su valor, su distancia al objetivo y sus puntos; una regla
 incumplida se indica en la salida de errores con su posición, y el código
 de salida es entonces 1. Con --full, imprime también lo que la búsqueda
 completa puede hacer en la partida.
+
+--rate dice lo difícil que es la partida, según la búsqueda completa: si
+se puede llegar al objetivo, el valor más cercano (el propio objetivo
+cuando se puede), los menos números que necesita una solución, el número
+de soluciones distintas, la dificultad de 1 a 5 (gentle, fair, tricky,
+hard, fiendish) y la parte de todas las partidas que son más fáciles; una
+línea cada uno.
 
 --code toma la partida de un código de partida como TW-W4WD3Z (no importan
 mayúsculas, espacios ni guiones) en lugar de seis números y un objetivo:

@@ -819,6 +819,9 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
        tarrowin-solve --full &lt; GAMES
        tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
        tarrowin-solve [--full] [--check ANSWER] --code CODE
+       tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+       tarrowin-solve --rate &lt; GAMES
+       tarrowin-solve --rate --code CODE
        tarrowin-solve --daily [YYYY-MM-DD]
        tarrowin-solve --census [-j N] [--csv FILE] [--large N]
        tarrowin-solve --stats FILE
@@ -843,6 +846,12 @@ value, its distance from the target and its points; a rule it breaks is
 printed on standard error with its place, and the exit status is then 1.
 With --full, also prints what the complete search can do for the game.
 
+--rate says how hard the game is, from the complete search: whether the
+target can be reached, the nearest value (the target itself when it can),
+the fewest numbers an answer needs, the number of distinct answers, the
+difficulty from 1 to 5 (gentle, fair, tricky, hard, fiendish) and the share
+of all games it is harder than; one line each.
+
 --code takes the game from a game code such as TW-W4WD3Z (case, blanks and
 dashes do not matter) instead of six numbers and a target: prints the
 numbers and the target, then goes on as with them.
@@ -860,13 +869,16 @@ search and the complete search solve, by number of large tiles.
 --stats prints the statistics of a rounds file (the game keeps its own in
 ~/.local/share/tarrowin/rounds.jsonl), as its statistics window shows them.
 </source>
-        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters</extracomment>
+        <extracomment>tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES, YYYY-MM-DD, ...) and the names of the difficulties (gentle, fair, tricky, hard, fiendish, which the output prints in English) as they are, and keep the lines within 80 characters</extracomment>
         <translation>Utilisation&#xa0;: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET
               tarrowin-solve &lt; GAMES
               tarrowin-solve --full N1 N2 N3 N4 N5 N6 TARGET
               tarrowin-solve --full &lt; GAMES
               tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET
               tarrowin-solve [--full] [--check ANSWER] --code CODE
+              tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET
+              tarrowin-solve --rate &lt; GAMES
+              tarrowin-solve --rate --code CODE
               tarrowin-solve --daily [YYYY-MM-DD]
               tarrowin-solve --census [-j N] [--csv FILE] [--large N]
               tarrowin-solve --stats FILE
@@ -894,6 +906,13 @@ sa valeur, son écart à la cible et ses points&#x202f;; une règle enfreinte es
 signalée sur la sortie d&apos;erreur avec sa position, et le code de sortie
 vaut alors 1. Avec --full, affiche aussi ce que la recherche complète peut
 faire pour la partie.
+
+--rate dit la difficulté de la partie, d’après la recherche complète&#xa0;: si
+la cible peut être atteinte, la valeur la plus proche (la cible elle-même
+quand elle peut l’être), le moins de nombres qu’une solution demande, le
+nombre de solutions distinctes, la difficulté de 1 à 5 (gentle, fair,
+tricky, hard, fiendish) et la part de toutes les parties qui sont plus
+faciles&#x202f;; une ligne chacun.
 
 --code prend la partie dans un code de partie comme TW-W4WD3Z (casse,
 espaces et tirets sans importance) au lieu de six nombres et d&apos;une cible&#xa0;:

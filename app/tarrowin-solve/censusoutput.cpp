@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tarrowin-solve/censusoutput.h"
 
+#include "app/tarrowin-solve/gameline.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -57,7 +59,8 @@ bool WriteCensusCsv(const std::string &path, const std::vector<solver::BoardCoun
 {
     std::FILE *file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program, path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", program, solvecli::Visible(path).c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::string text = "n1,n2,n3,n4,n5,n6,large,games,game_search,complete_search\n";
@@ -77,7 +80,8 @@ bool WriteCensusCsv(const std::string &path, const std::vector<solver::BoardCoun
         error = EIO;
     }
     if (error != 0) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program, path.c_str(), std::strerror(error));
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", program, solvecli::Visible(path).c_str(),
+                     std::strerror(error));
         return false;
     }
     return true;

@@ -5,20 +5,53 @@
 #include <charconv>
 #include <functional>
 
+#include "base/utf8.h"
+
 namespace solvecli {
 namespace {
 
 constexpr std::size_t kQuotedLength = 24;
 
+// Appends the character of text at `at` as Visible shows it; returns its
+// length in bytes.
+std::size_t AppendVisible(std::string &out, std::string_view text, std::size_t at)
+{
+    const auto [cp, size] = ReadUtf8(text, at);
+    const bool malformed = cp == 0xfffd && size == 1;
+    if (malformed || cp < 0x20 || (cp >= 0x7f && cp <= 0x9f)) {
+        out += '?';
+    } else {
+        out.append(text.substr(at, size));
+    }
+    return size;
+}
+
 } // namespace
+
+std::string Visible(std::string_view text)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        at += AppendVisible(out, text, at);
+    }
+    return out;
+}
 
 std::string Quoted(std::string_view field)
 {
-    if (field.size() <= kQuotedLength) {
-        return std::string(field);
+    std::string out;
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    for (; at < field.size() && characters < kQuotedLength; ++characters) {
+        at += AppendVisible(out, field, at);
     }
-    return std::string(field.substr(0, kQuotedLength)) + "... (" + std::to_string(field.size()) +
-           " characters)";
+    if (at == field.size()) {
+        return out;
+    }
+    for (; at < field.size(); ++characters) {
+        at += ReadUtf8(field, at).second;
+    }
+    return out + "... (" + std::to_string(characters) + " characters)";
 }
 
 std::optional<int64_t> ParseWhole(std::string_view field, const std::string &what, const std::string &range,

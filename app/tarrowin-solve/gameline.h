@@ -23,8 +23,16 @@ struct Game
     int32_t target = 0;
 };
 
-// A field as error messages show it: at most its first characters, so a
-// huge field does not flood the terminal.
+// Text from the command line or from input as a message may show it: each
+// control character (U+0000 to U+001F, U+007F to U+009F) and each byte that
+// is not part of a well-formed UTF-8 character becomes '?', so nothing read
+// can move the terminal's cursor, clear it or retitle it, and nothing is cut
+// at a NUL.
+std::string Visible(std::string_view text);
+
+// A field as error messages show it: Visible, and only its first 24
+// characters with its length in characters when it is longer, so a huge
+// field does not flood the terminal. Never cut inside a character.
 std::string Quoted(std::string_view field);
 
 // Reads a whole number in [1, largest] from field; on failure returns

@@ -2,9 +2,9 @@
 // tarrowin-solve: runs the game's answer search on six numbers and a target
 // given as arguments, or on one game per line of standard input, and prints
 // what the game would list and report. --full runs the complete search
-// instead; --census counts, for every board and target, which of the two
-// searches reaches it. --code takes the game from a game code; --daily
-// prints a day's daily game.
+// instead; --rate says how hard the game is; --census counts, for every
+// board and target, which of the two searches reaches it. --code takes the
+// game from a game code; --daily prints a day's daily game.
 //
 // The usage is printed in the player's language; everything else stays in
 // English, the same for every player, for scripts to read.
@@ -31,6 +31,7 @@
 #include "app/tarrowin-solve/checkmode.h"
 #include "app/tarrowin-solve/dailycode.h"
 #include "app/tarrowin-solve/gameline.h"
+#include "app/tarrowin-solve/ratemode.h"
 #include "app/tarrowin-solve/stats.h"
 #include "core/version.h"
 #include "solver/census.h"
@@ -50,7 +51,8 @@ using solvecli::ParseWhole;
 using solvecli::Quoted;
 
 //: tarrowin-solve --help. Translate the words, keep the command lines and options (--full, N1, TARGET, GAMES,
-//: YYYY-MM-DD, ...) as they are, and keep the lines within 80 characters
+//: YYYY-MM-DD, ...) and the names of the difficulties (gentle, fair, tricky, hard, fiendish, which the
+//: output prints in English) as they are, and keep the lines within 80 characters
 constexpr const char *kUsage = QT_TRANSLATE_NOOP(
     "SolveCommand", "Usage: tarrowin-solve N1 N2 N3 N4 N5 N6 TARGET\n"
                     "       tarrowin-solve < GAMES\n"
@@ -58,6 +60,9 @@ constexpr const char *kUsage = QT_TRANSLATE_NOOP(
                     "       tarrowin-solve --full < GAMES\n"
                     "       tarrowin-solve --check ANSWER [--full] N1 N2 N3 N4 N5 N6 TARGET\n"
                     "       tarrowin-solve [--full] [--check ANSWER] --code CODE\n"
+                    "       tarrowin-solve --rate N1 N2 N3 N4 N5 N6 TARGET\n"
+                    "       tarrowin-solve --rate < GAMES\n"
+                    "       tarrowin-solve --rate --code CODE\n"
                     "       tarrowin-solve --daily [YYYY-MM-DD]\n"
                     "       tarrowin-solve --census [-j N] [--csv FILE] [--large N]\n"
                     "       tarrowin-solve --stats FILE\n"
@@ -81,6 +86,12 @@ constexpr const char *kUsage = QT_TRANSLATE_NOOP(
                     "value, its distance from the target and its points; a rule it breaks is\n"
                     "printed on standard error with its place, and the exit status is then 1.\n"
                     "With --full, also prints what the complete search can do for the game.\n"
+                    "\n"
+                    "--rate says how hard the game is, from the complete search: whether the\n"
+                    "target can be reached, the nearest value (the target itself when it can),\n"
+                    "the fewest numbers an answer needs, the number of distinct answers, the\n"
+                    "difficulty from 1 to 5 (gentle, fair, tricky, hard, fiendish) and the share\n"
+                    "of all games it is harder than; one line each.\n"
                     "\n"
                     "--code takes the game from a game code such as TW-W4WD3Z (case, blanks and\n"
                     "dashes do not matter) instead of six numbers and a target: prints the\n"
@@ -379,6 +390,7 @@ int PrintVersion()
 struct Request
 {
     bool full = false;
+    bool rate = false;
     bool census = false;
     bool censusOnly = false; // an option that needs --census was given
     CensusOptions censusOptions;
@@ -396,6 +408,8 @@ std::optional<std::string> ReadRequest(std::span<const std::string_view> args, R
         const std::string_view a = args[k];
         if (a == "--full") {
             request.full = true;
+        } else if (a == "--rate") {
+            request.rate = true;
         } else if (a == "--census") {
             request.census = true;
         } else if (a == "--check") {
@@ -469,8 +483,10 @@ int RunCheckCommand(const Request &request, const std::optional<Game> &coded)
 // standard input.
 int RunSolveCommand(const Request &request, const std::optional<Game> &coded)
 {
-    const auto solve = request.full ? std::function<std::string(const Game &)>(SolveFull)
-                                    : std::function<std::string(const Game &)>(Solve);
+    using Mode = std::function<std::string(const Game &)>;
+    const Mode solve = request.rate   ? Mode(solvecli::RatingLines)
+                       : request.full ? Mode(SolveFull)
+                                      : Mode(Solve);
     if (coded) {
         Output output;
         output.Write(solvecli::GameLines(*coded) + solve(*coded));
@@ -515,6 +531,9 @@ int main(int argc, char **argv)
     Request request;
     if (const std::optional<std::string> error = ReadRequest(args, request)) {
         return UsageError(*error);
+    }
+    if (request.rate && (request.full || request.answer || request.census)) {
+        return UsageError("--rate takes no --full, --check or --census");
     }
     if (request.census) {
         if (request.full || request.answer || request.code || !request.fields.empty()) {

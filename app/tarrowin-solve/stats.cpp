@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tarrowin-solve/stats.h"
 
+#include "app/tarrowin-solve/gameline.h"
+
 #include "base/calendardate.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
@@ -57,12 +59,14 @@ int RunStats(std::span<const std::string_view> args)
         return 1;
     }
     if (reading.state == records::RoundsReading::State::Missing) {
-        std::fprintf(stderr, "tarrowin-solve: cannot read %s: %s\n", path.c_str(), std::strerror(ENOENT));
+        std::fprintf(stderr, "tarrowin-solve: cannot read %s: %s\n", solvecli::Visible(path).c_str(),
+                     std::strerror(ENOENT));
         return 1;
     }
     if (reading.skippedLines > 0)
-        std::fprintf(stderr, "tarrowin-solve: %s: %d %s no round record; skipped\n", path.c_str(),
-                     reading.skippedLines, reading.skippedLines == 1 ? "line holds" : "lines hold");
+        std::fprintf(stderr, "tarrowin-solve: %s: %d %s no round record; skipped\n",
+                     solvecli::Visible(path).c_str(), reading.skippedLines,
+                     reading.skippedLines == 1 ? "line holds" : "lines hold");
     const std::string out = Report(records::ComputeStatistics(reading.rounds, TodayUtc()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tarrowin-solve: cannot write standard output: %s\n", std::strerror(errno));

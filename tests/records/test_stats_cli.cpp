@@ -105,4 +105,24 @@ TEST(StatsCommand, TurnsDownWhatIsNoRoundsFile)
     }
 }
 
+// A last line cut short by a game killed while writing it is skipped and
+// told once, under this program's name, with the path shown visibly.
+TEST(StatsCommand, ReportsATornLastLineUnderItsOwnName)
+{
+    TempDir dir;
+    const std::string firstLine = ReadFile(ROUNDS_FIXTURE).substr(0, ReadFile(ROUNDS_FIXTURE).find('\n') + 1);
+    const std::filesystem::path path = dir.path() / "rounds.jsonl";
+    WriteFile(path, firstLine + firstLine.substr(0, 40));
+    const Result r = RunSolve({"--stats", path.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, HasSubstr("Rounds played: 1\n"));
+    EXPECT_EQ(r.err, "tarrowin-solve: " + path.string() +
+                         ": the last line is unfinished (a game ended while writing it); it is skipped\n");
+
+    const Result missing = RunSolve({"--stats", (dir.path() / "\x1b[2J").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "tarrowin-solve: cannot read " + dir.path().string() + "/?[2J: No such file or directory\n");
+}
+
 } // namespace

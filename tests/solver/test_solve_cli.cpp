@@ -285,4 +285,67 @@ TEST(SolveCommand, QuotesOnlyTheStartOfAHugeField)
               "tarrowin-solve: line 2: longer than 1048576 characters\n");
 }
 
+// Whether text holds a byte a terminal may act on: a control character
+// other than the line feed (C0, DEL, or C1 in UTF-8) or a byte that is no
+// part of a UTF-8 character.
+bool HoldsTerminalControls(const std::string &text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0;
+        if ((c < 0x20 && c != '\n') || c == 0x7f || c == 0xff ||
+            (c == 0xc2 && next >= 0x80 && next <= 0x9f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is read from the command line or from input is shown with every
+// control character and stray byte as '?', never cut at a NUL or inside a
+// character, and a long field's length counts characters.
+TEST(SolveCommand, ShowsControlCharactersFromInputVisibly)
+{
+    TempDir dir;
+    std::string thirtyAccents;
+    for (int k = 0; k < 30; ++k) {
+        thirtyAccents += "\u00e9";
+    }
+    std::string twentyFourAccents;
+    for (int k = 0; k < 24; ++k) {
+        twentyFourAccents += "\u00e9";
+    }
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"\x1b[31mRED\x1b[0m", "1", "1", "1", "1", "1", "100"},
+         "",
+         "number 1 is \"?[31mRED?[0m\", not a whole"},
+        {{"--code", "TW-\x1b[2J"}, "", "--code \"TW-?[2J\": "},
+        {{}, "\x1b]0;x\x1b[2J 1 1 1 1 1 1\n", "line 1: number 1 is \"?]0;x?[2J\", not a whole number\n"},
+        {{}, std::string("10 9 2 2\0 1 1 113\n", 19), "line 1: number 4 is \"2?\", not a whole number\n"},
+        {{"1\xc2\x9b"
+          "2J\xff",
+          "1", "1", "1", "1", "1", "100"},
+         "",
+         "number 1 is \"1?2J?\", not a whole"},
+        {{thirtyAccents, "1", "1", "1", "1", "1", "100"},
+         "",
+         "number 1 is \"" + twentyFourAccents + "... (30 characters)\", not a whole number\n"},
+        {{"--census", "--large", "4", "--csv", dir.path().string() + "/\x1b[2J/boards.csv"},
+         "",
+         "cannot write " + dir.path().string() + "/?[2J/boards.csv: No such file or directory\n"},
+    };
+    for (const Case &c : cases) {
+        const Result r = RunSolve(c.args, c.input);
+        EXPECT_NE(r.status, 0) << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+        EXPECT_FALSE(HoldsTerminalControls(r.err)) << c.message;
+    }
+}
+
 } // namespace
