@@ -31,11 +31,10 @@ code=$(awk '/^Code:/ { print $2 }' <<<"$daily")
 id=$(wait_window "The Kelvaro") || fail "no main window"
 sleep 1
 xdotool key --delay 100 ctrl+d F5 # today's game, START
-sleep 2.2                         # the roll, then two ticks of the clock
-xdotool key F5                    # STOP: the keyboard goes to the answer
-sleep 0.5
+sleep 1.2                         # the roll; the keyboard goes to the answer as the clock starts
 xdotool type --delay 40 "$a + $b"
-xdotool key Return
+sleep 1
+xdotool key F5                    # STOP: the answer in the entry is the round's
 sleep 0.5
 click_at "$id" shareButton 0.5
 shared=$(xclip -o -selection clipboard 2>/dev/null)
@@ -48,7 +47,12 @@ case $shared in *"$a + $b"*) fail "the shared text gives the answer away: $share
 wait_exit "$pid" 20 || { kill -9 "$pid"; fail "the game did not end on its close"; }
 
 line=$(cat "$rounds" 2>/dev/null)
+[ "$(wc -l <<<"$line")" -eq 1 ] || fail "the attempt and the settled round should be one line: $line"
 for field in '"kind":"daily"' "\"dailyDate\":\"$date\"" '"practice":false' "\"code\":\"$code\"" "\"answer\":\"$a + $b\""; do
   case $line in *"$field"*) ;; *) fail "the recorded round lacks $field: $line" ;; esac
 done
+case $line in *'"unfinished"'*) fail "the settled round is still marked unfinished: $line" ;; esac
+# The shared time is the record's: the clock's count when STOP settled it.
+used=$(sed -n 's/.*"secondsUsed":\([0-9]*\).*/\1/p' <<<"$line")
+case $shared in *" in $used s "*) ;; *) fail "the shared time is not the round's $used s: $shared" ;; esac
 echo "shared: $shared"

@@ -160,23 +160,23 @@ clock_runs() {
   share_above cp1 0.001 "the clock does not run after START"
 }
 
-# The clock stopped: the answer entry (a white field) where the last row of
-# tiles was.
+# The clock runs: the answer entry (a white field) is there, where the last
+# row of tiles was.
 entry_shown() {
   probe_at answerEdit "$dial_white" answerEdit
   probe "$1"
-  share_above answerEdit 0.5 "no answer entry after STOP"
+  share_above answerEdit 0.5 "no answer entry on the clock"
 }
 
-# The typed answer in the entry, no result yet.
+# The typed answer in the entry, not yet declared: the result line says
+# what it is worth (wrapped into the best-possible line's room on a small
+# screen, so that line is not looked at here).
 typed_shows() {
   probe_at answerEdit "$text_dark" answerEdit
-  probe_at resultLine "$text_green" resultLine
-  probe_at bestLine "$text_dark" bestLine
+  probe_at resultLine "$text_dark" resultLine
   probe "$1"
   share_above answerEdit 0.01 "the typed answer is not in the entry" &&
-    share_below resultLine 0.001 "a result line before the answer was checked" &&
-    share_below bestLine 0.001 "a best-possible line before the answer was checked"
+    share_above resultLine 0.002 "no line saying what the typed answer is worth"
 }
 
 # The checked answer: both lines below the entry hold text (the result in
@@ -225,12 +225,12 @@ for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click
 poll_shot 3 "$label-picked" picked_shows
 click_at "$id" Command1 0
 poll_shot 4 "$label-started" clock_runs
-xdotool key F5 # STOP: the answer entry comes in place of the last row of tiles
-poll_shot 3 "$label-stopped" entry_shown
+# The answer entry comes in place of the last row of tiles as the clock starts.
+poll_shot 3 "$label-on-the-clock" entry_shown
 click_at "$id" answerEdit 0
 xdotool type --delay 20 "100 + 75"
 poll_shot 3 "$label-typed" typed_shows
-xdotool key Return
+xdotool key Return # declares: the clock stops
 poll_shot 5 "$label-2-checked" checked_shows
 lines_legible "$label-2-checked" "full screen"
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole round in a real window with the keyboard alone (xdotool key and
-# type, no pointer): the quick picks, START and STOP on F5, an answer typed
-# into the entry that has the keyboard once the clock stops, Return to check
-# it, F6 for the answers, Ctrl+N for a new game, Ctrl+Q to leave; on the
-# way, the About box is opened and closed by keyboard. The round
-# kept in the record of rounds shows what the game made of the answer; a
-# screenshot shows the result line.
+# type, no pointer): the quick picks, START on F5, an answer typed on the
+# clock into the entry that has the keyboard once the target has settled,
+# Return to declare it, F6 for the answers, Ctrl+N for a new game, Ctrl+Q to
+# leave; on the way, the About box is opened and closed by keyboard. The
+# round is in the record of rounds as soon as it is declared, before the
+# next deal, with what the game made of the answer; a screenshot shows the
+# result line.
 # Usage: keyboard_round.sh GAME XCLOSE
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -37,17 +38,17 @@ sleep 0.3
 key l l s s
 sleep 0.3
 key F5                       # START: the target rolls for half a second, then the clock runs
-sleep 2
-key F5                       # STOP: the keyboard goes to the answer
-sleep 0.5
+sleep 1.5                    # the keyboard is in the answer from the clock's start
 xdotool type --delay 40 "100 + 75"
-key Return
-sleep 0.5
+key Return                   # declares: the clock stops and the round is settled
+sleep 1
 shot keyboard-checked
+[ -f "$rounds" ] || fail "the declared round is not in the record of rounds at $rounds"
+[ "$(wc -l < "$rounds")" -eq 1 ] || fail "expected the declared round in the record, found: $(cat "$rounds")"
 key F6                       # Show Answer(s)
 sleep 3
 shot keyboard-answers
-key ctrl+n                   # PLAY AGAIN: the round is recorded
+key ctrl+n                   # PLAY AGAIN
 sleep 1
 key ctrl+q
 wait_exit "$pid" 20 || { kill -9 "$pid"; fail "the game did not end on Ctrl+Q"; }
@@ -56,10 +57,14 @@ wait_exit "$pid" 20 || { kill -9 "$pid"; fail "the game did not end on Ctrl+Q"; 
 [ -f "$rounds" ] || fail "no record of rounds at $rounds"
 [ "$(wc -l < "$rounds")" -eq 1 ] || fail "expected one round, found: $(cat "$rounds")"
 line=$(cat "$rounds")
-for field in '"target":175' '"answer":"100 + 75"' '"value":175' '"distance":0' '"points":10' '"manual":false'; do
+for field in '"target":175' '"answer":"100 + 75"' '"value":175' '"distance":0' '"points":10' '"manual":false' \
+             '"kind":"dealt"'; do
   case $line in *"$field"*) ;; *) fail "the recorded round lacks $field: $line" ;; esac
 done
 case $line in *'"numbers":[100,75,50,25,'*) ;; *) fail "the four large numbers were not picked: $line" ;; esac
+# Declared a few seconds into the clock, not at its end.
+used=$(sed -n 's/.*"secondsUsed":\([0-9]*\).*/\1/p' <<<"$line")
+[ -n "$used" ] && [ "$used" -lt 20 ] || fail "the round took $used s, not the few before Return: $line"
 
 # The result line is drawn in green below the entry: some of the window's
 # lower left must have turned green.

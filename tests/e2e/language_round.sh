@@ -87,18 +87,15 @@ id=$(wait_window "The Kelvaro") || fail "no main window"
 sleep 1
 key l l l l s s
 sleep 0.3
-key F5                       # START
-sleep 2
-key F5                       # STOP: the keyboard goes to the answer
-sleep 0.5
+key F5                       # START: the keyboard goes to the answer once the clock runs
+sleep 1.5
 xdotool type --delay 40 "100 + 75 + 1000"
-key Return
-sleep 0.5
+sleep 0.5                    # the result line says what is wrong as it is typed
 shot "$language-fault"
 hears "$fault"
 key ctrl+a
 xdotool type --delay 40 "100 + 75"
-key Return
+key Return                   # declares
 sleep 0.5
 shot "$language-checked"
 hears "$result"

@@ -3,6 +3,7 @@
 
 #include "ui/language.h"
 #include "ui/main/placement.h"
+#include "ui/main/returnpress.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -70,6 +71,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     checkButton_->setObjectName(QStringLiteral("checkButton"));
     // A click leaves the keyboard in the entry; Return there checks too.
     checkButton_->setFocusPolicy(Qt::TabFocus);
+    PressedByReturn(checkButton_);
     connect(checkButton_, &QPushButton::clicked, this, [this] {
         focusEntry();
         emit checkRequested();
@@ -99,18 +101,21 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     resultLine_->setWordWrap(true);
     resultLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    resultLine_->setFocusPolicy(Qt::TabFocus);
+    // Read by a screen reader from the window's tree; the keyboard passes
+    // them by.
+    resultLine_->setFocusPolicy(Qt::NoFocus);
     bestLine_ = new QLabel(this);
     bestLine_->setObjectName(QStringLiteral("bestLine"));
     bestLine_->setWordWrap(true);
     bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    bestLine_->setFocusPolicy(Qt::TabFocus);
+    bestLine_->setFocusPolicy(Qt::NoFocus);
 
     shareButton_ = new QPushButton(tr("Copy result"), this);
     shareButton_->setObjectName(QStringLiteral("shareButton"));
     shareButton_->setToolTip(tr("Copies today's result, without the answer, to share"));
     shareButton_->setFocusPolicy(Qt::TabFocus);
+    PressedByReturn(shareButton_);
     shareButton_->hide();
     connect(shareButton_, &QPushButton::clicked, this, &AnswerEntry::shareRequested);
 }

@@ -4,6 +4,7 @@
 #include "ui/language.h"
 #include "ui/main/answerentry.h"
 #include "ui/main/placement.h"
+#include "ui/main/returnpress.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -91,6 +92,7 @@ AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
     answerButton_->setFont(ArialBold(10));
     answerButton_->hide();
     connect(answerButton_, &QPushButton::clicked, this, &AnswerPanel::answerPressed);
+    PressedByReturn(answerButton_);
 
     statusLine_ = new QLabel(form);
     statusLine_->setObjectName(QStringLiteral("LBa"));
@@ -112,7 +114,7 @@ AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
     codeLine_->setObjectName(QStringLiteral("codeLine"));
     codeLine_->setFont(ArialBold(10));
     codeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    codeLine_->setFocusPolicy(Qt::TabFocus);
+    codeLine_->setFocusPolicy(Qt::NoFocus);
     codeLine_->hide();
 
     entry_ = new AnswerEntry(form);

@@ -284,6 +284,8 @@ void MainWindow::openMenuDialog(const std::function<QDialog *(MainWindow &)> &ma
 {
     if (!make || openDialog_)
         return;
+    // A dialog that reads the record of rounds finds the round just settled.
+    rounds_.flush();
     QDialog *dialog = make(*this);
     if (!dialog)
         return;

@@ -4,6 +4,7 @@
 #include "controls/button/buttonex.h"
 #include "platform/formdefinition.h"
 #include "ui/main/placement.h"
+#include "ui/main/returnpress.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,7 @@ TileBoard::TileBoard(QWidget *form, const platform::FormDefinition *definition) 
     startButton_->setFont(ArialBold(16));
     startButton_->setEnabled(false);
     connect(startButton_, &QPushButton::clicked, this, &TileBoard::startPressed);
+    PressedByReturn(startButton_);
 }
 
 void TileBoard::place(const Layout &L)

@@ -95,18 +95,29 @@ TEST_F(KeysTest, AWholeGameWithoutAMouse)
     ASSERT_EQ(w().game().phase(), GamePhase::Ready);
     EXPECT_TRUE(StartButton()->hasFocus());
 
-    // F5 is START, then STOP; the keyboard goes to the answer.
+    // F5 is START; once the target has settled the keyboard is in the
+    // answer, and Return declares it.
     Key(Qt::Key_F5);
     EXPECT_EQ(w().game().phase(), GamePhase::Rolling);
     ASSERT_TRUE(RollEnds());
-    Key(Qt::Key_F5);
-    ASSERT_EQ(w().game().phase(), GamePhase::Over);
+    ASSERT_EQ(w().game().phase(), GamePhase::Running);
     ASSERT_TRUE(AnswerEdit()->hasFocus());
     const std::array<int32_t, kSlotCount> &n = w().game().slotNumbers();
-    QTest::keyClicks(AnswerEdit(), QStringLiteral("%1 + %2").arg(n[0]).arg(n[1]));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("%1 + %2").arg(n[0]).arg(n[1]));
     Key(Qt::Key_Return);
+    ASSERT_EQ(w().game().phase(), GamePhase::Over);
     EXPECT_TRUE(ResultLine()->text().startsWith(QStringLiteral("You reached %1").arg(n[0] + n[1])))
         << ResultLine()->text().toStdString();
+    EXPECT_EQ(w().game().view().score->value, n[0] + n[1]);
+
+    // Tab passes the result lines by; Return presses a button that has the
+    // keyboard.
+    for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
+        EXPECT_NE(QApplication::focusWidget()->objectName(), "resultLine");
+        EXPECT_NE(QApplication::focusWidget()->objectName(), "bestLine");
+        EXPECT_NE(QApplication::focusWidget()->objectName(), "codeLine");
+        Key(Qt::Key_Tab);
+    }
 
     // F6 shows the answers; Ctrl+N deals again, and the keyboard is back on
     // the board.
@@ -114,6 +125,22 @@ TEST_F(KeysTest, AWholeGameWithoutAMouse)
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(w().game().phase(), GamePhase::SearchFinished);
     EXPECT_EQ(AnswerList()->count(), int(w().game().answers().size()));
+    StartButton()->setFocus();
+    Key(Qt::Key_Return); // PLAY AGAIN
+    EXPECT_EQ(w().game().phase(), GamePhase::Picking);
+    EXPECT_EQ(FocusedTile(), 0);
+    Pick({100, 75, 50, 25, 10, 9});
+    ASSERT_TRUE(StartButton()->hasFocus());
+    Key(Qt::Key_Enter, Qt::KeypadModifier); // START
+    EXPECT_EQ(w().game().phase(), GamePhase::Rolling);
+    ASSERT_TRUE(RollEnds());
+    StartButton()->setFocus();
+    Key(Qt::Key_Return); // STOP
+    EXPECT_EQ(w().game().phase(), GamePhase::Over);
+    AnswerButton()->setFocus();
+    Key(Qt::Key_Return); // Show Answer(s)
+    EXPECT_EQ(w().game().phase(), GamePhase::Searching);
+    ASSERT_TRUE(SearchEnds());
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(w().game().phase(), GamePhase::Picking);
     EXPECT_EQ(FocusedTile(), 0);
