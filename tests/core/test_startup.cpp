@@ -112,6 +112,12 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         // Kinds of value the program never writes.
         {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, false, 200, 999, 950}},
         {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, false, 101, 999, 950}},
+        // A text reads as a number only when it is a whole one, blanks and a
+        // plus sign allowed around it.
+        {"\"LowestTarget\" = text:\" +7 \"\n", {30, false, 7, 999, 950}},
+        {"\"LowestTarget\" = text:\"12abc\"\n\"HighestTarget\" = text:\"1.5\"\n", {30, false, 101, 999, 950}},
+        {"\"LowestTarget\" = text:\"+-5\"\n\"TimerInterval\" = text:\"99999999999\"\n",
+         {30, false, 101, 999, 950}},
         {"\"TimeAllowed\" = binary:03 00 00 00\n", {45, false, 101, 999, 950}},
         {"\"TimeAllowed\" = binary:03 00 00 00 00 00 00 00\n", {30, false, 101, 999, 950}},
         {"\"NoSounds\" = type7:31 00 00\n", {30, false, 101, 999, 950}},
@@ -162,6 +168,7 @@ TEST_F(StartupTest, TheWindowPlacementReadsBackWithItsFallbacks)
         {"\"WindowWidth\" = number:99999\n\"WindowHeight\" = number:640\n", P{}},
         {"\"WindowWidth\" = text:\"wide\"\n\"WindowHeight\" = number:640\n", P{}},
         {"\"WindowLeft\" = number:-40000\n\"WindowTop\" = number:5\n", P{}},
+        {"\"WindowLeft\" = text:\"-300\"\n\"WindowTop\" = text:\" +7\"\n", P{false, false, {}, {}, -300, 7}},
     };
     for (const auto &c : cases) {
         Store(c.stored);
