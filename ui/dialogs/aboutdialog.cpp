@@ -47,7 +47,8 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     versionLabel_->setObjectName(DefinitionName("Label2"));
     versionLabel_->setGeometry(126, 48, 246, 20);
 
-    noticeLabel_ = new QLabel(tr("Freeware. A numbers game against the clock."), this);
+    // The notice agrees with the licence, as the agreement's heading does.
+    noticeLabel_ = new QLabel(tr("Free software under the GNU GPL. A numbers game against the clock."), this);
     noticeLabel_->setObjectName(DefinitionName("Label3"));
     noticeLabel_->setGeometry(126, 72, 246, 36);
     noticeLabel_->setWordWrap(true);

@@ -34,6 +34,8 @@ TEST_F(AboutDialogTest, ShowsTitleVersionAndLinks)
     EXPECT_EQ(dialog.windowTitle(), "About");
     EXPECT_EQ(a.titleLabel->text(), "The Tarrowin Kelvaro");
     EXPECT_EQ(a.versionLabel->text(), "Version 3.14");
+    // The notice agrees with the licence the program comes under.
+    EXPECT_EQ(a.noticeLabel->text(), "Free software under the GNU GPL. A numbers game against the clock.");
     EXPECT_TRUE(a.mailLink->text().startsWith("Email The Author: "));
     EXPECT_TRUE(a.mailLink->font().bold());
     EXPECT_TRUE(a.webCaption->text().endsWith(" Web Site:"));

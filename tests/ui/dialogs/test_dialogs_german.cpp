@@ -84,6 +84,7 @@ TEST_F(GermanDialogTest, AboutAndTheAgreement)
     AboutDialog about;
     const AboutControls a(about);
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über"));
+    EXPECT_EQ(a.noticeLabel->text(), "Freie Software unter der GNU GPL. Ein Zahlenspiel gegen die Uhr.");
     EXPECT_EQ(a.mailLink->text(), "E-Mail an den Autor: Velmaro Software");
     EXPECT_EQ(a.webCaption->text(), "Website von Velmaro:");
 
