@@ -188,8 +188,6 @@ int main(int argc, char **argv)
             status = 1;
         }
         placeNamed(QStringLiteral("settings.Combo1"), s, QStringLiteral("Combo1"));
-        for (int i = 0; i < 2; ++i)
-            placeNamed(QStringLiteral("settings.Text1_%1").arg(i), s, QStringLiteral("Text1(%1)").arg(i));
         placeNamed(QStringLiteral("settings.OK"), s, QStringLiteral("ButtonEx1(1)"));
     }
     {
