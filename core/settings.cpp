@@ -226,6 +226,7 @@ void Settings::storeWindowPlacement(const WindowPlacement &placement) const
 
 bool Settings::keyExists() const
 {
+    // The key alone marks an earlier run: it is made before any value.
     platform::StoreKey key = 0;
     const bool exists =
         platform::OpenKey(kHive, kSettingsKey, platform::kAccessAll, key) == platform::kStoreOk;
