@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings.h"
 
-#include "core/regvalues.h"
 #include "platform/settingsstore.h"
 
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <span>
 #include <vector>
 
 namespace {
+
+// The key every setting lives under, in the current user's part of the store.
+constexpr uint32_t kHive = platform::kHiveCurrentUser;
+constexpr char kSettingsKey[] = "Software\\Velmaro\\Tarrowin\\";
 
 // How a stored value reads. Every value is written as a 32-bit number; a
 // text that is a whole number reads as that number too.
@@ -113,6 +117,30 @@ long LeadingNumber(const std::string &text)
     return negative ? -value : value;
 }
 
+// The number a stored value holds: the number itself, or a text that is a
+// whole decimal number (blanks around it allowed). Nothing for an empty
+// value, other text, or a number beyond 32 bits.
+std::optional<int64_t> StoredNumber(const platform::StoreValue &value)
+{
+    if (const auto *n = std::get_if<int32_t>(&value))
+        return *n;
+    const auto *text = std::get_if<std::string>(&value);
+    if (!text)
+        return std::nullopt;
+    std::string_view s = *text;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    if (s.size() > 1 && s.front() == '+' && s[1] >= '0' && s[1] <= '9')
+        s.remove_prefix(1);
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || n < INT32_MIN || n > INT32_MAX)
+        return std::nullopt;
+    return n;
+}
+
 bool Fits16(int64_t n)
 {
     return n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max();
@@ -122,8 +150,8 @@ bool Fits16(int64_t n)
 // missing.
 template <typename Values> std::optional<int32_t> ReadEntry(const Entry<Values> &e)
 {
-    RegValue value;
-    ReadRegValueInto(HKEY_CURRENT_USER, kSettingsKey, e.name, value);
+    platform::StoreValue value;
+    platform::ReadValue(kHive, kSettingsKey, e.name, value);
     if (e.read == Read::LeadingNumber) {
         std::string text;
         if (const auto *number = std::get_if<int32_t>(&value))
@@ -132,7 +160,7 @@ template <typename Values> std::optional<int32_t> ReadEntry(const Entry<Values> 
             text = *s;
         return LeadingNumber(text) != 0 ? std::optional<int32_t>(1) : std::nullopt;
     }
-    const std::optional<int64_t> n = RegNumber(value);
+    const std::optional<int64_t> n = StoredNumber(value);
     if (!n)
         return std::nullopt;
     switch (e.read) {
@@ -162,11 +190,11 @@ template <typename Values> Values LoadAll(std::span<const Entry<Values>> table, 
 
 template <typename Values> void StoreAll(std::span<const Entry<Values>> table, const Values &values)
 {
-    std::vector<NamedNumber> numbers;
+    std::vector<platform::NumberWrite> numbers;
     for (const Entry<Values> &e : table)
         if (const std::optional<int32_t> n = e.get(values))
             numbers.push_back({e.name, *n});
-    WriteRegValues(HKEY_CURRENT_USER, kSettingsKey, numbers);
+    platform::WriteNumbers(kHive, kSettingsKey, numbers); // a failed write is lost quietly
 }
 
 } // namespace
@@ -198,15 +226,19 @@ void Settings::storeWindowPlacement(const WindowPlacement &placement) const
 
 bool Settings::keyExists() const
 {
-    // The unnamed value is never written, so this read always fails; a
-    // missing key (-1) rather than a missing value tells the two apart.
-    RegValue unused;
-    return ReadRegValueInto(HKEY_CURRENT_USER, kSettingsKey, "", unused) != -1;
+    // The key alone marks an earlier run: it is made before any value.
+    platform::StoreKey key = 0;
+    const bool exists =
+        platform::OpenKey(kHive, kSettingsKey, platform::kAccessAll, key) == platform::kStoreOk;
+    platform::CloseKey(key);
+    return exists;
 }
 
 void Settings::createKey() const
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+    platform::StoreKey key = 0;
+    platform::CreateKey(kHive, kSettingsKey, platform::kAccessAll, key); // a failure shows as a missing key
+    platform::CloseKey(key);
 }
 
 SettingsReading::SettingsReading() : snapshot_(std::make_unique<platform::StoreSnapshot>())

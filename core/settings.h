@@ -7,10 +7,10 @@
 // as. Loading and storing follow from the tables, for start-up, the settings
 // dialog and the main window alike, so a value outside what the dialog can
 // show reads the same (as missing) everywhere. Nothing above this class sees
-// the store's handles, statuses or result slot.
+// the store's handles or statuses.
 //
-// A new setting is a field below, one entry in its table and its control in
-// the settings dialog.
+// A new setting is a field below, one entry in its table and its control,
+// with its binding, in the settings dialog.
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-GameSettings Main(const StartupWindows &windows)
+void Main(const StartupWindows &windows)
 {
     const Settings settings;
     GameSettings inForce = Settings::builtIn();
@@ -18,12 +18,17 @@ GameSettings Main(const StartupWindows &windows)
         if (!firstRun)
             inForce = settings.load();
     }
-    if (firstRun) {
-        if (windows.showAgreement)
-            windows.showAgreement();
-        settings.createKey();
-    }
-    if (windows.showMainWindow)
+    if (!firstRun) {
         windows.showMainWindow(inForce);
-    return inForce;
+        return;
+    }
+    // The answer comes after start-up has returned, when the agreement closes.
+    windows.showAgreement([windows, inForce](bool accepted) {
+        if (!accepted) {
+            windows.end();
+            return;
+        }
+        Settings().createKey();
+        windows.showMainWindow(inForce);
+    });
 }

@@ -779,4 +779,79 @@ int32_t SetValues(StoreKey key, std::span<const ValueWrite> values)
     });
 }
 
+namespace {
+
+// A missing or bad key reads as unreadable; every other code passes.
+int32_t TypedReadStatus(int32_t status)
+{
+    return (status == kStoreInvalidHandle || status == kStoreBadKey) ? kStoreUnreadable : status;
+}
+
+// The typed read of a value of an open key.
+int32_t ReadOpenValue(StoreKey key, std::string_view name, StoreValue &value)
+{
+    uint32_t type = 0;
+    uint32_t size = 0;
+    int32_t status = QueryValueInfo(key, name, type, size);
+    if (status != kStoreOk)
+        return TypedReadStatus(status);
+    switch (type) {
+    case kTypeText: {
+        std::string buffer(size, '\0');
+        uint32_t got = size;
+        status = QueryValue(key, name, type, buffer.data(), got);
+        if (status == kStoreOk)
+            value = buffer.substr(0, got);
+        return TypedReadStatus(status);
+    }
+    case kTypeNumber:
+    case kTypeBinary: {
+        unsigned char bytes[4] = {};
+        uint32_t got = sizeof bytes;
+        status = QueryValue(key, name, type, bytes, got);
+        if (status == kStoreOk) {
+            uint32_t u = 0;
+            for (int i = 3; i >= 0; --i)
+                u = (u << 8) | bytes[i];
+            value = static_cast<int32_t>(u);
+        }
+        return TypedReadStatus(status);
+    }
+    default:
+        return kStoreUnreadable;
+    }
+}
+
+} // namespace
+
+int32_t ReadValue(uint32_t hive, std::string_view path, std::string_view name, StoreValue &value)
+{
+    value = std::monostate{};
+    // The open and the two queries see one reading of the file.
+    StoreSnapshot snapshot;
+    StoreKey key = 0;
+    if (OpenKey(hive, path, kAccessAll, key) != kStoreOk)
+        return kStoreUnreadable;
+    const int32_t status = ReadOpenValue(key, name, value);
+    CloseKey(key);
+    return status;
+}
+
+int32_t WriteNumbers(uint32_t hive, std::string_view path, std::span<const NumberWrite> numbers)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(numbers.size());
+    std::vector<ValueWrite> writes;
+    for (const NumberWrite &n : numbers) {
+        bytes.push_back(LittleEndian32(static_cast<uint32_t>(n.value)));
+        writes.push_back({n.name, kTypeNumber, bytes.back()});
+    }
+    StoreKey key = 0;
+    if (const int32_t status = OpenKey(hive, path, kAccessAll, key); status != kStoreOk)
+        return status;
+    const int32_t status = SetValues(key, writes);
+    CloseKey(key);
+    return status;
+}
+
 } // namespace platform

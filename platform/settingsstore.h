@@ -40,6 +40,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
 
@@ -96,6 +97,34 @@ struct ValueWrite
     std::string_view data;
 };
 int32_t SetValues(StoreKey key, std::span<const ValueWrite> values);
+
+// -- A value in one call: what the program's settings read and write with.
+
+// A typed read's status when the key does not exist (or its path cannot be
+// held, or the file cannot be used), and when the value has a type other
+// than text, number and binary.
+inline constexpr int32_t kStoreUnreadable = -1;
+
+// A value as a typed read gives it: nothing, a 32-bit number (a number, or
+// binary data of up to four bytes, little-endian) or a text.
+using StoreValue = std::variant<std::monostate, int32_t, std::string>;
+
+// Opens the key, reads one value and closes the key again, all from one
+// reading of the file. The status is kStoreOk, kStoreUnreadable, or the
+// store's own code: kStoreNotFound for a missing value (or one whose line
+// cannot be read), kStoreMoreData for binary data longer than four bytes.
+// `value` is empty unless the status is kStoreOk.
+int32_t ReadValue(uint32_t hive, std::string_view path, std::string_view name, StoreValue &value);
+
+// Writes 32-bit numbers (kTypeNumber) into an existing key in one rewrite
+// of the file: all of them or, when the write fails, none. A missing key is
+// not created: kStoreNotFound.
+struct NumberWrite
+{
+    std::string_view name;
+    int32_t value = 0;
+};
+int32_t WriteNumbers(uint32_t hive, std::string_view path, std::span<const NumberWrite> numbers);
 
 // One reading of the settings file shared by every read on this thread while
 // the object lives, so that a group of reads (start-up's) reads and checks

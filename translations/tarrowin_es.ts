@@ -14,10 +14,6 @@
         <translation>Versión %1.%2</translation>
     </message>
     <message>
-        <source>Freeware. A numbers game against the clock.</source>
-        <translation>Software gratuito. Un juego de números contra el reloj.</translation>
-    </message>
-    <message>
         <source>Email The Author: %1</source>
         <extracomment>A link that writes a mail to the author; %1: the author&apos;s name</extracomment>
         <translation>Escribir al autor: %1</translation>
@@ -26,6 +22,10 @@
         <source>%1 Web Site:</source>
         <extracomment>Above the link to the maker&apos;s web site; %1: the maker&apos;s name</extracomment>
         <translation>Sitio web de %1:</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL. A numbers game against the clock.</source>
+        <translation>Software libre bajo la licencia GNU GPL. Un juego de números contra el reloj.</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,6 @@
         <translation>Version %1.%2</translation>
     </message>
     <message>
-        <source>Freeware. A numbers game against the clock.</source>
-        <translation>Logiciel gratuit. Un jeu de calcul contre la montre.</translation>
-    </message>
-    <message>
         <source>Email The Author: %1</source>
         <extracomment>A link that writes a mail to the author; %1: the author&apos;s name</extracomment>
         <translation>Écrire à l&apos;auteur&#xa0;: %1</translation>
@@ -26,6 +22,10 @@
         <source>%1 Web Site:</source>
         <extracomment>Above the link to the maker&apos;s web site; %1: the maker&apos;s name</extracomment>
         <translation>Site web de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL. A numbers game against the clock.</source>
+        <translation>Logiciel libre sous licence GNU GPL. Un jeu de calcul contre la montre.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "records/roundstore.h"
 #include "ui/dialogs/agreementdialog.h"
 #include "ui/dialogs/codedialog.h"
+#include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/gamedialogs.h"
 #include "ui/language.h"
 #include "ui/main/mainwindow.h"
@@ -103,10 +104,11 @@ int main(int argc, char **argv)
     watch.opened();
     language::InstallDesktopLanguage();
     SetIdentity();
+    KeepKeyboardOnModalWindows();
 
     std::unique_ptr<MainWindow> window;
     Main(StartupWindows{
-        .showAgreement = ShowAgreement,
+        .showAgreement = OpenAgreement,
         .showMainWindow =
             [&window, &codeRound](const GameSettings &settings) {
                 window = std::make_unique<MainWindow>(settings);
@@ -124,6 +126,9 @@ int main(int argc, char **argv)
                 // no window manager hands it over.
                 window->activateWindow();
             },
+        // Declined: the agreement was the only window, and nothing was
+        // stored.
+        .end = [] { QCoreApplication::quit(); },
     });
     const int status = QApplication::exec();
     window.reset(); // its round recorded, its sound stopped, before the application goes

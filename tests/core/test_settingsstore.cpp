@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings operations over the per-user store file: statuses, typed
 // values, writes, the file's own form, and crash and concurrency safety.
-#include "core/regvalues.h"
 #include "platform/settingsstore.h"
 #include "tests/core/privatesettings.h"
+#include "tests/core/storeaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     std::string readFile() const { return settings.read(); }
 };
 
-std::string Describe(const RegValue &v)
+std::string Describe(const platform::StoreValue &v)
 {
     if (const auto *n = std::get_if<int32_t>(&v))
         return "number " + std::to_string(*n);
@@ -43,7 +43,7 @@ struct ReadCase
     const char *key;
     const char *name;
     int32_t status;
-    RegValue value;
+    platform::StoreValue value;
 };
 
 TEST_F(SettingsStoreTest, ReadsGiveTheStatusAndValueOfEachKindOfEntry)
@@ -78,28 +78,30 @@ TEST_F(SettingsStoreTest, ReadsGiveTheStatusAndValueOfEachKindOfEntry)
         {"Software\\Bad\x01Key", "Number", -1, std::monostate{}},
     };
     for (const ReadCase &c : cases) {
-        RegResult = std::string("left over from an earlier read");
-        EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, c.key, c.name), c.status) << c.key << " / " << c.name;
-        EXPECT_EQ(Describe(RegResult), Describe(c.value)) << c.key << " / " << c.name;
+        platform::StoreValue value = std::string("left over from an earlier read");
+        EXPECT_EQ(platform::ReadValue(platform::kHiveCurrentUser, c.key, c.name, value), c.status)
+            << c.key << " / " << c.name;
+        EXPECT_EQ(Describe(value), Describe(c.value)) << c.key << " / " << c.name;
     }
-    EXPECT_EQ(ReadRegValue(0x80000002u, "Software\\Velmaro\\Tarrowin\\", "Number"), -1);
+    platform::StoreValue value;
+    EXPECT_EQ(platform::ReadValue(0x80000002u, "Software\\Velmaro\\Tarrowin\\", "Number", value), -1);
 }
 
 TEST_F(SettingsStoreTest, WithoutAFileEveryKeyIsMissing)
 {
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), -1);
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget", 500);
+    EXPECT_EQ(ReadStored(kProgramKey, "").status, -1);
+    WriteNumber(kProgramKey, "LowestTarget", 500);
     EXPECT_FALSE(std::filesystem::exists(file())) << "a write to a missing key must not create it";
 }
 
 TEST_F(SettingsStoreTest, WritesStoreLittleEndianNumbersThatReadBack)
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), 2) << "the key exists, the value does not";
+    CreateStoreKey(kProgramKey);
+    EXPECT_EQ(ReadStored(kProgramKey, "").status, 2) << "the key exists, the value does not";
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget", -5);
+    WriteNumber(kProgramKey, "LowestTarget", -5);
     platform::StoreKey key = 0;
-    ASSERT_EQ(platform::OpenKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, key), 0);
+    ASSERT_EQ(platform::OpenKey(platform::kHiveCurrentUser, kProgramKey, platform::kAccessAll, key), 0);
     unsigned char bytes[8] = {};
     uint32_t type = 0, size = sizeof bytes;
     ASSERT_EQ(platform::QueryValue(key, "LowestTarget", type, bytes, size), 0);
@@ -113,9 +115,10 @@ TEST_F(SettingsStoreTest, WritesStoreLittleEndianNumbersThatReadBack)
     platform::CloseKey(key);
     EXPECT_EQ(platform::CloseKey(key), platform::kStoreInvalidHandle);
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "lowesttarget", 777); // same value, other case
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget"), 0);
-    EXPECT_EQ(Describe(RegResult), "number 777");
+    WriteNumber(kProgramKey, "lowesttarget", 777); // same value, other case
+    const StoreRead read = ReadStored(kProgramKey, "LowestTarget");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(Describe(read.value), "number 777");
 
     const std::string text = readFile();
     EXPECT_NE(text.find("[Software\\Velmaro\\Tarrowin]\n\"LowestTarget\" = number:777\n"), std::string::npos)
@@ -140,9 +143,9 @@ TEST_F(SettingsStoreTest, RewritingKeepsLinesItDoesNotUnderstand)
                                  "\xff\xfe binary junk \x01";
     writeFile(original);
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 6); // replaced in place
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "NoSounds", 1);    // replaces the unreadable line
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "ShowSeconds", 1); // added after the last value
+    WriteNumber(kProgramKey, "TimeAllowed", 6); // replaced in place
+    WriteNumber(kProgramKey, "NoSounds", 1);    // replaces the unreadable line
+    WriteNumber(kProgramKey, "ShowSeconds", 1); // added after the last value
 
     const std::string expected = "; written by hand\r\n"
                                  "stray text before any section\n"
@@ -159,14 +162,15 @@ TEST_F(SettingsStoreTest, RewritingKeepsLinesItDoesNotUnderstand)
                                  "[unterminated section\n"
                                  "\xff\xfe binary junk \x01\n";
     EXPECT_EQ(readFile(), expected);
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, "Other\\Key", "A"), 0);
-    EXPECT_EQ(Describe(RegResult), "text \"x\ty\"");
+    const StoreRead read = ReadStored("Other\\Key", "A");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(Describe(read.value), "text \"x\ty\"");
 }
 
 TEST_F(SettingsStoreTest, AFirstWriteMakesAReadableFile)
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimerInterval", 1000);
+    CreateStoreKey(kProgramKey);
+    WriteNumber(kProgramKey, "TimerInterval", 1000);
     const std::string text = readFile();
     EXPECT_EQ(text.substr(0, 1), "#") << "the file explains itself to a reader";
     EXPECT_NE(text.find("\n[Software\\Velmaro\\Tarrowin]\n\"TimerInterval\" = number:1000\n"),
@@ -188,8 +192,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeitherTrustedNorOverwritten)
         else
             std::filesystem::create_symlink(file().filename(), file());
 
-        EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), -1) << kind;
-        CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+        EXPECT_EQ(ReadStored(kProgramKey, "").status, -1) << kind;
+        CreateStoreKey(kProgramKey);
         EXPECT_EQ(std::filesystem::symlink_status(file()).type(),
                   kind == 0 ? std::filesystem::file_type::directory : std::filesystem::file_type::symlink);
     }
@@ -197,31 +201,32 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeitherTrustedNorOverwritten)
 
 TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+    CreateStoreKey(kProgramKey);
     // The user's own files, named like the store's temporary ones.
     const std::vector<std::string> usersFiles = {".settings.conf.orig", ".settings.conf.a1B2c3",
                                                  ".settings.conf.tmp-1-0123456789abcdef"};
     for (const std::string &name : usersFiles)
         std::ofstream(file().parent_path() / name) << "mine";
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Padding", 1);
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip", 111);
+    WriteNumber(kProgramKey, "Padding", 1);
+    WriteNumber(kProgramKey, "Flip", 111);
     std::mt19937 random(7);
     for (int round = 0; round < 25; ++round) {
         pid_t writer = Spawn([] {
             for (int i = 0;; ++i)
-                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip", i % 2 ? 111 : 222);
+                WriteNumber(kProgramKey, "Flip", i % 2 ? 111 : 222);
         });
         std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
-        ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip"), 0) << "round " << round;
-        const std::string value = Describe(RegResult);
+        const StoreRead flip = ReadStored(kProgramKey, "Flip");
+        ASSERT_EQ(flip.status, 0) << "round " << round;
+        const std::string value = Describe(flip.value);
         EXPECT_TRUE(value == "number 111" || value == "number 222") << value;
-        ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "Padding"), 0);
+        ASSERT_EQ(ReadStored(kProgramKey, "Padding").status, 0);
     }
     // The next write clears what the killed writers left behind, and only that.
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "Flip", 333);
+    WriteNumber(kProgramKey, "Flip", 333);
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(file().parent_path()))
         names.push_back(entry.path().filename().string());
@@ -234,14 +239,14 @@ TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 
 TEST_F(SettingsStoreTest, TwoRunningCopiesWritingDifferentValuesLoseNeither)
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+    CreateStoreKey(kProgramKey);
     constexpr int kWrites = 60;
     std::vector<pid_t> writers;
     for (int copy = 0; copy < 2; ++copy)
         writers.push_back(Spawn([copy] {
             for (int i = 0; i < kWrites; ++i)
-                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey,
-                              "Copy" + std::to_string(copy) + "_" + std::to_string(i), copy * 1000 + i);
+                WriteNumber(kProgramKey, "Copy" + std::to_string(copy) + "_" + std::to_string(i),
+                            copy * 1000 + i);
         }));
     for (pid_t pid : writers) {
         int status = 0;
@@ -251,20 +256,10 @@ TEST_F(SettingsStoreTest, TwoRunningCopiesWritingDifferentValuesLoseNeither)
     for (int copy = 0; copy < 2; ++copy)
         for (int i = 0; i < kWrites; ++i) {
             const std::string name = "Copy" + std::to_string(copy) + "_" + std::to_string(i);
-            ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, name), 0) << name;
-            EXPECT_EQ(Describe(RegResult), "number " + std::to_string(copy * 1000 + i));
+            const StoreRead read = ReadStored(kProgramKey, name);
+            ASSERT_EQ(read.status, 0) << name;
+            EXPECT_EQ(Describe(read.value), "number " + std::to_string(copy * 1000 + i));
         }
-}
-
-TEST(RegNumber, ReadsNumbersAndWholeNumberTexts)
-{
-    EXPECT_EQ(RegNumber(int32_t{-5}), -5);
-    EXPECT_EQ(RegNumber(std::string("12")), 12);
-    EXPECT_EQ(RegNumber(std::string(" +7 ")), 7);
-    EXPECT_EQ(RegNumber(std::string("-40000")), -40000);
-    for (const char *text : {"", "abc", "12abc", "1.5", "+-5", "99999999999"})
-        EXPECT_FALSE(RegNumber(std::string(text)).has_value()) << text;
-    EXPECT_FALSE(RegNumber(std::monostate{}).has_value());
 }
 
 } // namespace

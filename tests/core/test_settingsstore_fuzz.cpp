@@ -3,8 +3,8 @@
 // advance, and mutated ones (bytes flipped, inserted, dropped, cut short),
 // which must never crash a read or a write, never give a status outside the
 // store's set, and keep every line that a write does not concern.
-#include "core/regvalues.h"
 #include "tests/core/privatesettings.h"
+#include "tests/core/storeaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +82,8 @@ struct Model
         return false;
     }
 
-    // The status and value that ReadRegValue must give.
-    std::pair<int32_t, RegValue> Expected(const std::string &key, const std::string &name) const
+    // The status and value that a typed read must give.
+    std::pair<int32_t, platform::StoreValue> Expected(const std::string &key, const std::string &name) const
     {
         if (!HasKey(key))
             return {-1, std::monostate{}};
@@ -214,12 +214,12 @@ TEST_F(SettingsStoreFuzz, GeneratedFilesReadExactlyAsWritten)
         for (const char *key : kKeys)
             for (const char *name : kNames) {
                 const auto [status, value] = model.Expected(Fold(key), name);
-                RegResult = int32_t{12345};
-                ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, key, name), status)
+                platform::StoreValue read = int32_t{12345};
+                ASSERT_EQ(platform::ReadValue(platform::kHiveCurrentUser, key, name, read), status)
                     << "round " << round << " " << key << "/" << name << "\n"
                     << model.File();
-                ASSERT_EQ(RegResult, value) << "round " << round << " " << key << "/" << name << "\n"
-                                            << model.File();
+                ASSERT_EQ(read, value) << "round " << round << " " << key << "/" << name << "\n"
+                                       << model.File();
             }
     }
 }
@@ -232,19 +232,19 @@ TEST_F(SettingsStoreFuzz, MutatedFilesNeverBreakAReadOrLoseALine)
         Write(before);
         for (const char *key : kKeys)
             for (const char *name : kNames) {
-                const int32_t status = ReadRegValue(HKEY_CURRENT_USER, key, name);
-                ASSERT_TRUE(status == 0 || status == -1 || status == 2 || status == 234) << status;
-                ASSERT_EQ(status == 0, !std::holds_alternative<std::monostate>(RegResult))
+                const StoreRead read = ReadStored(key, name);
+                ASSERT_TRUE(read.status == 0 || read.status == -1 || read.status == 2 || read.status == 234)
+                    << read.status;
+                ASSERT_EQ(read.status == 0, !std::holds_alternative<std::monostate>(read.value))
                     << "round " << round;
             }
 
         const std::string key = kKeys[random() % std::size(kKeys)];
         const std::string name = "Fuzz";
         const auto value = static_cast<int32_t>(random());
-        CreateRegKey(HKEY_CURRENT_USER, key);
-        WriteRegValue(HKEY_CURRENT_USER, key, name, value);
-        ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, key, name), 0) << "round " << round << "\n" << before;
-        ASSERT_EQ(RegResult, RegValue(value));
+        CreateStoreKey(key);
+        WriteNumber(key, name, value);
+        ASSERT_EQ(ReadStored(key, name), (StoreRead{0, value})) << "round " << round << "\n" << before;
 
         // Every line of the old file is still there, in its order.
         const std::vector<std::string> old = Lines(before), now = Lines(Read());

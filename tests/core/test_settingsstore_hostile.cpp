@@ -3,9 +3,9 @@
 // settings file: folders, pipes, devices, huge files, links of every kind,
 // files of their own beside it, and lock files that vanish or turn into
 // folders while copies of the program write.
-#include "core/regvalues.h"
 #include "platform/settingsstore.h"
 #include "tests/core/privatesettings.h"
+#include "tests/core/storeaccess.h"
 #include "tests/support/filetext.h"
 
 #include <gmock/gmock.h>
@@ -99,7 +99,7 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
         // A handle opened while the file was still a good one.
         settings.write(kStored);
         platform::StoreKey key = 0;
-        ASSERT_EQ(platform::OpenKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, key), 0);
+        ASSERT_EQ(platform::OpenKey(platform::kHiveCurrentUser, kProgramKey, platform::kAccessAll, key), 0);
         fs::remove(file());
         c.make(file());
         const std::string before = PathFingerprint(file());
@@ -110,14 +110,15 @@ TEST_F(HostileStoreTest, AnythingButASmallRegularFileIsNeitherReadNorOverwritten
             EXPECT_THAT(snapshot.problem(), HasSubstr(c.reason));
             EXPECT_THAT(snapshot.problem(), Not(HasSubstr("\n")));
         }
-        RegResult = int32_t{1};
-        EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, ""), -1);
-        EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), -1);
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(RegResult));
+        for (const char *name : {"", "TimeAllowed"}) {
+            platform::StoreValue value = int32_t{1};
+            EXPECT_EQ(platform::ReadValue(platform::kHiveCurrentUser, kProgramKey, name, value), -1) << name;
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << name;
+        }
 
-        EXPECT_EQ(WriteOpenRegValue(key, "TimeAllowed", 7), platform::kStoreAccessDenied);
+        EXPECT_EQ(WriteOpenNumber(key, "TimeAllowed", 7), platform::kStoreAccessDenied);
         platform::StoreKey created = 0;
-        EXPECT_EQ(platform::CreateKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, created),
+        EXPECT_EQ(platform::CreateKey(platform::kHiveCurrentUser, kProgramKey, platform::kAccessAll, created),
                   platform::kStoreAccessDenied);
         EXPECT_EQ(created, 0u);
         EXPECT_EQ(PathFingerprint(file()), before);
@@ -136,19 +137,17 @@ TEST_F(HostileStoreTest, AFileOfExactlyTheCapIsReadButNotGrownBeyondIt)
     // The key's section last, so the read has to scan every empty line.
     const std::string text = std::string(platform::kMaxSettingsFileSize - kStored.size(), '\n') + kStored;
     settings.write(text);
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), 0);
-    EXPECT_EQ(RegResult, RegValue(int32_t{6}));
+    EXPECT_EQ(ReadStored(kProgramKey, "TimeAllowed"), (StoreRead{0, int32_t{6}}));
 
-    WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed", 7); // as long as before: fits
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), 0);
-    EXPECT_EQ(RegResult, RegValue(int32_t{7}));
+    WriteNumber(kProgramKey, "TimeAllowed", 7); // as long as before: fits
+    EXPECT_EQ(ReadStored(kProgramKey, "TimeAllowed"), (StoreRead{0, int32_t{7}}));
 
     platform::StoreKey key = 0;
-    ASSERT_EQ(platform::OpenKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, key), 0);
-    EXPECT_EQ(WriteOpenRegValue(key, "NoSounds", 1), platform::kStoreAccessDenied);
+    ASSERT_EQ(platform::OpenKey(platform::kHiveCurrentUser, kProgramKey, platform::kAccessAll, key), 0);
+    EXPECT_EQ(WriteOpenNumber(key, "NoSounds", 1), platform::kStoreAccessDenied);
     platform::CloseKey(key);
     EXPECT_EQ(fs::file_size(file()), platform::kMaxSettingsFileSize);
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "NoSounds"), 2);
+    EXPECT_EQ(ReadStored(kProgramKey, "NoSounds").status, 2);
 }
 
 struct LinkCase
@@ -202,9 +201,9 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
         const bool isLink = fs::is_symlink(file());
         const std::string link = isLink ? fs::read_symlink(file()).string() : "";
 
-        CreateRegKey(HKEY_CURRENT_USER, kSettingsKey); // creates the dangling link's file
-        WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "LowestTarget", 200);
-        WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "HighestTarget", 300);
+        CreateStoreKey(kProgramKey); // creates the dangling link's file
+        WriteNumber(kProgramKey, "LowestTarget", 200);
+        WriteNumber(kProgramKey, "HighestTarget", 300);
 
         ASSERT_EQ(fs::is_symlink(file()), isLink);
         if (isLink) {
@@ -213,8 +212,7 @@ TEST_F(HostileStoreTest, WritesGoToTheFileALinkNamesAndKeepItsMode)
         EXPECT_THAT(ReadFile(target), HasSubstr(kKeyLine + "\"LowestTarget\" = number:200\n"
                                                            "\"HighestTarget\" = number:300\n"));
         EXPECT_EQ(Mode(target), c.mode);
-        EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "HighestTarget"), 0);
-        EXPECT_EQ(RegResult, RegValue(int32_t{300}));
+        EXPECT_EQ(ReadStored(kProgramKey, "HighestTarget"), (StoreRead{0, int32_t{300}}));
         // Nothing left behind in either folder, nothing of the user's touched.
         EXPECT_EQ(ReadFile(dots / "unrelated"), "mine");
         for (const fs::path &f : {folder(), dots})
@@ -236,29 +234,28 @@ TEST_F(HostileStoreTest, ALockFileReplacedByAFolderFailsWritesAtOnceAndLosesNoth
     fs::create_directories(lock / "inside");
 
     platform::StoreKey key = 0;
-    ASSERT_EQ(platform::OpenKey(HKEY_CURRENT_USER, kSettingsKey, platform::kAccessAll, key), 0);
-    EXPECT_EQ(WriteOpenRegValue(key, "TimeAllowed", 7), platform::kStoreAccessDenied);
+    ASSERT_EQ(platform::OpenKey(platform::kHiveCurrentUser, kProgramKey, platform::kAccessAll, key), 0);
+    EXPECT_EQ(WriteOpenNumber(key, "TimeAllowed", 7), platform::kStoreAccessDenied);
     EXPECT_EQ(settings.read(), kStored);
     EXPECT_TRUE(fs::is_directory(lock / "inside"));
 
     fs::remove_all(lock);
-    EXPECT_EQ(WriteOpenRegValue(key, "TimeAllowed", 7), 0);
+    EXPECT_EQ(WriteOpenNumber(key, "TimeAllowed", 7), 0);
     platform::CloseKey(key);
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, "TimeAllowed"), 0);
-    EXPECT_EQ(RegResult, RegValue(int32_t{7}));
+    EXPECT_EQ(ReadStored(kProgramKey, "TimeAllowed"), (StoreRead{0, int32_t{7}}));
 }
 
 TEST_F(HostileStoreTest, CopiesWritingWhileTheLockFileIsRemovedLoseNoValue)
 {
-    CreateRegKey(HKEY_CURRENT_USER, kSettingsKey);
+    CreateStoreKey(kProgramKey);
     const fs::path lock = folder() / "settings.conf.lock";
     constexpr int kCopies = 4, kWrites = 40;
     std::vector<pid_t> writers;
     for (int copy = 0; copy < kCopies; ++copy)
         writers.push_back(Spawn([copy] {
             for (int i = 0; i < kWrites; ++i)
-                WriteRegValue(HKEY_CURRENT_USER, kSettingsKey,
-                              "C" + std::to_string(copy) + "_" + std::to_string(i), copy * 1000 + i);
+                WriteNumber(kProgramKey, "C" + std::to_string(copy) + "_" + std::to_string(i),
+                            copy * 1000 + i);
         }));
     // Remove the lock file again and again while they write.
     int removed = 0;
@@ -280,8 +277,7 @@ TEST_F(HostileStoreTest, CopiesWritingWhileTheLockFileIsRemovedLoseNoValue)
     for (int copy = 0; copy < kCopies; ++copy)
         for (int i = 0; i < kWrites; ++i) {
             const std::string name = "C" + std::to_string(copy) + "_" + std::to_string(i);
-            ASSERT_EQ(ReadRegValue(HKEY_CURRENT_USER, kSettingsKey, name), 0) << name;
-            EXPECT_EQ(RegResult, RegValue(int32_t{copy * 1000 + i}));
+            ASSERT_EQ(ReadStored(kProgramKey, name), (StoreRead{0, int32_t{copy * 1000 + i}})) << name;
         }
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +29,45 @@ protected:
         settings.write("[Software\\Velmaro\\Tarrowin]\n" + values);
     }
     std::string StoredText() const { return settings.read(); }
+
+    // What one start-up did, in order: "agreement", the answer given to it,
+    // "main window" (with the settings it was given), "end".
+    struct Run
+    {
+        std::vector<std::string> steps;
+        std::optional<GameSettings> given;
+        bool keyBeforeAnswer = false;
+    };
+
+    // A start-up whose agreement, if shown, is answered with `accept` after
+    // start-up has returned, as the real dialog answers.
+    static Run Start(bool accept = true)
+    {
+        Run run;
+        std::function<void(bool)> answer;
+        Main(StartupWindows{
+            .showAgreement =
+                [&](std::function<void(bool)> answered) {
+                    run.steps.push_back("agreement");
+                    answer = std::move(answered);
+                },
+            .showMainWindow =
+                [&](const GameSettings &s) {
+                    run.steps.push_back("main window");
+                    run.given = s;
+                },
+            .end = [&] { run.steps.push_back("end"); },
+        });
+        if (answer) {
+            run.keyBeforeAnswer = Settings().keyExists();
+            run.steps.push_back(accept ? "accepted" : "declined");
+            answer(accept);
+        }
+        return run;
+    }
 };
+
+using Steps = std::vector<std::string>;
 
 struct Expected
 {
@@ -48,23 +88,11 @@ void ExpectSettings(const GameSettings &got, const Expected &want, const std::st
 
 TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
 {
-    std::vector<std::string> steps;
-    GameSettings given;
-    given.timerInterval = 1; // proves the first-run values are handed over, not left over
-    Main(StartupWindows{
-        .showAgreement =
-            [&] {
-                steps.push_back("agreement");
-                EXPECT_FALSE(Settings().keyExists()) << "key made before acceptance";
-            },
-        .showMainWindow =
-            [&](const GameSettings &s) {
-                steps.push_back("main window");
-                given = s;
-            },
-    });
-    EXPECT_EQ(steps, (std::vector<std::string>{"agreement", "main window"}));
-    ExpectSettings(given, {30, false, 101, 999, 1000}, "first run");
+    const Run first = Start();
+    EXPECT_EQ(first.steps, (Steps{"agreement", "accepted", "main window"}));
+    EXPECT_FALSE(first.keyBeforeAnswer) << "key made before acceptance";
+    ASSERT_TRUE(first.given);
+    ExpectSettings(*first.given, {30, false, 101, 999, 1000}, "first run");
 
     EXPECT_TRUE(Settings().keyExists()) << "the key exists now";
     const std::string text = StoredText();
@@ -74,12 +102,17 @@ TEST_F(StartupTest, FirstRunShowsTheAgreementThenCreatesAnEmptyKey)
 
     // The second start is a later run: no agreement, and an empty key gives
     // the later-run fallbacks (950 ms, not 1000).
-    steps.clear();
-    const GameSettings later =
-        Main(StartupWindows{.showAgreement = [&] { steps.push_back("agreement"); },
-                            .showMainWindow = [&](const GameSettings &) { steps.push_back("main window"); }});
-    EXPECT_EQ(steps, (std::vector<std::string>{"main window"}));
-    ExpectSettings(later, {30, false, 101, 999, 950}, "empty key");
+    const Run later = Start();
+    EXPECT_EQ(later.steps, (Steps{"main window"}));
+    ASSERT_TRUE(later.given);
+    ExpectSettings(*later.given, {30, false, 101, 999, 950}, "empty key");
+}
+
+TEST_F(StartupTest, DecliningEndsTheProgramWithNothingStored)
+{
+    EXPECT_EQ(Start(false).steps, (Steps{"agreement", "declined", "end"}));
+    EXPECT_FALSE(std::filesystem::exists(settings.file().parent_path())) << "declining wrote something";
+    EXPECT_EQ(Start().steps, (Steps{"agreement", "accepted", "main window"})) << "the next start asks again";
 }
 
 struct LaterRunCase
@@ -112,6 +145,12 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
         // Kinds of value the program never writes.
         {"\"TimeAllowed\" = text:\"2\"\n\"LowestTarget\" = text:\"200\"\n", {40, false, 200, 999, 950}},
         {"\"TimeAllowed\" = text:\"\"\n\"LowestTarget\" = text:\"abc\"\n", {30, false, 101, 999, 950}},
+        // A text reads as a number only when it is a whole one, blanks and a
+        // plus sign allowed around it.
+        {"\"LowestTarget\" = text:\" +7 \"\n", {30, false, 7, 999, 950}},
+        {"\"LowestTarget\" = text:\"12abc\"\n\"HighestTarget\" = text:\"1.5\"\n", {30, false, 101, 999, 950}},
+        {"\"LowestTarget\" = text:\"+-5\"\n\"TimerInterval\" = text:\"99999999999\"\n",
+         {30, false, 101, 999, 950}},
         {"\"TimeAllowed\" = binary:03 00 00 00\n", {45, false, 101, 999, 950}},
         {"\"TimeAllowed\" = binary:03 00 00 00 00 00 00 00\n", {30, false, 101, 999, 950}},
         {"\"NoSounds\" = type7:31 00 00\n", {30, false, 101, 999, 950}},
@@ -123,18 +162,12 @@ TEST_F(StartupTest, LaterRunsReadTheStoredSettingsWithTheirFallbacks)
     };
     for (const LaterRunCase &c : cases) {
         Store(c.stored);
-        int shown = 0;
         const uint64_t readsBefore = platform::SettingsFileReads();
-        GameSettings given;
-        Main(StartupWindows{.showAgreement = [] { ADD_FAILURE() << "agreement on a later run"; },
-                            .showMainWindow =
-                                [&](const GameSettings &s) {
-                                    ++shown;
-                                    given = s;
-                                }});
+        const Run run = Start();
         EXPECT_EQ(platform::SettingsFileReads() - readsBefore, 1u) << "start-up reads the file once";
-        EXPECT_EQ(shown, 1);
-        ExpectSettings(given, c.want, c.stored);
+        EXPECT_EQ(run.steps, (Steps{"main window"})) << "no agreement on a later run";
+        ASSERT_TRUE(run.given);
+        ExpectSettings(*run.given, c.want, c.stored);
     }
 }
 
@@ -162,6 +195,7 @@ TEST_F(StartupTest, TheWindowPlacementReadsBackWithItsFallbacks)
         {"\"WindowWidth\" = number:99999\n\"WindowHeight\" = number:640\n", P{}},
         {"\"WindowWidth\" = text:\"wide\"\n\"WindowHeight\" = number:640\n", P{}},
         {"\"WindowLeft\" = number:-40000\n\"WindowTop\" = number:5\n", P{}},
+        {"\"WindowLeft\" = text:\"-300\"\n\"WindowTop\" = text:\" +7\"\n", P{false, false, {}, {}, -300, 7}},
     };
     for (const auto &c : cases) {
         Store(c.stored);
@@ -184,17 +218,17 @@ TEST_F(StartupTest, AnUnusableSettingsFileIsNamedOnStandardErrorAndLeftAlone)
     alarm(60);
     std::filesystem::create_directories(settings.file().parent_path());
     ASSERT_EQ(mkfifo(settings.file().c_str(), 0600), 0);
-    int agreements = 0;
     ::testing::internal::CaptureStderr();
-    const GameSettings given = Main(StartupWindows{.showAgreement = [&] { ++agreements; },
-                                                   .showMainWindow = [](const GameSettings &) {}});
+    const Run run = Start();
     const std::string errors = ::testing::internal::GetCapturedStderr();
     alarm(0);
 
     EXPECT_EQ(errors, "tarrowin: settings file " + settings.file().string() +
                           " not used: it is a named pipe, not a regular file; the built-in settings apply\n");
-    EXPECT_EQ(agreements, 1) << "the key cannot be seen, so this counts as a first run";
-    ExpectSettings(given, {30, false, 101, 999, 1000}, "unusable file");
+    EXPECT_EQ(run.steps, (Steps{"agreement", "accepted", "main window"}))
+        << "the key cannot be seen, so this counts as a first run";
+    ASSERT_TRUE(run.given);
+    ExpectSettings(*run.given, {30, false, 101, 999, 1000}, "unusable file");
     EXPECT_EQ(std::filesystem::symlink_status(settings.file()).type(), std::filesystem::file_type::fifo);
 }
 

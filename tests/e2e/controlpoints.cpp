@@ -22,6 +22,7 @@
 #include "controls/button/buttonex.h"
 #include "controls/tabstrip/tabstrip.h"
 #include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/manualchoice.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/language.h"
@@ -164,28 +165,43 @@ int main(int argc, char **argv)
         return status;
 
     scale = 1;
+    // The dialogs' controls, found by their names in the dialogs' window
+    // definitions.
+    auto placeNamed = [&](const QString &printed, const QWidget &dialog, const QString &name) {
+        if (const QWidget *control = dialog.findChild<QWidget *>(name)) {
+            place(printed, control);
+        } else {
+            err << "controlpoints: a dialog has no control " << name << '\n';
+            status = 1;
+        }
+    };
     {
         SettingsDialog s;
         scale = s.devicePixelRatioF();
-        const QWidget *strip = s.tabs->TabRow();
-        const QPoint at = strip->mapTo(&s, QPoint(0, 0));
-        print(QStringLiteral("settings.Timing"),
-              QRect(at.x() + s.tabs->TabLeft(1), at.y(), s.tabs->TabWidth(1), strip->height()));
-        place(QStringLiteral("settings.Combo1"), s.timeList);
-        place(QStringLiteral("settings.OK"), s.buttons[1]);
+        if (const auto *tabs = s.findChild<TabStrip *>(QStringLiteral("LightTab1"))) {
+            const QWidget *strip = tabs->TabRow();
+            const QPoint at = strip->mapTo(&s, QPoint(0, 0));
+            print(QStringLiteral("settings.Timing"),
+                  QRect(at.x() + tabs->TabLeft(1), at.y(), tabs->TabWidth(1), strip->height()));
+        } else {
+            err << "controlpoints: the settings have no tab strip\n";
+            status = 1;
+        }
+        placeNamed(QStringLiteral("settings.Combo1"), s, QStringLiteral("Combo1"));
+        placeNamed(QStringLiteral("settings.OK"), s, QStringLiteral("ButtonEx1(1)"));
     }
     {
         ManualSetupDialog m;
-        for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
-            place(QStringLiteral("manual.l1_%1").arg(i), m.numberLabels[i]);
-        place(QStringLiteral("manual.Text1"), m.targetEdit);
-        place(QStringLiteral("manual.Command1"), m.findButton);
+        for (int i = 0; i < kManualLabels; ++i)
+            placeNamed(QStringLiteral("manual.l1_%1").arg(i), m, QStringLiteral("l1(%1)").arg(i));
+        placeNamed(QStringLiteral("manual.Text1"), m, QStringLiteral("Text1"));
+        placeNamed(QStringLiteral("manual.Command1"), m, QStringLiteral("Command1"));
     }
     {
         AboutDialog a;
-        place(QStringLiteral("about.Label4"), a.mailLink);
-        place(QStringLiteral("about.Label6"), a.webLink);
-        place(QStringLiteral("about.OK"), a.okButton);
+        placeNamed(QStringLiteral("about.Label4"), a, QStringLiteral("Label4"));
+        placeNamed(QStringLiteral("about.Label6"), a, QStringLiteral("Label6"));
+        placeNamed(QStringLiteral("about.OK"), a, QStringLiteral("ButtonEx1"));
     }
     return status;
 }

@@ -29,52 +29,60 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     setFixedSize(384, 252);
     setMouseTracking(true);
 
-    logo = new QLabel(this);
-    logo->setGeometry(14, 14, 96, 96);
-    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/aboutlogo.png")));
+    logo_ = new QLabel(this);
+    logo_->setObjectName(DefinitionName("Image1"));
+    logo_->setGeometry(14, 14, 96, 96);
+    logo_->setPixmap(QPixmap(QStringLiteral(":/pictures/aboutlogo.png")));
 
-    titleLabel = new QLabel(QStringLiteral("The Tarrowin Kelvaro"), this);
-    titleLabel->setGeometry(126, 16, 246, 28);
+    titleLabel_ = new QLabel(QStringLiteral("The Tarrowin Kelvaro"), this);
+    titleLabel_->setObjectName(DefinitionName("Label1"));
+    titleLabel_->setGeometry(126, 16, 246, 28);
     QFont title = font();
     title.setPointSize(14);
     title.setBold(true);
-    titleLabel->setFont(title);
+    titleLabel_->setFont(title);
 
     //: %1.%2: the version's two numbers, 3.14
-    versionLabel = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
-    versionLabel->setGeometry(126, 48, 246, 20);
+    versionLabel_ = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+    versionLabel_->setObjectName(DefinitionName("Label2"));
+    versionLabel_->setGeometry(126, 48, 246, 20);
 
-    noticeLabel = new QLabel(tr("Freeware. A numbers game against the clock."), this);
-    noticeLabel->setGeometry(126, 72, 246, 36);
-    noticeLabel->setWordWrap(true);
+    // The notice agrees with the licence, as the agreement's heading does.
+    noticeLabel_ = new QLabel(tr("Free software under the GNU GPL. A numbers game against the clock."), this);
+    noticeLabel_->setObjectName(DefinitionName("Label3"));
+    noticeLabel_->setGeometry(126, 72, 246, 36);
+    noticeLabel_->setWordWrap(true);
 
     //: A link that writes a mail to the author; %1: the author's name
-    mailLink = new QLabel(tr("Email The Author: %1").arg(QString::fromLatin1(kAuthorName)), this);
-    mailLink->setGeometry(14, 126, 358, 20);
+    mailLink_ = new QLabel(tr("Email The Author: %1").arg(QString::fromLatin1(kAuthorName)), this);
+    mailLink_->setObjectName(DefinitionName("Label4"));
+    mailLink_->setGeometry(14, 126, 358, 20);
     QFont bold = font();
     bold.setBold(true);
-    mailLink->setFont(bold);
+    mailLink_->setFont(bold);
 
     //: Above the link to the maker's web site; %1: the maker's name
-    webCaption = new QLabel(tr("%1 Web Site:").arg(QString::fromLatin1(kMakerName)), this);
-    webCaption->setGeometry(14, 156, 358, 20);
+    webCaption_ = new QLabel(tr("%1 Web Site:").arg(QString::fromLatin1(kMakerName)), this);
+    webCaption_->setObjectName(DefinitionName("Label5"));
+    webCaption_->setGeometry(14, 156, 358, 20);
 
-    webLink = new QLabel(QString::fromLatin1(kWebShown), this);
-    webLink->setGeometry(14, 176, 358, 20);
+    webLink_ = new QLabel(QString::fromLatin1(kWebShown), this);
+    webLink_->setObjectName(DefinitionName("Label6"));
+    webLink_->setGeometry(14, 176, 358, 20);
 
-    for (QLabel *link : {mailLink, webLink}) {
+    for (QLabel *link : {mailLink_, webLink_}) {
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    SetLabelColors(*mailLink, kMailRest);
-    SetLabelColors(*webLink, kWebRest);
+    SetLabelColors(*mailLink_, kMailRest);
+    SetLabelColors(*webLink_, kWebRest);
 
-    okButton = new ButtonEx(this);
-    if (!PlaceControl(*okButton, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
+    okButton_ = new ButtonEx(this);
+    if (!PlaceControl(*okButton_, LoadFormDefinition("aboutfrm.json"), "ButtonEx1", -1,
                       QRect(285, 210, 85, 31)))
-        okButton->setCaption(FormText(QStringLiteral("OK")));
-    connect(okButton, &ButtonEx::Click, this, &QDialog::accept);
+        okButton_->setCaption(FormText(QStringLiteral("OK")));
+    connect(okButton_, &ButtonEx::Click, this, &QDialog::accept);
 
     FitWrappedLabels(*this);
     CentreForm(*this);
@@ -92,24 +100,24 @@ void AboutDialog::webLinkClicked()
 
 void AboutDialog::mouseMoveEvent(QMouseEvent *e)
 {
-    if (mailLink->palette().color(QPalette::WindowText) != ToQColor(kMailRest))
-        SetLabelColors(*mailLink, kMailRest);
-    SetLabelColors(*webLink, kWebRest);
+    if (mailLink_->palette().color(QPalette::WindowText) != ToQColor(kMailRest))
+        SetLabelColors(*mailLink_, kMailRest);
+    SetLabelColors(*webLink_, kWebRest);
     QDialog::mouseMoveEvent(e);
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == mailLink || watched == webLink) {
+    if (watched == mailLink_ || watched == webLink_) {
         if (e->type() == QEvent::MouseMove) {
-            SetLabelColors(*static_cast<QLabel *>(watched), watched == mailLink ? kMailHover : kWebHover);
+            SetLabelColors(*static_cast<QLabel *>(watched), watched == mailLink_ ? kMailHover : kWebHover);
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(e);
             auto *label = static_cast<QLabel *>(watched);
             if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-                if (watched == mailLink)
+                if (watched == mailLink_)
                     mailLinkClicked();
                 else
                     webLinkClicked();

@@ -18,21 +18,23 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
-    void mailLinkClicked();
-    void webLinkClicked();
-
-    // -- Controls. The OK button is placed from the window definition's
-    // "ButtonEx1" entry.
-    QLabel *logo = nullptr;
-    QLabel *titleLabel = nullptr;
-    QLabel *versionLabel = nullptr;
-    QLabel *noticeLabel = nullptr;
-    QLabel *mailLink = nullptr;
-    QLabel *webCaption = nullptr;
-    QLabel *webLink = nullptr;
-    ButtonEx *okButton = nullptr;
-
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void mailLinkClicked();
+    void webLinkClicked();
+
+    // The controls carry the names of the dialog's window definition,
+    // "Image1", "Label1" to "Label6" and "ButtonEx1", from which the OK
+    // button is placed.
+    QLabel *logo_ = nullptr;
+    QLabel *titleLabel_ = nullptr;
+    QLabel *versionLabel_ = nullptr;
+    QLabel *noticeLabel_ = nullptr;
+    QLabel *mailLink_ = nullptr;
+    QLabel *webCaption_ = nullptr;
+    QLabel *webLink_ = nullptr;
+    ButtonEx *okButton_ = nullptr;
 };

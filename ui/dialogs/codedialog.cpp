@@ -61,31 +61,33 @@ CodeDialog::CodeDialog(QWidget *parent) : QDialog(parent)
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
 
-    codeEdit = new QLineEdit(this);
-    codeEdit->setObjectName(QStringLiteral("codeEdit"));
-    codeEdit->setPlaceholderText(QStringLiteral("TW-"));
-    codeEdit->setAccessibleName(tr("game code"));
-    codeEdit->setMaxLength(64);
-    prompt->setBuddy(codeEdit);
-    layout->addWidget(codeEdit);
+    codeEdit_ = new QLineEdit(this);
+    codeEdit_->setObjectName(QStringLiteral("codeEdit"));
+    codeEdit_->setPlaceholderText(QStringLiteral("TW-"));
+    codeEdit_->setAccessibleName(tr("game code"));
+    codeEdit_->setMaxLength(64);
+    prompt->setBuddy(codeEdit_);
+    layout->addWidget(codeEdit_);
 
-    problemLabel = new QLabel(this);
-    problemLabel->setObjectName(QStringLiteral("problemLabel"));
-    problemLabel->setWordWrap(true);
-    QPalette red = problemLabel->palette();
+    problemLabel_ = new QLabel(this);
+    problemLabel_->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel_->setWordWrap(true);
+    QPalette red = problemLabel_->palette();
     red.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    problemLabel->setPalette(red);
-    layout->addWidget(problemLabel);
+    problemLabel_->setPalette(red);
+    layout->addWidget(problemLabel_);
 
     auto *buttons = new QDialogButtonBox(this);
     //: Plays the round of the code typed
-    playButton = buttons->addButton(tr("Play"), QDialogButtonBox::AcceptRole);
-    cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
+    playButton_ = buttons->addButton(tr("Play"), QDialogButtonBox::AcceptRole);
+    cancelButton_ = buttons->addButton(QDialogButtonBox::Cancel);
+    playButton_->setObjectName(QStringLiteral("playButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     layout->addWidget(buttons);
-    connect(playButton, &QPushButton::clicked, this, &CodeDialog::playClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    playButton->setDefault(true);
-    connect(codeEdit, &QLineEdit::textEdited, problemLabel, &QLabel::clear);
+    connect(playButton_, &QPushButton::clicked, this, &CodeDialog::playClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    playButton_->setDefault(true);
+    connect(codeEdit_, &QLineEdit::textEdited, problemLabel_, &QLabel::clear);
 
     setMinimumWidth(360);
     adjustSize();
@@ -94,14 +96,14 @@ CodeDialog::CodeDialog(QWidget *parent) : QDialog(parent)
 
 void CodeDialog::playClicked()
 {
-    const GameCodeReading reading = ReadGameCode(codeEdit->text().toStdString());
+    const GameCodeReading reading = ReadGameCode(codeEdit_->text().toStdString());
     if (!reading.round) {
-        problemLabel->setText(CodeProblemText(reading.problem));
-        codeEdit->setFocus();
-        codeEdit->selectAll();
+        problemLabel_->setText(CodeProblemText(reading.problem));
+        codeEdit_->setFocus();
+        codeEdit_->selectAll();
         return;
     }
-    problemLabel->clear();
+    problemLabel_->clear();
     emit chosen(*reading.round);
     accept();
 }

@@ -24,14 +24,15 @@ class CodeDialog : public QDialog
 public:
     explicit CodeDialog(QWidget *parent = nullptr);
 
+signals:
+    void chosen(const CodedRound &round);
+
+private:
     // Play: the round of the code typed, or the reason it is none.
     void playClicked();
 
-    QLineEdit *codeEdit = nullptr;
-    QLabel *problemLabel = nullptr;
-    QPushButton *playButton = nullptr;
-    QPushButton *cancelButton = nullptr;
-
-signals:
-    void chosen(const CodedRound &round);
+    QLineEdit *codeEdit_ = nullptr;
+    QLabel *problemLabel_ = nullptr;
+    QPushButton *playButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
 };

@@ -12,6 +12,12 @@ std::optional<platform::FormDefinition> LoadFormDefinition(const char *file)
     return platform::FormDefinition::load(QStringLiteral(":/forms/") + QString::fromLatin1(file));
 }
 
+QString DefinitionName(const char *name, int index)
+{
+    const QString base = QString::fromLatin1(name);
+    return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
 void SetLabelColors(QWidget &label, platform::ColorValue text, std::optional<platform::ColorValue> background)
 {
     QPalette palette = label.palette();

@@ -35,14 +35,21 @@ template <class Control> void TranslateFormTexts(Control &)
 {
 }
 
+// A control's name as the dialog's window definition gives it: "Combo1",
+// or "Text1(0)" for entry `index` of a control array (-1: no array). Each
+// control of a dialog carries it as its object name.
+QString DefinitionName(const char *name, int index = -1);
+
 // Loads a custom control's persisted store and places it as the definition
 // says (twips converted at the screen's twips per pixel), its texts in the
-// player's language. Without an entry the control keeps its creation
-// defaults and the fallback place, and the result is false.
+// player's language, and names it after its entry. Without an entry the
+// control keeps its creation defaults and the fallback place, and the
+// result is false.
 template <class Control>
 bool PlaceControl(Control &control, const std::optional<platform::FormDefinition> &form, const char *name,
                   int index, const QRect &fallback)
 {
+    control.setObjectName(DefinitionName(name, index));
     const platform::ControlDefinition *def = form ? form->control(QString::fromLatin1(name), index) : nullptr;
     if (!def) {
         control.create();

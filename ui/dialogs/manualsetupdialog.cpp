@@ -115,71 +115,71 @@ ManualSetupDialog::ManualSetupDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Manual Overide"));
     setFixedSize(432, 236);
 
-    numberGroup = new QGroupBox(tr("Select 6 numbers to use: "), this);
-    numberGroup->setGeometry(8, 8, 416, 138);
+    numberGroup_ = new QGroupBox(tr("Select 6 numbers to use: "), this);
+    numberGroup_->setObjectName(DefinitionName("Frame1"));
+    numberGroup_->setGeometry(8, 8, 416, 138);
     QFont bold = font();
     bold.setBold(true);
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < kManualLabels; ++i) {
         const int row = i / 10;
         const int column = i % 10;
-        numberLabels[i] = new ManualNumberLabel(ManualLabelNumber(i), numberGroup);
-        numberLabels[i]->setGeometry(10 + 40 * column, 24 + 36 * row, 36, 30);
-        numberLabels[i]->setAlignment(Qt::AlignCenter);
-        numberLabels[i]->setFont(bold);
-        connect(numberLabels[i], &ManualNumberLabel::clicked, this, [this, i] { numberClicked(i); });
+        numberLabels_[i] = new ManualNumberLabel(ManualLabelNumber(i), numberGroup_);
+        numberLabels_[i]->setObjectName(DefinitionName("l1", i));
+        numberLabels_[i]->setGeometry(10 + 40 * column, 24 + 36 * row, 36, 30);
+        numberLabels_[i]->setAlignment(Qt::AlignCenter);
+        numberLabels_[i]->setFont(bold);
+        connect(numberLabels_[i], &ManualNumberLabel::clicked, this, [this, i] { numberClicked(i); });
     }
 
-    targetLabel = new QLabel(tr("Enter the Target (between 101 and 999):"), this);
-    targetLabel->setGeometry(8, 162, 256, 24);
+    targetLabel_ = new QLabel(tr("Enter the Target (between 101 and 999):"), this);
+    targetLabel_->setObjectName(DefinitionName("Label1"));
+    targetLabel_->setGeometry(8, 162, 256, 24);
 
-    targetEdit = new QLineEdit(
+    targetEdit_ = new QLineEdit(
         QString::fromLatin1(kManualTargetDefault.data(), static_cast<qsizetype>(kManualTargetDefault.size())),
         this);
-    targetEdit->setGeometry(272, 154, 152, 40);
-    targetEdit->setAlignment(Qt::AlignCenter);
+    targetEdit_->setObjectName(DefinitionName("Text1"));
+    targetEdit_->setGeometry(272, 154, 152, 40);
+    targetEdit_->setAlignment(Qt::AlignCenter);
     QFont large = font();
     large.setPointSize(18);
     large.setBold(true);
-    targetEdit->setFont(large);
+    targetEdit_->setFont(large);
     // Digits only, typed, pasted or dropped, and never more than a 32-bit
     // number holds.
-    targetEdit->setMaxLength(kManualTargetDigits);
-    targetEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdit));
-    targetEdit->installEventFilter(this);
+    targetEdit_->setMaxLength(kManualTargetDigits);
+    targetEdit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdit_));
+    targetEdit_->installEventFilter(this);
 
-    findButton = new QPushButton(tr("Find Answers"), this);
-    findButton->setGeometry(304, 202, 120, 28);
-    connect(findButton, &QPushButton::clicked, this, &ManualSetupDialog::findClicked);
+    findButton_ = new QPushButton(tr("Find Answers"), this);
+    findButton_->setObjectName(DefinitionName("Command1"));
+    findButton_->setGeometry(304, 202, 120, 28);
+    connect(findButton_, &QPushButton::clicked, this, &ManualSetupDialog::findClicked);
 
     // The labels come first in the tab order, but the target box has the
     // focus when the dialog opens.
-    targetEdit->setFocus();
+    targetEdit_->setFocus();
 
     FitWrappedLabels(*this);
     CentreForm(*this);
-    selectedCount = 0;
-}
-
-bool ManualSetupDialog::isSelected(int index) const
-{
-    return numberLabels[index]->isSelected();
+    selectedCount_ = 0;
 }
 
 void ManualSetupDialog::numberClicked(int index)
 {
-    if (isSelected(index)) {
-        numberLabels[index]->setSelected(false);
-        --selectedCount;
-    } else if (selectedCount < kManualPicks) {
-        numberLabels[index]->setSelected(true);
-        ++selectedCount;
+    if (numberLabels_[index]->isSelected()) {
+        numberLabels_[index]->setSelected(false);
+        --selectedCount_;
+    } else if (selectedCount_ < kManualPicks) {
+        numberLabels_[index]->setSelected(true);
+        ++selectedCount_;
     }
 }
 
 bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut && watched == targetEdit) {
+    if (e->type() == QEvent::FocusOut && watched == targetEdit_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
@@ -192,20 +192,20 @@ bool ManualSetupDialog::eventFilter(QObject *watched, QEvent *e)
 
 bool ManualSetupDialog::validateTarget()
 {
-    const std::optional<int32_t> target = ManualTarget(targetEdit->text().toStdString());
+    const std::optional<int32_t> target = ManualTarget(targetEdit_->text().toStdString());
     if (target && *target >= kManualTargetMinimum)
         return true;
     if (target)
         ShowInformation(this, tr("The target must be more than 101"), tr("Invalid Target."));
-    targetEdit->setText(QString::fromLatin1(kManualTargetDefault.data(),
-                                            static_cast<qsizetype>(kManualTargetDefault.size())));
-    targetEdit->setFocus();
+    targetEdit_->setText(QString::fromLatin1(kManualTargetDefault.data(),
+                                             static_cast<qsizetype>(kManualTargetDefault.size())));
+    targetEdit_->setFocus();
     return false;
 }
 
 void ManualSetupDialog::findClicked()
 {
-    if (selectedCount != kManualPicks) {
+    if (selectedCount_ != kManualPicks) {
         ShowInformation(this, tr("You must choose 6 numbers to use."), tr("More numbers required"));
         return;
     }
@@ -214,12 +214,12 @@ void ManualSetupDialog::findClicked()
         return;
 
     std::array<bool, kManualLabels> selected{};
-    for (int i = 0; i < kLabels; ++i)
-        selected[static_cast<std::size_t>(i)] = isSelected(i);
+    for (int i = 0; i < kManualLabels; ++i)
+        selected[static_cast<std::size_t>(i)] = numberLabels_[i]->isSelected();
     const std::vector<int32_t> chosen = ChosenInLabelOrder(selected);
     ManualSetup setup;
     std::copy_n(chosen.begin(), kManualPicks, setup.numbers.begin());
-    setup.target = *ManualTarget(targetEdit->text().toStdString());
+    setup.target = *ManualTarget(targetEdit_->text().toStdString());
     chosen_ = setup;
     accept();
 }

@@ -56,35 +56,30 @@ class ManualSetupDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kLabels = 24;
-
     explicit ManualSetupDialog(QWidget *parent = nullptr);
-
-    void numberClicked(int index);
-    void findClicked();
-
-    bool isSelected(int index) const;
 
     // The six numbers in label order and the target, once "Find Answers"
     // accepted them; nothing before that or when the dialog was closed.
     const std::optional<ManualSetup> &chosen() const { return chosen_; }
 
-    // -- Controls.
-    QGroupBox *numberGroup = nullptr;
-    std::array<ManualNumberLabel *, kLabels> numberLabels{};
-    QLabel *targetLabel = nullptr;
-    QLineEdit *targetEdit = nullptr;
-    QPushButton *findButton = nullptr;
-
-    // How many labels are selected, 0 to 6.
-    int16_t selectedCount = 0;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void numberClicked(int index);
+    void findClicked();
     // The focus-loss check of the target box; false when it refilled the box.
     bool validateTarget();
 
+    // The controls carry the names of the dialog's window definition:
+    // "Frame1", "l1(0)" to "l1(23)", "Label1", "Text1", "Command1".
+    QGroupBox *numberGroup_ = nullptr;
+    std::array<ManualNumberLabel *, kManualLabels> numberLabels_{};
+    QLabel *targetLabel_ = nullptr;
+    QLineEdit *targetEdit_ = nullptr;
+    QPushButton *findButton_ = nullptr;
+
+    // How many labels are selected, 0 to 6.
+    int16_t selectedCount_ = 0;
     std::optional<ManualSetup> chosen_;
 };

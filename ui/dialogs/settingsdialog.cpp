@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // Page indexes of the tab strip.
@@ -45,167 +47,214 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
 
     const std::optional<platform::FormDefinition> form = LoadFormDefinition("settingfrm.json");
 
-    tabs = new TabStrip(this);
-    if (!PlaceControl(*tabs, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
-        tabs->setNumberOfTabs(2);
+    tabs_ = new TabStrip(this);
+    if (!PlaceControl(*tabs_, form, "LightTab1", -1, QRect(3, 4, 328, 316)))
+        tabs_->setNumberOfTabs(2);
 
     for (int i = 0; i < kPages; ++i) {
-        pages[i] = new QFrame(this);
+        pages_[i] = new QFrame(this);
+        pages_[i]->setObjectName(DefinitionName("Frame1", i));
         // The page area inside the tab strip's frame, which starts 21 pixels
         // down (below the strip) and is two pixels thick.
-        pages[i]->setGeometry(tabs->x() + 6, tabs->y() + 26, tabs->width() - 12, tabs->height() - 32);
-        pages[i]->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
-        pages[i]->setVisible(i == 0);
+        pages_[i]->setGeometry(tabs_->x() + 6, tabs_->y() + 26, tabs_->width() - 12, tabs_->height() - 32);
+        pages_[i]->setFrameShape(i == 0 ? QFrame::Box : QFrame::NoFrame);
+        pages_[i]->setVisible(i == 0);
     }
     buildDifficultyPage();
     buildTimingPage();
 
-    clockPreview = new ClockGauge(pages[kTimingPage]);
-    PlaceControl(*clockPreview, form, "cptest", -1, QRect(12, 18, 104, 92));
+    clockPreview_ = new ClockGauge(pages_[kTimingPage]);
+    PlaceControl(*clockPreview_, form, "cptest", -1, QRect(12, 18, 104, 92));
 
     // The window definition's captions, or these where it has none.
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};
     for (int k = 0; k < 3; ++k) {
-        buttons[k] = new ButtonEx(this);
-        if (!PlaceControl(*buttons[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
-            buttons[k]->setCaption(FormText(QString::fromLatin1(kCaptions[k])));
-        connect(buttons[k], &ButtonEx::Click, this, [this, k] { buttonClicked(k); });
+        buttons_[k] = new ButtonEx(this);
+        if (!PlaceControl(*buttons_[k], form, "ButtonEx1", k, QRect(8 + 112 * k, 326, 100, 27)))
+            buttons_[k]->setCaption(FormText(QString::fromLatin1(kCaptions[k])));
+        connect(buttons_[k], &ButtonEx::Click, this, [this, k] { buttonClicked(k); });
     }
 
-    connect(tabs, &TabStrip::AfterTabChange, this, [this](int16_t index) { tabChanged(index); });
-    connect(showSecondsBox, &QCheckBox::toggled, this,
-            [this](bool ticked) { clockPreview->setShowValue(ticked); });
-    connect(timeList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            lastTimeIndex_ = index;
-        timeChosen();
-    });
-    connect(tickSlider, &QScrollBar::valueChanged, this,
-            [this](int value) { tickValueLabel->setText(QString::number(value)); });
+    connect(tabs_, &TabStrip::AfterTabChange, this, [this](int16_t index) { tabChanged(index); });
+    connect(showSecondsBox_, &QCheckBox::toggled, this,
+            [this](bool ticked) { clockPreview_->setShowValue(ticked); });
+    connect(timeList_, &QComboBox::currentIndexChanged, this, &SettingsDialog::timeChosen);
+    connect(tickSlider_, &QScrollBar::valueChanged, this,
+            [this](int value) { tickValueLabel_->setText(QString::number(value)); });
 
     // Load: centre, captions, the time list, then the stored values.
     FitWrappedLabels(*this);
     // The tab strip frames the pages, however high their texts made them.
     int pagesBottom = 0;
-    for (QFrame *page : pages)
+    for (QFrame *page : pages_)
         pagesBottom = std::max(pagesBottom, page->y() + page->height());
-    tabs->resize(tabs->width(), pagesBottom + 6 - tabs->y());
+    tabs_->resize(tabs_->width(), pagesBottom + 6 - tabs_->y());
     CentreForm(*this);
     // The window definition's captions of the tabs.
     static const char *const kTabCaptions[] = {" Difficulty ", " Timing ", " General "};
     for (int i = 0; i < kPages; ++i)
-        tabs->setCaption(i, FormText(QString::fromLatin1(kTabCaptions[i])));
+        tabs_->setCaption(i, FormText(QString::fromLatin1(kTabCaptions[i])));
     for (int i = 0; i < kTimeChoices; ++i)
-        timeList->addItem(QString::number(SecondsOfTimeIndex(i)));
+        timeList_->addItem(QString::number(SecondsOfTimeIndex(i)));
     loadSettings();
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
+SettingsDialog::Binding SettingsDialog::bind(QCheckBox *box, bool GameSettings::*on)
+{
+    return {[box, on](const GameSettings &s) { box->setChecked(s.*on); },
+            [box, on](GameSettings &s) { s.*on = box->isChecked(); }};
+}
+
+SettingsDialog::Binding SettingsDialog::bind(QComboBox *list, int16_t GameSettings::*seconds)
+{
+    // Text typed into the list's field that names no entry is not a time:
+    // the entry last chosen stands, and the field shows it again.
+    auto lastChosen = std::make_shared<int>(0);
+    connect(list, &QComboBox::currentIndexChanged, list, [lastChosen](int index) {
+        if (index >= 0)
+            *lastChosen = index;
+    });
+    return {[list, seconds](const GameSettings &s) { list->setCurrentIndex(TimeIndexOfSeconds(s.*seconds)); },
+            [list, seconds, lastChosen](GameSettings &s) {
+                const int index = list->currentIndex() >= 0 ? list->currentIndex() : *lastChosen;
+                list->setCurrentIndex(index);
+                list->setEditText(list->itemText(index));
+                s.*seconds = static_cast<int16_t>(SecondsOfTimeIndex(index));
+            }};
+}
+
+SettingsDialog::Binding SettingsDialog::bind(QScrollBar *slider, int16_t GameSettings::*milliseconds)
+{
+    return {
+        [slider, milliseconds](const GameSettings &s) { slider->setValue(s.*milliseconds); },
+        [slider, milliseconds](GameSettings &s) { s.*milliseconds = static_cast<int16_t>(slider->value()); }};
+}
+
+SettingsDialog::Binding SettingsDialog::bind(QLineEdit *box, int16_t GameSettings::*target)
+{
+    return {[box, target](const GameSettings &s) { box->setText(QString::number(s.*target)); },
+            [box, target](GameSettings &s) {
+                s.*target = static_cast<int16_t>(TargetNumber(box->text().toStdString()));
+            }};
+}
+
 void SettingsDialog::buildDifficultyPage()
 {
-    QFrame *page = pages[kDifficultyPage];
-    targetGroup = new QGroupBox(tr("Target Number Properties:"), page);
-    targetGroup->setGeometry(12, 12, 292, 104);
+    QFrame *page = pages_[kDifficultyPage];
+    targetGroup_ = new QGroupBox(tr("Target Number Properties:"), page);
+    targetGroup_->setObjectName(DefinitionName("Frame2"));
+    targetGroup_->setGeometry(12, 12, 292, 104);
     static const char *const kLabels[] = {QT_TR_NOOP("Lowest Value:"), QT_TR_NOOP("Highest Value:")};
     static const std::string_view kDefaults[] = {kDefaultLowest, kDefaultHighest};
     for (int i = 0; i < 2; ++i) {
-        targetLabels[i] = new QLabel(tr(kLabels[i]), targetGroup);
-        targetLabels[i]->setGeometry(20, 30 + 36 * i, 120, 22);
-        targetEdits[i] = new QLineEdit(FromView(kDefaults[i]), targetGroup);
-        targetEdits[i]->setGeometry(150, 30 + 36 * i, 56, 24);
-        targetEdits[i]->setAlignment(Qt::AlignCenter);
-        targetEdits[i]->setMaxLength(kTargetDigits);
+        targetLabels_[i] = new QLabel(tr(kLabels[i]), targetGroup_);
+        targetLabels_[i]->setObjectName(DefinitionName("Label3", i));
+        targetLabels_[i]->setGeometry(20, 30 + 36 * i, 120, 22);
+        targetEdits_[i] = new QLineEdit(FromView(kDefaults[i]), targetGroup_);
+        targetEdits_[i]->setObjectName(DefinitionName("Text1", i));
+        targetEdits_[i]->setGeometry(150, 30 + 36 * i, 56, 24);
+        targetEdits_[i]->setAlignment(Qt::AlignCenter);
+        targetEdits_[i]->setMaxLength(kTargetDigits);
         // Digits only, whether typed, pasted or dropped.
-        targetEdits[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdits[i]));
-        targetEdits[i]->installEventFilter(this);
+        targetEdits_[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), targetEdits_[i]));
+        targetEdits_[i]->installEventFilter(this);
     }
+    bindings_.push_back(bind(targetEdits_[0], &GameSettings::lowestTarget));
+    bindings_.push_back(bind(targetEdits_[1], &GameSettings::highestTarget));
 
-    reachableOnlyBox = new QCheckBox(tr("Only targets that can be reached"), page);
-    reachableOnlyBox->setGeometry(20, 128, 284, 22);
+    reachableOnlyBox_ = new QCheckBox(tr("Only targets that can be reached"), page);
+    reachableOnlyBox_->setObjectName(QStringLiteral("reachableOnlyBox"));
+    reachableOnlyBox_->setGeometry(20, 128, 284, 22);
     //: Goes on from "Only targets that can be reached", the box above it
-    foundOnlyBox = new QCheckBox(tr("\u2026"
-                                    "by the game's own search"),
-                                 page);
-    foundOnlyBox->setGeometry(40, 154, 264, 22);
-    foundOnlyBox->setEnabled(false);
+    foundOnlyBox_ = new QCheckBox(tr("\u2026"
+                                     "by the game's own search"),
+                                  page);
+    foundOnlyBox_->setObjectName(QStringLiteral("foundOnlyBox"));
+    foundOnlyBox_->setGeometry(40, 154, 264, 22);
+    foundOnlyBox_->setEnabled(false);
     // Disabled, its text would be drawn nearly in the page's own grey.
-    QPalette palette = foundOnlyBox->palette();
+    QPalette palette = foundOnlyBox_->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, ToQColor(platform::GetSysColor(platform::kColorGrayText)));
-    foundOnlyBox->setPalette(palette);
-    connect(reachableOnlyBox, &QCheckBox::toggled, foundOnlyBox, &QWidget::setEnabled);
-    switches_.push_back({reachableOnlyBox, &GameSettings::reachableTargetsOnly});
-    switches_.push_back({foundOnlyBox, &GameSettings::foundTargetsOnly});
+    foundOnlyBox_->setPalette(palette);
+    connect(reachableOnlyBox_, &QCheckBox::toggled, foundOnlyBox_, &QWidget::setEnabled);
+    bindings_.push_back(bind(reachableOnlyBox_, &GameSettings::reachableTargetsOnly));
+    bindings_.push_back(bind(foundOnlyBox_, &GameSettings::foundTargetsOnly));
 }
 
 void SettingsDialog::buildTimingPage()
 {
-    QFrame *page = pages[kTimingPage];
-    timeLabel = new QLabel(tr("Time allowed:"), page);
-    timeLabel->setGeometry(132, 16, 90, 22);
-    timeList = new QComboBox(page);
-    timeList->setGeometry(224, 16, 70, 24);
-    timeList->setEditable(true);
-    timeList->setInsertPolicy(QComboBox::NoInsert);
+    QFrame *page = pages_[kTimingPage];
+    timeLabel_ = new QLabel(tr("Time allowed:"), page);
+    timeLabel_->setObjectName(DefinitionName("Label1"));
+    timeLabel_->setGeometry(132, 16, 90, 22);
+    timeList_ = new QComboBox(page);
+    timeList_->setObjectName(DefinitionName("Combo1"));
+    timeList_->setGeometry(224, 16, 70, 24);
+    timeList_->setEditable(true);
+    timeList_->setInsertPolicy(QComboBox::NoInsert);
+    bindings_.push_back(bind(timeList_, &GameSettings::timeAllowed));
 
     //: The seconds on the clock face. The text stands left of its box
-    showSecondsBox = new QCheckBox(tr("Show Tarrowin Seconds "), page);
+    showSecondsBox_ = new QCheckBox(tr("Show Tarrowin Seconds "), page);
+    showSecondsBox_->setObjectName(DefinitionName("Check1"));
     //: The text stands left of its box
-    noSoundsBox = new QCheckBox(tr("Turn off sounds:"), page);
-    showSecondsBox->setGeometry(122, 50, 182, 22);
-    noSoundsBox->setGeometry(122, 78, 182, 22);
-    for (QCheckBox *box : {showSecondsBox, noSoundsBox})
+    noSoundsBox_ = new QCheckBox(tr("Turn off sounds:"), page);
+    noSoundsBox_->setObjectName(DefinitionName("Check2"));
+    showSecondsBox_->setGeometry(122, 50, 182, 22);
+    noSoundsBox_->setGeometry(122, 78, 182, 22);
+    for (QCheckBox *box : {showSecondsBox_, noSoundsBox_})
         box->setLayoutDirection(Qt::RightToLeft); // the text on the left of the box
-    switches_.push_back({showSecondsBox, &GameSettings::showSeconds});
-    switches_.push_back({noSoundsBox, &GameSettings::noSounds});
+    bindings_.push_back(bind(showSecondsBox_, &GameSettings::showSeconds));
+    bindings_.push_back(bind(noSoundsBox_, &GameSettings::noSounds));
 
-    musicNoteLabel =
+    musicNoteLabel_ =
         new QLabel(tr("Please note that the Tarrowin music will only be audible during the last 30 "
                       "seconds of the Tarrowin."),
                    page);
-    musicNoteLabel->setGeometry(12, 120, 292, 36);
-    musicNoteLabel->setWordWrap(true);
+    musicNoteLabel_->setObjectName(DefinitionName("Label2"));
+    musicNoteLabel_->setGeometry(12, 120, 292, 36);
+    musicNoteLabel_->setWordWrap(true);
 
-    tickHintLabel =
+    tickHintLabel_ =
         new QLabel(tr("Adjust the clock to synchronize with the music. Use the slider to slow down "
                       "or quicken the clock."),
                    page);
-    tickHintLabel->setGeometry(12, 168, 292, 36);
-    tickHintLabel->setWordWrap(true);
+    tickHintLabel_->setObjectName(DefinitionName("Label5"));
+    tickHintLabel_->setGeometry(12, 168, 292, 36);
+    tickHintLabel_->setWordWrap(true);
 
-    tickSlider = new QScrollBar(Qt::Horizontal, page);
-    tickSlider->setGeometry(12, 220, 236, 18);
-    tickSlider->setRange(kTickSliderMin, kTickSliderMax);
-    tickSlider->setSingleStep(kTickSliderStep);
-    tickSlider->setPageStep(kTickSliderPage);
-    tickSlider->setValue(kTickSliderMin);
-    tickValueLabel = new QLabel(QString::number(kTickSliderMin), page);
-    tickValueLabel->setGeometry(256, 218, 48, 22);
+    tickSlider_ = new QScrollBar(Qt::Horizontal, page);
+    tickSlider_->setObjectName(DefinitionName("HS1"));
+    tickSlider_->setGeometry(12, 220, 236, 18);
+    tickSlider_->setRange(kTickSliderMin, kTickSliderMax);
+    tickSlider_->setSingleStep(kTickSliderStep);
+    tickSlider_->setPageStep(kTickSliderPage);
+    tickSlider_->setValue(kTickSliderMin);
+    tickValueLabel_ = new QLabel(QString::number(kTickSliderMin), page);
+    tickValueLabel_->setObjectName(DefinitionName("Label4"));
+    tickValueLabel_->setGeometry(256, 218, 48, 22);
+    bindings_.push_back(bind(tickSlider_, &GameSettings::timerInterval));
 }
 
 void SettingsDialog::loadSettings()
 {
     // The dialog shows what is stored; nothing is put in force until OK or
-    // Apply.
+    // Apply. The controls' own signals bring along what follows them: the
+    // preview's seconds, the tick's figure, the second switch's state.
     const GameSettings s = Settings().load();
-    for (const auto &[box, field] : switches_)
-        box->setChecked(s.*field);
-    const int timeIndex = TimeIndexOfSeconds(s.timeAllowed);
-    timeList->setCurrentIndex(timeIndex);
-    clockPreview->setValue(SecondsOfTimeIndex(timeIndex));
-    tickSlider->setValue(s.timerInterval);
-    tickValueLabel->setText(QString::number(tickSlider->value()));
-    targetEdits[0]->setText(QString::number(s.lowestTarget));
-    targetEdits[1]->setText(QString::number(s.highestTarget));
-    foundOnlyBox->setEnabled(s.reachableTargetsOnly);
+    for (const Binding &binding : bindings_)
+        binding.show(s);
+    clockPreview_->setValue(s.timeAllowed);
 }
 
 bool SettingsDialog::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate)
-        shownOnce = true;
+        shownOnce_ = true;
     return QDialog::event(e);
 }
 
@@ -213,7 +262,7 @@ void SettingsDialog::showEvent(QShowEvent *e)
 {
     // Without a window manager no activation may ever arrive; being shown
     // is enough for the time list to move the preview.
-    shownOnce = true;
+    shownOnce_ = true;
     QDialog::showEvent(e);
 }
 
@@ -224,21 +273,21 @@ void SettingsDialog::tabChanged(int index)
     for (int i = 0; i < kPages; ++i) {
         if (i == index)
             continue;
-        pages[i]->hide();
-        pages[i]->setFrameShape(QFrame::NoFrame);
+        pages_[i]->hide();
+        pages_[i]->setFrameShape(QFrame::NoFrame);
     }
-    pages[index]->setFrameShape(QFrame::Box);
-    pages[index]->show();
-    pages[index]->raise();
+    pages_[index]->setFrameShape(QFrame::Box);
+    pages_[index]->show();
+    pages_[index]->raise();
 }
 
 void SettingsDialog::timeChosen()
 {
-    if (!shownOnce)
+    if (!shownOnce_)
         return;
-    const int index = timeList->currentIndex();
+    const int index = timeList_->currentIndex();
     if (index >= 0)
-        clockPreview->setValue(timeList->itemText(index).toInt());
+        clockPreview_->setValue(timeList_->itemText(index).toInt());
 }
 
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *e)
@@ -249,7 +298,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *e)
         // box or another window taking the focus is not.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int i = 0; i < 2; ++i)
-                if (watched == targetEdits[i])
+                if (watched == targetEdits_[i])
                     // After the focus has moved, so that a message box does
                     // not open in the middle of the click that moved it.
                     QTimer::singleShot(0, this, [this, i] { validateTargetEdit(i); });
@@ -262,15 +311,15 @@ void SettingsDialog::validateTargetEdit(int index)
 {
     if (!isVisible())
         return;
-    QLineEdit *box = targetEdits[index];
+    QLineEdit *box = targetEdits_[index];
     const std::string_view fallback = index == 0 ? kDefaultLowest : kDefaultHighest;
     if (TargetNumber(box->text().toStdString()) == 0) {
         box->setText(FromView(fallback));
         box->setFocus();
         return;
     }
-    if (index == 1 && !TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
-                                        TargetNumber(targetEdits[1]->text().toStdString()))) {
+    if (index == 1 && !TargetRangeValid(TargetNumber(targetEdits_[0]->text().toStdString()),
+                                        TargetNumber(targetEdits_[1]->text().toStdString()))) {
         showRangeMessage();
         box->setText(FromView(kDefaultHighest));
         box->setFocus();
@@ -279,16 +328,16 @@ void SettingsDialog::validateTargetEdit(int index)
 
 bool SettingsDialog::checkTargetRange()
 {
-    targetEdits[0]->setText(
-        QString::fromStdString(RefilledTarget(targetEdits[0]->text().toStdString(), kDefaultLowest)));
-    targetEdits[1]->setText(
-        QString::fromStdString(RefilledTarget(targetEdits[1]->text().toStdString(), kDefaultHighest)));
-    if (TargetRangeValid(TargetNumber(targetEdits[0]->text().toStdString()),
-                         TargetNumber(targetEdits[1]->text().toStdString())))
+    targetEdits_[0]->setText(
+        QString::fromStdString(RefilledTarget(targetEdits_[0]->text().toStdString(), kDefaultLowest)));
+    targetEdits_[1]->setText(
+        QString::fromStdString(RefilledTarget(targetEdits_[1]->text().toStdString(), kDefaultHighest)));
+    if (TargetRangeValid(TargetNumber(targetEdits_[0]->text().toStdString()),
+                         TargetNumber(targetEdits_[1]->text().toStdString())))
         return true;
     showRangeMessage();
-    targetEdits[1]->setText(FromView(kDefaultHighest));
-    targetEdits[1]->setFocus();
+    targetEdits_[1]->setText(FromView(kDefaultHighest));
+    targetEdits_[1]->setFocus();
     return false;
 }
 
@@ -304,26 +353,10 @@ bool SettingsDialog::apply()
     // then nothing is stored.
     if (!checkTargetRange())
         return false;
-    // Text typed into the list's edit field that names no entry is not a
-    // time: the entry last chosen stands, and the field shows it again.
-    const int index = selectedTimeIndex();
-    timeList->setCurrentIndex(index);
-    timeList->setEditText(timeList->itemText(index));
-
-    for (const auto &[box, field] : switches_)
-        settings_.*field = box->isChecked();
-    settings_.timeAllowed = static_cast<int16_t>(SecondsOfTimeIndex(index));
-    settings_.timerInterval = static_cast<int16_t>(tickSlider->value());
-    settings_.lowestTarget = static_cast<int16_t>(TargetNumber(targetEdits[0]->text().toStdString()));
-    settings_.highestTarget = static_cast<int16_t>(TargetNumber(targetEdits[1]->text().toStdString()));
+    for (const Binding &binding : bindings_)
+        binding.take(settings_);
     Settings().store(settings_);
     return true;
-}
-
-int SettingsDialog::selectedTimeIndex() const
-{
-    const int index = timeList->currentIndex();
-    return index >= 0 ? index : lastTimeIndex_;
 }
 
 void SettingsDialog::buttonClicked(int index)

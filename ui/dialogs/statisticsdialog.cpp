@@ -4,6 +4,7 @@
 #include "base/calendardate.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
+#include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/pointschart.h"
 #include "ui/language.h"
 
@@ -195,24 +196,20 @@ QString StatisticsDialog::figureName(records::Figure figure)
 
 void StatisticsDialog::askToReset()
 {
-    // Window-modal and answered through a signal: no event loop of its own.
-    delete question_;
-    question_ =
+    // Answered through a signal: no event loop of its own.
+    auto *question =
         new QMessageBox(QMessageBox::Question, tr("Reset statistics"),
                         //: %1: the file of the record of rounds
                         tr("Start the statistics afresh?\n\nThe record of your rounds is kept as a backup "
                            "beside it:\n%1")
                             .arg(roundsFile_),
                         QMessageBox::Yes | QMessageBox::No, this);
-    question_->setDefaultButton(QMessageBox::No);
-    question_->setWindowModality(Qt::WindowModal);
-    connect(question_, &QMessageBox::finished, this, [this](int answer) {
-        question_->deleteLater();
-        question_ = nullptr;
+    question->setDefaultButton(QMessageBox::No);
+    connect(question, &QMessageBox::finished, this, [this](int answer) {
         if (answer == QMessageBox::Yes)
             reset();
     });
-    question_->open();
+    OpenMessage(question);
 }
 
 void StatisticsDialog::reset()

@@ -21,7 +21,6 @@ struct FigureValue;
 
 class QFormLayout;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class PointsChart;
 
@@ -59,5 +58,4 @@ private:
     QLabel *chartTitle_ = nullptr;
     PointsChart *chart_ = nullptr;
     QPushButton *resetButton_ = nullptr;
-    QMessageBox *question_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // The About box: its texts, the links' colours under the mouse and what a
 // click on each link opens.
 #include "controls/button/buttonex.h"
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/contact.h"
@@ -29,40 +30,45 @@ void Hover(QWidget *widget)
 TEST_F(AboutDialogTest, ShowsTitleVersionAndLinks)
 {
     AboutDialog dialog;
+    const AboutControls a(dialog);
     EXPECT_EQ(dialog.windowTitle(), "About");
-    EXPECT_EQ(dialog.titleLabel->text(), "The Tarrowin Kelvaro");
-    EXPECT_EQ(dialog.versionLabel->text(), "Version 3.14");
-    EXPECT_TRUE(dialog.mailLink->text().startsWith("Email The Author: "));
-    EXPECT_TRUE(dialog.mailLink->font().bold());
-    EXPECT_TRUE(dialog.webCaption->text().endsWith(" Web Site:"));
-    EXPECT_EQ(dialog.webLink->text(), kWebShown);
-    EXPECT_FALSE(dialog.logo->pixmap().isNull()) << "the logo is compiled in";
-    EXPECT_EQ(dialog.okButton->Caption(), "OK");
+    EXPECT_EQ(a.titleLabel->text(), "The Tarrowin Kelvaro");
+    EXPECT_EQ(a.versionLabel->text(), "Version 3.14");
+    // The notice agrees with the licence the program comes under.
+    EXPECT_EQ(a.noticeLabel->text(), "Free software under the GNU GPL. A numbers game against the clock.");
+    EXPECT_TRUE(a.mailLink->text().startsWith("Email The Author: "));
+    EXPECT_TRUE(a.mailLink->font().bold());
+    EXPECT_TRUE(a.webCaption->text().endsWith(" Web Site:"));
+    EXPECT_EQ(a.webLink->text(), kWebShown);
+    EXPECT_FALSE(a.logo->pixmap().isNull()) << "the logo is compiled in";
+    EXPECT_EQ(a.okButton->Caption(), "OK");
 }
 
 TEST_F(AboutDialogTest, LinksLightUpUntilTheMouseCrossesTheBackground)
 {
     AboutDialog dialog;
+    const AboutControls a(dialog);
     Show(dialog);
-    const QColor buttonText = TextColor(dialog.mailLink);
-    EXPECT_EQ(TextColor(dialog.webLink), QColor(0, 0, 192));
+    const QColor buttonText = TextColor(a.mailLink);
+    EXPECT_EQ(TextColor(a.webLink), QColor(0, 0, 192));
 
-    Hover(dialog.webLink);
-    Hover(dialog.mailLink);
-    EXPECT_EQ(TextColor(dialog.webLink), QColor(192, 0, 192)) << "still lit: the mouse went straight across";
-    EXPECT_EQ(TextColor(dialog.mailLink), QColor(0, 0, 255));
+    Hover(a.webLink);
+    Hover(a.mailLink);
+    EXPECT_EQ(TextColor(a.webLink), QColor(192, 0, 192)) << "still lit: the mouse went straight across";
+    EXPECT_EQ(TextColor(a.mailLink), QColor(0, 0, 255));
 
     Hover(&dialog);
-    EXPECT_EQ(TextColor(dialog.mailLink), buttonText);
-    EXPECT_EQ(TextColor(dialog.webLink), QColor(0, 0, 192));
+    EXPECT_EQ(TextColor(a.mailLink), buttonText);
+    EXPECT_EQ(TextColor(a.webLink), QColor(0, 0, 192));
 }
 
 TEST_F(AboutDialogTest, ClicksOpenTheMailAndWebLinks)
 {
     AboutDialog dialog;
+    const AboutControls a(dialog);
     Show(dialog);
-    QTest::mouseClick(dialog.mailLink, Qt::LeftButton);
-    QTest::mouseClick(dialog.webLink, Qt::LeftButton);
+    QTest::mouseClick(a.mailLink, Qt::LeftButton);
+    QTest::mouseClick(a.webLink, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_EQ(opened[0].path(), kAuthorMail);
@@ -70,7 +76,7 @@ TEST_F(AboutDialogTest, ClicksOpenTheMailAndWebLinks)
     EXPECT_EQ(opened[1], QUrl(kWebOpened));
     EXPECT_TRUE(dialog.isVisible()) << "the links leave the dialog open";
 
-    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QTest::mouseClick(a.okButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
 }
 

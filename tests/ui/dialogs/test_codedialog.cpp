@@ -2,6 +2,7 @@
 // "Play a code...": a code typed any way a player may type it plays its
 // round; one that is none is refused with what is wrong, and the dialog
 // stays open.
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/codedialog.h"
 
@@ -22,11 +23,12 @@ TEST_F(CodeDialogTest, ACodeTypedAnyWayPlaysItsRound)
     loose.insert(5, " ");
     for (const std::string &typed : {code, loose}) {
         CodeDialog dialog;
+        const CodeControls code(dialog);
         Show(dialog);
         std::vector<CodedRound> chosen;
         QObject::connect(&dialog, &CodeDialog::chosen, [&](const CodedRound &r) { chosen.push_back(r); });
-        QTest::keyClicks(dialog.codeEdit, QString::fromStdString(typed));
-        QTest::keyClick(dialog.codeEdit, Qt::Key_Return);
+        QTest::keyClicks(code.codeEdit, QString::fromStdString(typed));
+        QTest::keyClick(code.codeEdit, Qt::Key_Return);
         ASSERT_EQ(chosen.size(), 1u) << typed;
         EXPECT_EQ(chosen[0], (CodedRound{{100, 75, 10, 10, 3, 2}, 223}));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -52,20 +54,21 @@ TEST_F(CodeDialogTest, AMistypedCodeIsRefusedWithWhatIsWrong)
         {swapped, "This code does not check out: a character is mistyped, or two are swapped."},
     };
     CodeDialog dialog;
+    const CodeControls code(dialog);
     Show(dialog);
     int chosen = 0;
     QObject::connect(&dialog, &CodeDialog::chosen, [&](const CodedRound &) { ++chosen; });
     for (const auto &c : cases) {
-        dialog.codeEdit->setText(QString::fromStdString(c.typed));
-        QTest::mouseClick(dialog.playButton, Qt::LeftButton);
-        EXPECT_EQ(dialog.problemLabel->text(), QString::fromUtf8(c.says)) << c.typed;
+        code.codeEdit->setText(QString::fromStdString(c.typed));
+        QTest::mouseClick(code.playButton, Qt::LeftButton);
+        EXPECT_EQ(code.problemLabel->text(), QString::fromUtf8(c.says)) << c.typed;
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(dialog.codeEdit->hasFocus());
+        EXPECT_TRUE(code.codeEdit->hasFocus());
     }
     EXPECT_EQ(chosen, 0);
     // Typing again clears the complaint.
-    QTest::keyClicks(dialog.codeEdit, "2");
-    EXPECT_TRUE(dialog.problemLabel->text().isEmpty());
+    QTest::keyClicks(code.codeEdit, "2");
+    EXPECT_TRUE(code.problemLabel->text().isEmpty());
 }
 
 } // namespace

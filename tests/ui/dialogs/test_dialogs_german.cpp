@@ -3,6 +3,7 @@
 // window definitions give in English, the labels placed in code, the
 // messages they show, Qt's own buttons, and a game code's problem with its
 // count.
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
@@ -43,21 +44,22 @@ protected:
 TEST_F(GermanDialogTest, SettingsTheirCaptionsAndTheRangeMessage)
 {
     SettingsDialog dialog;
+    const SettingsControls c(dialog);
     Show(dialog);
     // The window definition's English captions, in German.
-    EXPECT_EQ(dialog.tabs->Caption(0), " Schwierigkeit ");
-    EXPECT_EQ(dialog.tabs->Caption(1), " Zeit ");
-    EXPECT_EQ(dialog.buttons[0]->Caption(), "Abbrechen");
-    EXPECT_EQ(dialog.buttons[1]->Caption(), "OK");
-    EXPECT_EQ(dialog.buttons[2]->Caption(), QString::fromUtf8("Übernehmen"));
-    EXPECT_EQ(dialog.targetGroup->title(), "Bereich der Zielzahl:");
-    EXPECT_EQ(dialog.targetLabels[1]->text(), QString::fromUtf8("Größter Wert:"));
-    EXPECT_EQ(dialog.reachableOnlyBox->text(), "Nur erreichbare Zielzahlen");
-    EXPECT_EQ(dialog.showSecondsBox->text(), "Sekunden zeigen ");
+    EXPECT_EQ(c.tabs->Caption(0), " Schwierigkeit ");
+    EXPECT_EQ(c.tabs->Caption(1), " Zeit ");
+    EXPECT_EQ(c.buttons[0]->Caption(), "Abbrechen");
+    EXPECT_EQ(c.buttons[1]->Caption(), "OK");
+    EXPECT_EQ(c.buttons[2]->Caption(), QString::fromUtf8("Übernehmen"));
+    EXPECT_EQ(c.targetGroup->title(), "Bereich der Zielzahl:");
+    EXPECT_EQ(c.targetLabels[1]->text(), QString::fromUtf8("Größter Wert:"));
+    EXPECT_EQ(c.reachableOnlyBox->text(), "Nur erreichbare Zielzahlen");
+    EXPECT_EQ(c.showSecondsBox->text(), "Sekunden zeigen ");
 
-    dialog.targetEdits[1]->setText("400");
-    dialog.targetEdits[0]->setText("600");
-    QTest::mouseClick(dialog.buttons[1], Qt::LeftButton);
+    c.targetEdits[1]->setText("400");
+    c.targetEdits[0]->setText("600");
+    QTest::mouseClick(c.buttons[1], Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages,
               (std::vector<Message>{{QString::fromUtf8("Der kleinste Wert darf nicht größer als der größte "
@@ -68,10 +70,11 @@ TEST_F(GermanDialogTest, SettingsTheirCaptionsAndTheRangeMessage)
 TEST_F(GermanDialogTest, TheManualSetupAsksForSixNumbers)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Eigene Vorgabe");
-    EXPECT_EQ(dialog.findButton->text(), QString::fromUtf8("Lösungen suchen"));
-    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+    EXPECT_EQ(m.findButton->text(), QString::fromUtf8("Lösungen suchen"));
+    QTest::mouseClick(m.findButton, Qt::LeftButton);
     EXPECT_EQ(messages, (std::vector<Message>{{QString::fromUtf8("Du musst 6 Zahlen wählen."),
                                                QString::fromUtf8("Mehr Zahlen nötig")}}));
 }
@@ -79,15 +82,18 @@ TEST_F(GermanDialogTest, TheManualSetupAsksForSixNumbers)
 TEST_F(GermanDialogTest, AboutAndTheAgreement)
 {
     AboutDialog about;
+    const AboutControls a(about);
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über"));
-    EXPECT_EQ(about.mailLink->text(), "E-Mail an den Autor: Velmaro Software");
-    EXPECT_EQ(about.webCaption->text(), "Website von Velmaro:");
+    EXPECT_EQ(a.noticeLabel->text(), "Freie Software unter der GNU GPL. Ein Zahlenspiel gegen die Uhr.");
+    EXPECT_EQ(a.mailLink->text(), "E-Mail an den Autor: Velmaro Software");
+    EXPECT_EQ(a.webCaption->text(), "Website von Velmaro:");
 
     AgreementDialog agreement;
-    EXPECT_EQ(agreement.titleLabel->text(), QString::fromUtf8("Lizenzvereinbarung für Endbenutzer"));
-    EXPECT_EQ(agreement.continueButton->Caption(), "Weiter");
-    EXPECT_EQ(agreement.choices[1]->text(), "Ich stimme den Bedingungen dieser Lizenz NICHT zu.");
-    const QString text = agreement.agreementText->toPlainText();
+    const AgreementControls e(agreement);
+    EXPECT_EQ(e.titleLabel->text(), QString::fromUtf8("Lizenzvereinbarung für Endbenutzer"));
+    EXPECT_EQ(e.continueButton->Caption(), "Weiter");
+    EXPECT_EQ(e.choices[1]->text(), "Ich stimme den Bedingungen dieser Lizenz NICHT zu.");
+    const QString text = e.agreementText->toPlainText();
     EXPECT_TRUE(text.startsWith("Tarrowin ist freie Software: ")) << text.left(80).toStdString();
     EXPECT_TRUE(text.contains("\nVelmaro Software, author@velmaro.example\n")) << "names stay as they are";
     EXPECT_TRUE(
@@ -97,11 +103,12 @@ TEST_F(GermanDialogTest, AboutAndTheAgreement)
 TEST_F(GermanDialogTest, AGameCodesProblemAndQtsOwnButton)
 {
     CodeDialog dialog;
+    const CodeControls code(dialog);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Code spielen");
-    EXPECT_EQ(dialog.playButton->text(), "Spielen");
+    EXPECT_EQ(code.playButton->text(), "Spielen");
     // Qt's own catalogue words the standard button.
-    EXPECT_EQ(dialog.cancelButton->text(), "Abbrechen");
+    EXPECT_EQ(code.cancelButton->text(), "Abbrechen");
     const struct
     {
         const char *typed, *says;
@@ -113,9 +120,9 @@ TEST_F(GermanDialogTest, AGameCodesProblemAndQtsOwnButton)
          "bis 9 und die Buchstaben au\u00dfer I, L und O."},
     };
     for (const auto &c : cases) {
-        dialog.codeEdit->setText(QString::fromUtf8(c.typed));
-        QTest::mouseClick(dialog.playButton, Qt::LeftButton);
-        EXPECT_EQ(dialog.problemLabel->text(), QString::fromUtf8(c.says));
+        code.codeEdit->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(code.playButton, Qt::LeftButton);
+        EXPECT_EQ(code.problemLabel->text(), QString::fromUtf8(c.says));
     }
 }
 

@@ -2,9 +2,7 @@
 // The dialogs and the main window together, through the menu: what applying
 // the settings and handing over a manual setup change on the game, and that
 // opening the settings, paging and cancelling leave the running clock alone.
-#include "controls/button/buttonex.h"
-#include "controls/gauge/clockgauge.h"
-#include "controls/tabstrip/tabstrip.h"
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/gamedialogs.h"
 #include "ui/dialogs/manualsetupdialog.h"
@@ -101,13 +99,14 @@ TEST_F(WithMainWindow, TimingOkMovesTheClockAndItsSecondsDisplay)
     Menu("mnuSettings")->trigger();
     SettingsDialog *dialog = Opened<SettingsDialog>();
     ASSERT_TRUE(dialog);
+    const SettingsControls c(*dialog);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    dialog->tabs->setActiveTab(1);
-    dialog->showSecondsBox->setChecked(true);
-    dialog->noSoundsBox->setChecked(true);
-    dialog->timeList->setCurrentIndex(3);
-    dialog->tickSlider->setValue(1200);
-    QTest::mouseClick(dialog->buttons[1], Qt::LeftButton);
+    c.tabs->setActiveTab(1);
+    c.showSecondsBox->setChecked(true);
+    c.noSoundsBox->setChecked(true);
+    c.timeList->setCurrentIndex(3);
+    c.tickSlider->setValue(1200);
+    QTest::mouseClick(c.buttons[1], Qt::LeftButton);
     EXPECT_EQ(main().openDialog(), nullptr);
 
     EXPECT_TRUE(face->ShowValue());
@@ -151,12 +150,13 @@ TEST_F(WithMainWindow, OpeningAndCancellingTheSettingsLeaveTheRunningClockAlone)
         Menu("mnuSettings")->trigger();
         SettingsDialog *dialog = Opened<SettingsDialog>();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->tickSlider->value(), 1500) << "the dialog shows what is stored";
-        dialog->tabs->setActiveTab(1);
-        dialog->tabs->setActiveTab(0);
-        dialog->tickSlider->setValue(1900); // changed, never applied
+        const SettingsControls c(*dialog);
+        EXPECT_EQ(c.tickSlider->value(), 1500) << "the dialog shows what is stored";
+        c.tabs->setActiveTab(1);
+        c.tabs->setActiveTab(0);
+        c.tickSlider->setValue(1900); // changed, never applied
         if (cancel == 0)
-            QTest::mouseClick(dialog->buttons[0], Qt::LeftButton);
+            QTest::mouseClick(c.buttons[0], Qt::LeftButton);
         else
             dialog->close();
         EXPECT_EQ(main().openDialog(), nullptr);
@@ -172,11 +172,12 @@ TEST_F(WithMainWindow, OpeningAndCancellingTheSettingsLeaveTheRunningClockAlone)
     Menu("mnuSettings")->trigger();
     SettingsDialog *dialog = Opened<SettingsDialog>();
     ASSERT_TRUE(dialog);
-    dialog->tickSlider->setValue(1300);
-    QTest::mouseClick(dialog->buttons[2], Qt::LeftButton); // Apply
+    const SettingsControls c(*dialog);
+    c.tickSlider->setValue(1300);
+    QTest::mouseClick(c.buttons[2], Qt::LeftButton); // Apply
     EXPECT_EQ(main().game().settings().timerInterval, 1300);
     EXPECT_EQ(main().game().nextTickDue(), lastTick + 1300);
-    QTest::mouseClick(dialog->buttons[0], Qt::LeftButton);
+    QTest::mouseClick(c.buttons[0], Qt::LeftButton);
 }
 
 TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
@@ -184,16 +185,17 @@ TEST_F(WithMainWindow, ManualSetupHandsOverInLabelOrderAndTheMenuSearches)
     Menu("mnuSetup")->trigger();
     ManualSetupDialog *dialog = Opened<ManualSetupDialog>();
     ASSERT_TRUE(dialog);
+    const ManualSetupControls m(*dialog);
     for (int i : {23, 0, 9, 19, 20, 5})
-        dialog->numberClicked(i);
-    dialog->targetEdit->setText("1500");
+        QTest::mouseClick(m.numberLabels[i], Qt::LeftButton);
+    m.targetEdit->setText("1500");
     // What the dialog hands over, before the window sorts it.
     std::vector<QString> atHandOver;
     QObject::connect(dialog, &QDialog::accepted, [&] {
         for (int32_t n : dialog->chosen()->numbers)
             atHandOver.push_back(QString::number(n));
     });
-    dialog->findClicked();
+    QTest::mouseClick(m.findButton, Qt::LeftButton);
     EXPECT_EQ(Part<QLabel>(main(), "lbTarget")->text(), "1500");
     ASSERT_TRUE(SearchEnds());
 
@@ -215,8 +217,9 @@ TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
     Menu("mnuSetup")->trigger();
     ManualSetupDialog *dialog = Opened<ManualSetupDialog>();
     ASSERT_TRUE(dialog);
+    const ManualSetupControls m(*dialog);
     for (int i : {0, 1, 2, 3, 4, 5})
-        dialog->numberClicked(i);
+        QTest::mouseClick(m.numberLabels[i], Qt::LeftButton);
     dialog->close();
     EXPECT_EQ(main().openDialog(), nullptr);
     EXPECT_EQ(Part<QLabel>(main(), "lbTarget")->text(), target);

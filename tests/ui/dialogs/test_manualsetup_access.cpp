@@ -2,6 +2,7 @@
 // The manual setup's 24 numbers as assistive technology and the keyboard
 // reach them: check boxes named by their numbers, their state following the
 // selection, an action and Space that do what a click does.
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/manualsetupdialog.h"
 
@@ -49,6 +50,7 @@ std::vector<bool> Checked(const std::vector<QAccessibleInterface *> &items)
 TEST_F(ManualSetupAccessTest, TwentyFourCheckBoxesNamedByTheirNumbers)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
     const std::vector<QAccessibleInterface *> items = NumberItems(dialog);
     ASSERT_EQ(items.size(), 24u);
@@ -78,6 +80,7 @@ TEST_F(ManualSetupAccessTest, ActionsAndSpacePickAsAClickDoes)
     for (Way way : {Way::Click, Way::Press, Way::Toggle, Way::Space}) {
         SCOPED_TRACE(static_cast<int>(way));
         ManualSetupDialog dialog;
+        const ManualSetupControls m(dialog);
         Show(dialog);
         const std::vector<QAccessibleInterface *> items = NumberItems(dialog);
         ASSERT_EQ(items.size(), 24u);
@@ -87,7 +90,7 @@ TEST_F(ManualSetupAccessTest, ActionsAndSpacePickAsAClickDoes)
             QAccessibleInterface *item = items[static_cast<size_t>(i)];
             switch (way) {
             case Way::Click:
-                QTest::mouseClick(dialog.numberLabels[i], Qt::LeftButton);
+                QTest::mouseClick(m.numberLabels[i], Qt::LeftButton);
                 break;
             case Way::Press:
                 item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -112,15 +115,15 @@ TEST_F(ManualSetupAccessTest, ActionsAndSpacePickAsAClickDoes)
 
         const std::vector<bool> checked = Checked(items);
         for (int i = 0; i < 24; ++i)
-            EXPECT_EQ(checked[static_cast<size_t>(i)], dialog.isSelected(i)) << i;
+            EXPECT_EQ(checked[static_cast<size_t>(i)], m.numberLabels[i]->isSelected()) << i;
         if (way == Way::Click)
             byClick = checked;
         else
             EXPECT_EQ(checked, byClick);
-        EXPECT_EQ(dialog.selectedCount, 6);
+        EXPECT_EQ(m.selectedCount(), 6);
 
-        dialog.targetEdit->setText("500");
-        QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+        m.targetEdit->setText("500");
+        QTest::mouseClick(m.findButton, Qt::LeftButton);
         EXPECT_TRUE(messages.empty());
         ASSERT_TRUE(dialog.chosen());
         EXPECT_EQ(dialog.chosen()->numbers, (std::array<int32_t, 6>{2, 5, 10, 10, 25, 100}));
@@ -130,11 +133,12 @@ TEST_F(ManualSetupAccessTest, ActionsAndSpacePickAsAClickDoes)
 TEST_F(ManualSetupAccessTest, HiddenLabelsOfferNoAction)
 {
     ManualSetupDialog dialog;
-    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(dialog.numberLabels[0]);
+    const ManualSetupControls m(dialog);
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(m.numberLabels[0]);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(dialog.isSelected(0));
+    EXPECT_FALSE(m.numberLabels[0]->isSelected());
 }
 
 // Tab goes round the labels, the target box and Find Answers; the target
@@ -142,41 +146,42 @@ TEST_F(ManualSetupAccessTest, HiddenLabelsOfferNoAction)
 TEST_F(ManualSetupAccessTest, KeyboardFocusAndTheFocusRectangle)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.targetEdit);
-    QTest::mouseClick(dialog.numberLabels[3], Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.targetEdit) << "a click does not take the focus";
-    EXPECT_TRUE(dialog.isSelected(3));
+    EXPECT_EQ(QApplication::focusWidget(), m.targetEdit);
+    QTest::mouseClick(m.numberLabels[3], Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.targetEdit) << "a click does not take the focus";
+    EXPECT_TRUE(m.numberLabels[3]->isSelected());
 
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.findButton);
-    for (int i = 0; i < ManualSetupDialog::kLabels; ++i) {
+    EXPECT_EQ(QApplication::focusWidget(), m.findButton);
+    for (int i = 0; i < kManualLabels; ++i) {
         tab();
-        ASSERT_EQ(QApplication::focusWidget(), dialog.numberLabels[i]) << i;
+        ASSERT_EQ(QApplication::focusWidget(), m.numberLabels[i]) << i;
     }
     tab();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.targetEdit);
+    EXPECT_EQ(QApplication::focusWidget(), m.targetEdit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.numberLabels[23]);
+    EXPECT_EQ(QApplication::focusWidget(), m.numberLabels[23]);
 
     // The focused label shows a dotted rectangle, each dot the inverse of
     // the colour under it: on the grey face and on the blue of a selected
     // label.
-    QTest::keyClick(dialog.numberLabels[23], Qt::Key_Space);
-    EXPECT_TRUE(dialog.isSelected(23));
+    QTest::keyClick(m.numberLabels[23], Qt::Key_Space);
+    EXPECT_TRUE(m.numberLabels[23]->isSelected());
     for (int i : {22, 23}) {
         SCOPED_TRACE(i);
-        dialog.numberLabels[i]->setFocus(Qt::TabFocusReason);
-        const QColor back = dialog.isSelected(i) ? QColor(0, 0, 255) : QColor(224, 224, 224);
+        m.numberLabels[i]->setFocus(Qt::TabFocusReason);
+        const QColor back = m.numberLabels[i]->isSelected() ? QColor(0, 0, 255) : QColor(224, 224, 224);
         const QColor inverse(255 - back.red(), 255 - back.green(), 255 - back.blue());
-        QImage focused = dialog.numberLabels[i]->grab().toImage();
+        QImage focused = m.numberLabels[i]->grab().toImage();
         EXPECT_EQ(focused.pixelColor(2, 2), inverse) << "a dot";
         EXPECT_EQ(focused.pixelColor(3, 2), back) << "between two dots";
         EXPECT_EQ(focused.pixelColor(2, 4), inverse);
         EXPECT_EQ(focused.pixelColor(1, 1), back) << "outside the rectangle";
-        dialog.targetEdit->setFocus(Qt::TabFocusReason);
-        QImage unfocused = dialog.numberLabels[i]->grab().toImage();
+        m.targetEdit->setFocus(Qt::TabFocusReason);
+        QImage unfocused = m.numberLabels[i]->grab().toImage();
         EXPECT_EQ(unfocused.pixelColor(2, 2), back);
     }
 }

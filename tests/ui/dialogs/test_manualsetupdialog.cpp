@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manual setup through its widgets: picking, the target checks and what
 // Find Answers hands over.
+#include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/manualsetupdialog.h"
 
@@ -15,51 +16,54 @@ using ManualSetupDialogTest = DialogTest;
 const Message kTargetMessage{"The target must be more than 101", "Invalid Target."};
 const Message kCountMessage{"You must choose 6 numbers to use.", "More numbers required"};
 
-void Click(ManualSetupDialog &dialog, std::initializer_list<int> labels)
+void Click(const ManualSetupControls &m, std::initializer_list<int> labels)
 {
     for (int i : labels)
-        QTest::mouseClick(dialog.numberLabels[i], Qt::LeftButton);
+        QTest::mouseClick(m.numberLabels[i], Qt::LeftButton);
 }
 
 TEST_F(ManualSetupDialogTest, StartsEmptyWithTheBoardCopy)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Manual Overide");
-    EXPECT_EQ(dialog.selectedCount, 0);
-    EXPECT_EQ(dialog.targetEdit->text(), "101");
-    EXPECT_EQ(dialog.numberLabels[0]->text(), "1");
-    EXPECT_EQ(dialog.numberLabels[19]->text(), "10");
-    EXPECT_EQ(dialog.numberLabels[23]->text(), "100");
-    for (int i = 0; i < ManualSetupDialog::kLabels; ++i)
-        EXPECT_FALSE(dialog.isSelected(i)) << i;
-    EXPECT_EQ(dialog.numberLabels[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
+    EXPECT_EQ(m.selectedCount(), 0);
+    EXPECT_EQ(m.targetEdit->text(), "101");
+    EXPECT_EQ(m.numberLabels[0]->text(), "1");
+    EXPECT_EQ(m.numberLabels[19]->text(), "10");
+    EXPECT_EQ(m.numberLabels[23]->text(), "100");
+    for (int i = 0; i < kManualLabels; ++i)
+        EXPECT_FALSE(m.numberLabels[i]->isSelected()) << i;
+    EXPECT_EQ(m.numberLabels[0]->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
 TEST_F(ManualSetupDialogTest, AtMostSixLabelsAreSelected)
 {
     ManualSetupDialog dialog;
-    Click(dialog, {9, 19, 0, 1, 2, 3}); // both 10s are labels of their own
-    EXPECT_EQ(dialog.selectedCount, 6);
-    EXPECT_EQ(dialog.numberLabels[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(dialog.numberLabels[9]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    const ManualSetupControls m(dialog);
+    Click(m, {9, 19, 0, 1, 2, 3}); // both 10s are labels of their own
+    EXPECT_EQ(m.selectedCount(), 6);
+    EXPECT_EQ(m.numberLabels[9]->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(m.numberLabels[9]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
-    Click(dialog, {4});
-    EXPECT_FALSE(dialog.isSelected(4)) << "a seventh pick does nothing";
-    EXPECT_EQ(dialog.selectedCount, 6);
+    Click(m, {4});
+    EXPECT_FALSE(m.numberLabels[4]->isSelected()) << "a seventh pick does nothing";
+    EXPECT_EQ(m.selectedCount(), 6);
 
-    Click(dialog, {0, 4});
-    EXPECT_FALSE(dialog.isSelected(0));
-    EXPECT_TRUE(dialog.isSelected(4)) << "deselecting one allows a new choice";
-    EXPECT_EQ(dialog.selectedCount, 6);
+    Click(m, {0, 4});
+    EXPECT_FALSE(m.numberLabels[0]->isSelected());
+    EXPECT_TRUE(m.numberLabels[4]->isSelected()) << "deselecting one allows a new choice";
+    EXPECT_EQ(m.selectedCount(), 6);
 }
 
 TEST_F(ManualSetupDialogTest, FindAnswersHandsOverInLabelOrder)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
-    Click(dialog, {23, 0, 9, 19, 20, 5});
-    dialog.targetEdit->setText("1500");
-    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+    Click(m, {23, 0, 9, 19, 20, 5});
+    m.targetEdit->setText("1500");
+    QTest::mouseClick(m.findButton, Qt::LeftButton);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.chosen());
@@ -69,19 +73,21 @@ TEST_F(ManualSetupDialogTest, FindAnswersHandsOverInLabelOrder)
 TEST_F(ManualSetupDialogTest, FindAnswersNeedsSixNumbers)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
-    Click(dialog, {1, 2, 3, 4, 5});
-    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+    Click(m, {1, 2, 3, 4, 5});
+    QTest::mouseClick(m.findButton, Qt::LeftButton);
     EXPECT_EQ(messages, std::vector<Message>{kCountMessage});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.selectedCount, 5);
-    EXPECT_TRUE(dialog.isSelected(5)) << "the selection is kept";
+    EXPECT_EQ(m.selectedCount(), 5);
+    EXPECT_TRUE(m.numberLabels[5]->isSelected()) << "the selection is kept";
     EXPECT_FALSE(dialog.chosen()) << "nothing is handed over";
 }
 
 TEST_F(ManualSetupDialogTest, TargetChecks)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
     struct
     {
@@ -93,36 +99,37 @@ TEST_F(ManualSetupDialogTest, TargetChecks)
     };
     for (const auto &c : cases) {
         messages.clear();
-        dialog.targetEdit->setText(c.typed);
-        dialog.targetEdit->setFocus();
-        MoveFocus(*dialog.findButton);
-        EXPECT_EQ(dialog.targetEdit->text(), c.after) << '"' << c.typed << '"';
+        m.targetEdit->setText(c.typed);
+        m.targetEdit->setFocus();
+        MoveFocus(*m.findButton);
+        EXPECT_EQ(m.targetEdit->text(), c.after) << '"' << c.typed << '"';
         EXPECT_EQ(messages, c.message ? std::vector<Message>{kTargetMessage} : std::vector<Message>{})
             << c.typed;
     }
 
     // Digits only, however they arrive, and never more than nine of them.
-    dialog.targetEdit->clear();
-    dialog.targetEdit->setFocus();
-    QTest::keyClicks(dialog.targetEdit, "1a2-3");
-    EXPECT_EQ(dialog.targetEdit->text(), "123");
-    dialog.targetEdit->insert("4x");
-    EXPECT_EQ(dialog.targetEdit->text(), "123");
-    QTest::keyClicks(dialog.targetEdit, "4567890123");
-    EXPECT_EQ(dialog.targetEdit->text(), "123456789");
+    m.targetEdit->clear();
+    m.targetEdit->setFocus();
+    QTest::keyClicks(m.targetEdit, "1a2-3");
+    EXPECT_EQ(m.targetEdit->text(), "123");
+    m.targetEdit->insert("4x");
+    EXPECT_EQ(m.targetEdit->text(), "123");
+    QTest::keyClicks(m.targetEdit, "4567890123");
+    EXPECT_EQ(m.targetEdit->text(), "123456789");
 }
 
 TEST_F(ManualSetupDialogTest, FindAnswersChecksTheTargetAgain)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
-    Click(dialog, {0, 1, 2, 3, 4, 5});
-    dialog.targetEdit->setFocus();
-    dialog.targetEdit->setText("99");
-    QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+    Click(m, {0, 1, 2, 3, 4, 5});
+    m.targetEdit->setFocus();
+    m.targetEdit->setText("99");
+    QTest::mouseClick(m.findButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages, std::vector<Message>{kTargetMessage});
-    EXPECT_EQ(dialog.targetEdit->text(), "101");
+    EXPECT_EQ(m.targetEdit->text(), "101");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.chosen());
 }
@@ -130,8 +137,9 @@ TEST_F(ManualSetupDialogTest, FindAnswersChecksTheTargetAgain)
 TEST_F(ManualSetupDialogTest, ClosingHandsNothingOver)
 {
     ManualSetupDialog dialog;
+    const ManualSetupControls m(dialog);
     Show(dialog);
-    Click(dialog, {0, 1, 2, 3, 4, 5});
+    Click(m, {0, 1, 2, 3, 4, 5});
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.chosen()) << "nothing is handed over";

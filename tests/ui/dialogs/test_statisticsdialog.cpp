@@ -215,9 +215,11 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsTheRecordAsABackup)
     QMessageBox *question = Question(dialog);
     ASSERT_TRUE(question);
     EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+    EXPECT_EQ(question->windowModality(), Qt::WindowModal);
     QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Question(dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the keyboard is back in the statistics";
     EXPECT_EQ(ReadFile(file()), before);
     EXPECT_EQ(Shown(dialog)[0].second, "11");
 

@@ -2,7 +2,7 @@
 // Whole games through the real widgets of the main window.
 #include "controls/gauge/clockgauge.h"
 #include "core/gameclock.h"
-#include "core/regvalues.h"
+#include "tests/core/storeaccess.h"
 #include "tests/ui/main/windowfixture.h"
 
 #include <QLabel>
@@ -190,7 +190,7 @@ TEST_F(WindowTest, ShowSecondsSettingReachesTheClockFace)
     const Settings store;
     store.createKey();
     for (auto [stored, shown] : {std::pair{1, true}, std::pair{0, false}, std::pair{7, true}}) {
-        WriteRegValue(HKEY_CURRENT_USER, kSettingsKey, "ShowSeconds", stored);
+        WriteNumber(kProgramKey, "ShowSeconds", stored);
         w().applySettings(store.load());
         EXPECT_EQ(ClockFace()->ShowValue(), shown) << "stored " << stored;
     }
