@@ -81,7 +81,7 @@ TEST(Language, InForceWithQtsOwnAndItsNumbers)
     } cases[] = {
         {"de", "de", "NEUE RUNDE", "Abbrechen", "77.559", "7.559", "1 Lösung gefunden.",
          "77.559 Lösungen gefunden."},
-        {"fr", "fr", "REJOUER", "Annuler", "77 559", "7 559", "1 solution trouvée.",
+        {"fr", "fr", "NOUVELLE MANCHE", "Annuler", "77 559", "7 559", "1 solution trouvée.",
          "77 559 solutions trouvées."},
         {"es", "es", "OTRA RONDA", "Cancelar", "77.559", "7559", "1 solución encontrada.",
          "77.559 soluciones encontradas."},

@@ -34,4 +34,12 @@ public:
 
 signals:
     void chosen(const CodedRound &round);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Grows the dialog to what its layout needs at its width, so that a
+    // message of several lines shows whole.
+    void fitHeight();
 };

@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Page indexes of the tab strip.
@@ -62,6 +64,14 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
 
     clockPreview = new ClockGauge(pages[kTimingPage]);
     PlaceControl(*clockPreview, form, "cptest", -1, QRect(12, 18, 104, 92));
+    // A translation longer than the time's label takes room towards the
+    // preview, its text kept against the time list.
+    if (const int wanted = timeLabel->sizeHint().width(); wanted > timeLabel->width()) {
+        const QRect place = timeLabel->geometry();
+        const int left = std::max(clockPreview->geometry().right() + 7, place.right() + 1 - wanted);
+        timeLabel->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+        timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     // The window definition's captions, or these where it has none.
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};

@@ -111,7 +111,8 @@ TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
         << BestLine()->text().toStdString();
     EXPECT_EQ(Check("100 + 50 + 25 + 2"),
               QString::fromUtf8(
-                  "177 erreicht, 2 daneben: 7\u00a0Punkte (zählt nicht: das Bestmögliche wurde gezeigt)"));
+                  "177 erreicht, 2 daneben: 7\u00a0Punkte (zählt nicht: das bestmögliche Ergebnis wurde "
+                  "angezeigt)"));
     EXPECT_EQ(Slot(0)->accessibleName(), "Zahl 1: 100, benutzt");
 }
 
