@@ -180,8 +180,8 @@
     <message numerus="yes">
         <source>the answer is longer than %n characters</source>
         <translation>
-            <numerusform>la risposta supera %n carattere</numerusform>
-            <numerusform>la risposta supera %n caratteri</numerusform>
+            <numerusform>la risposta è più lunga di %n carattere</numerusform>
+            <numerusform>la risposta è più lunga di %n caratteri</numerusform>
         </translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1 is used more times than it is dealt</source>
-        <translation>%1 è usato più volte di quante è stato distribuito</translation>
+        <translation>%1 è usato più volte di quanto sia stato distribuito</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not a whole number</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Search Finished</source>
-        <translation>Ricerca finita</translation>
+        <translation>Ricerca terminata</translation>
     </message>
     <message>
         <source>Searching...</source>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>%1 is not one of the numbers</source>
-        <translation>%1 is geen van de getallen</translation>
+        <translation>%1 is niet een van de getallen</translation>
     </message>
     <message>
         <source>%1 is used more times than it is dealt</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Search Finished</source>
-        <translation>Zoeken klaar</translation>
+        <translation>Zoeken voltooid</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -424,7 +424,7 @@
     <message>
         <source>A game in progress: six numbers chosen, target 250, the clock at 5</source>
         <extracomment>The store page</extracomment>
-        <translation>Een spel bezig: zes getallen gekozen, doelgetal 250, de klok op 5</translation>
+        <translation>Een lopend spel: zes getallen gekozen, doelgetal 250, de klok op 5</translation>
     </message>
     <message>
         <source>Numbers Puzzle</source>

@@ -1078,7 +1078,7 @@ Zapis twoich rund zostanie zachowany jako kopia zapasowa w tym samym folderze:
     </message>
     <message>
         <source>target: rolling</source>
-        <translation>cel: losowanie</translation>
+        <translation>cel: trwa losowanie</translation>
     </message>
     <message>
         <source>target: %1</source>

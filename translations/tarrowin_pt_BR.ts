@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>too many closing brackets</source>
-        <translation>há parênteses fechados demais</translation>
+        <translation>há parênteses de fechamento demais</translation>
     </message>
     <message numerus="yes">
         <source>%n brackets are not closed</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Search Stopped at combination %1</source>
-        <translation>Busca parada na combinação %1</translation>
+        <translation>Busca interrompida na combinação %1</translation>
     </message>
     <message numerus="yes">
         <source>%n answers found.</source>

@@ -41,7 +41,7 @@ case $language in
       report="combinazion[ei] esaminat[ae]:\\\\n[^ ]+ soluzion[ei] trovat[ae]\\." start="INIZIA"
       problem="Questo codice è troppo corto: 1 carattere dopo TW-, ma un codice ne ha 6 o 10." ;;
   nl) about="Over Tarrowin" manual="Eigen opgave" statistics="Statistieken" code="Code spelen"
-      fault="1000 is geen van de getallen" result="Precies 175 bereikt: 10${nb}punten"
+      fault="1000 is niet een van de getallen" result="Precies 175 bereikt: 10${nb}punten"
       report="combinaties? doorzocht:\\\\n[^ ]+ oplossingen? gevonden\\." start="START"
       problem="Deze code is te kort: 1 teken na TW-, maar een code heeft er 6 of 10." ;;
   pl) about="O programie Tarrowin" manual="Własny układ" statistics="Statystyki" code="Zagraj z kodu"
