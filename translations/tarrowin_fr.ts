@@ -580,7 +580,7 @@ N’accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
