@@ -10,6 +10,11 @@ set(tarrowin_id io.github.tarrowin.Tarrowin)
 set(TARROWIN_RELEASE_DATE 2026-12-15)
 
 set(generated ${PROJECT_BINARY_DIR}/install)
+# The store page lists the languages of the catalogues besides English.
+set(TARROWIN_METAINFO_LANGUAGES "")
+foreach(language IN LISTS TARROWIN_LANGUAGES)
+  string(APPEND TARROWIN_METAINFO_LANGUAGES "\n    <lang>${language}</lang>")
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/${tarrowin_id}.metainfo.xml.in
   ${generated}/english/${tarrowin_id}.metainfo.xml @ONLY)
 

@@ -61,20 +61,73 @@ std::string FolderOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string KindOfFile(mode_t mode)
+FileType TypeOfFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return FileType::Folder;
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return FileType::NamedPipe;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return FileType::Device;
     if (S_ISSOCK(mode))
+        return FileType::Socket;
+    return FileType::Other;
+}
+
+std::string KindOfFile(mode_t mode)
+{
+    switch (TypeOfFile(mode)) {
+    case FileType::Folder:
+        return "a folder";
+    case FileType::NamedPipe:
+        return "a named pipe";
+    case FileType::Device:
+        return "a device";
+    case FileType::Socket:
         return "a socket";
+    case FileType::Other:
+        break;
+    }
     return "not a plain file";
 }
 
-bool FollowLinks(const std::string &path, std::string &target, std::string &reason)
+std::string ProblemReason(const FileProblem &problem)
+{
+    using Kind = FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::None:
+        break;
+    case Kind::LinksGoRound:
+        return "its symbolic links go round in circles";
+    case Kind::LinkChanged:
+        return "a symbolic link changed while it was read";
+    case Kind::NotRegular:
+        switch (problem.type) {
+        case FileType::Folder:
+            return "it is a folder, not a regular file";
+        case FileType::NamedPipe:
+            return "it is a named pipe, not a regular file";
+        case FileType::Device:
+            return "it is a device, not a regular file";
+        case FileType::Socket:
+            return "it is a socket, not a regular file";
+        case FileType::Other:
+            break;
+        }
+        return "it is not a regular file";
+    case Kind::TooLarge:
+        return "it is larger than " + std::to_string(problem.cap) + " bytes";
+    case Kind::LockUnavailable:
+        return "its lock " + problem.lock + " cannot be taken";
+    case Kind::NoFreeName:
+        return "every name for the new file is taken";
+    case Kind::System:
+        return std::strerror(problem.error);
+    }
+    return {};
+}
+
+bool FollowLinks(const std::string &path, std::string &target, FileProblem &why)
 {
     target = path;
     for (int hops = 0;; ++hops) {
@@ -84,19 +137,21 @@ bool FollowLinks(const std::string &path, std::string &target, std::string &reas
         if (lstat(target.c_str(), &st) != 0) {
             if (errno == ENOENT)
                 return true;
-            reason = std::strerror(errno);
+            why.kind = FileProblem::Kind::System;
+            why.error = errno;
             return false;
         }
         if (!S_ISLNK(st.st_mode))
             return true;
         if (hops == 40) {
-            reason = "its symbolic links go round in circles";
+            why.kind = FileProblem::Kind::LinksGoRound;
             return false;
         }
         std::string link(static_cast<size_t>(st.st_size) + 1, '\0');
         const ssize_t n = readlink(target.c_str(), link.data(), link.size());
         if (n <= 0 || static_cast<size_t>(n) >= link.size()) {
-            reason = n < 0 ? std::strerror(errno) : "a symbolic link changed while it was read";
+            why.kind = n < 0 ? FileProblem::Kind::System : FileProblem::Kind::LinkChanged;
+            why.error = n < 0 ? errno : 0;
             return false;
         }
         link.resize(static_cast<size_t>(n));
@@ -112,14 +167,17 @@ std::string Printable(std::string s)
     return s;
 }
 
-FileContent Unusable(FileContent content, std::string_view what, const std::string &reason)
+FileContent Unusable(FileContent content, std::string_view what, FileProblem why)
 {
     content.state = FileContent::State::Unusable;
     content.text.clear();
+    why.path = content.path;
+    why.target = content.target;
     std::string where = content.path;
     if (content.target != content.path)
         where += " (a link to " + content.target + ")";
-    content.problem = Printable(std::string(what) + " " + where + " not used: " + reason);
+    content.problem = Printable(std::string(what) + " " + where + " not used: " + ProblemReason(why));
+    content.why = std::move(why);
     return content;
 }
 
@@ -128,26 +186,27 @@ FileContent ReadRegularFile(const std::string &path, std::size_t cap, std::strin
     FileContent content;
     content.path = path;
     content.target = path;
-    std::string reason;
-    if (!FollowLinks(path, content.target, reason))
-        return Unusable(std::move(content), what, reason);
+    FileProblem why;
+    if (!FollowLinks(path, content.target, why))
+        return Unusable(std::move(content), what, std::move(why));
 
     const int fd = open(content.target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return content; // Missing
-        return Unusable(std::move(content), what, std::strerror(errno));
+        return Unusable(std::move(content), what,
+                        FileProblem{.kind = FileProblem::Kind::System, .error = errno});
     }
-    const std::string tooLarge = "it is larger than " + std::to_string(cap) + " bytes";
+    const FileProblem tooLarge{.kind = FileProblem::Kind::TooLarge, .cap = cap};
     struct stat st
     {
     };
     if (fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
+        why = FileProblem{.kind = FileProblem::Kind::System, .error = errno};
     } else if (!S_ISREG(st.st_mode)) {
-        reason = "it is " + KindOfFile(st.st_mode) + ", not a regular file";
+        why = FileProblem{.kind = FileProblem::Kind::NotRegular, .type = TypeOfFile(st.st_mode)};
     } else if (static_cast<uint64_t>(st.st_size) > cap) {
-        reason = tooLarge;
+        why = tooLarge;
     } else {
         content.mode = st.st_mode & 07777;
         content.text.reserve(static_cast<size_t>(st.st_size));
@@ -157,20 +216,20 @@ FileContent ReadRegularFile(const std::string &path, std::size_t cap, std::strin
             if (n > 0) {
                 content.text.append(buffer, static_cast<size_t>(n));
                 if (content.text.size() > cap) {
-                    reason = tooLarge;
+                    why = tooLarge;
                     break;
                 }
             } else if (n == 0) {
                 break;
             } else if (errno != EINTR) {
-                reason = std::strerror(errno);
+                why = FileProblem{.kind = FileProblem::Kind::System, .error = errno};
                 break;
             }
         }
     }
     close(fd);
-    if (!reason.empty())
-        return Unusable(std::move(content), what, reason);
+    if (why.kind != FileProblem::Kind::None)
+        return Unusable(std::move(content), what, std::move(why));
     content.state = FileContent::State::Read;
     return content;
 }

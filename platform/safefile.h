@@ -15,6 +15,37 @@
 
 namespace platform {
 
+// What stands in the place of a regular file.
+enum class FileType { Folder, NamedPipe, Device, Socket, Other };
+
+// Why a file was not used, as a kind with its values, so that a window can
+// word it in the player's language; ProblemReason words it in English for
+// standard error and the command line.
+struct FileProblem
+{
+    enum class Kind {
+        None,
+        LinksGoRound,    // the symbolic links from path go round in circles
+        LinkChanged,     // a symbolic link changed while it was read
+        NotRegular,      // target is a `type`, not a regular file
+        TooLarge,        // target is larger than `cap` bytes
+        LockUnavailable, // the lock file `lock` cannot be taken
+        NoFreeName,      // every name tried for a new file is taken
+        System,          // a system call failed with `error` (an errno value)
+    };
+    Kind kind = Kind::None;
+    std::string path{};   // the file as the caller names it
+    std::string target{}; // the file that path finally names (path when it is no link)
+    FileType type = FileType::Other;
+    std::size_t cap = 0;
+    std::string lock{};
+    int error = 0;
+};
+
+// "it is a folder, not a regular file", "it is larger than 4096 bytes",
+// the system's own words for an error, ...
+std::string ProblemReason(const FileProblem &problem);
+
 // What a checked reading of a file found.
 struct FileContent
 {
@@ -24,27 +55,33 @@ struct FileContent
     std::string target;  // the file that path finally names
     std::string text;    // Read
     mode_t mode = 0600;  // Read: the file's permissions, which a rewrite keeps
-    std::string problem; // Unusable: one line saying what and why
+    std::string problem; // Unusable: one line saying what and why, in English
+    FileProblem why;     // Unusable: the same as a kind with its values
 };
 
 // The folder part of a path ("/" for a file at the root, "." without one).
 std::string FolderOf(const std::string &path);
 
 // The file a path finally names, following symbolic links (relative ones
-// from the folder of the link), which need not exist. False with a reason
-// when the links go round in circles or cannot be read.
-bool FollowLinks(const std::string &path, std::string &target, std::string &reason);
+// from the folder of the link), which need not exist. False with the
+// problem's kind and error when the links go round in circles or cannot be
+// read.
+bool FollowLinks(const std::string &path, std::string &target, FileProblem &why);
 
 // Reads the file at path: only a regular file of at most cap bytes. The open
 // does not block, so a pipe or a device in its place is turned away at once.
 // what names the file in the problem line ("settings file").
 FileContent ReadRegularFile(const std::string &path, std::size_t cap, std::string_view what);
 
-// content marked unusable for reason, with its problem line.
-FileContent Unusable(FileContent content, std::string_view what, const std::string &reason);
+// content marked unusable for why (its kind and values; the paths are the
+// content's), with its problem line.
+FileContent Unusable(FileContent content, std::string_view what, FileProblem why);
 
 // A line for a person: control characters become '?'.
 std::string Printable(std::string s);
+
+// What a file's mode says it is, when it is not a regular file.
+FileType TypeOfFile(mode_t mode);
 
 // "a folder", "a named pipe", "a device", ... for a file's mode.
 std::string KindOfFile(mode_t mode);

@@ -70,6 +70,7 @@ RoundsReading ReadRounds(const std::string &path, std::size_t cap)
     if (content.state == platform::FileContent::State::Unusable) {
         reading.state = RoundsReading::State::Unusable;
         reading.problem = content.problem;
+        reading.why = content.why;
         return reading;
     }
     if (content.state == platform::FileContent::State::Missing)
@@ -178,26 +179,30 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
     return {};
 }
 
-std::optional<std::string> MoveRoundsAside(const std::string &path, std::string &problem)
+std::optional<std::string> MoveRoundsAside(const std::string &path, std::string &problem,
+                                           platform::FileProblem *why)
 {
+    using platform::FileProblem;
+    auto failed = [&](FileProblem cause) -> std::optional<std::string> {
+        cause.path = path;
+        cause.target = path; // a link is moved as itself
+        problem = platform::Printable(std::string(kWhat) + " " + path +
+                                      " not moved: " + platform::ProblemReason(cause));
+        if (why)
+            *why = std::move(cause);
+        return std::nullopt;
+    };
     const std::string folder = platform::FolderOf(path);
     platform::WriteLock lock(folder, LockName(path));
-    if (!lock.held()) {
-        problem = std::string(kWhat) + " " + path + " not moved: its lock cannot be taken";
-        return std::nullopt;
-    }
+    if (!lock.held())
+        return failed({.kind = FileProblem::Kind::LockUnavailable, .lock = folder + "/" + LockName(path)});
     struct stat st
     {
     };
-    if (lstat(path.c_str(), &st) != 0) {
-        problem = std::string(kWhat) + " " + path + " not moved: " + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        problem = std::string(kWhat) + " " + path + " not moved: it is " + platform::KindOfFile(st.st_mode) +
-                  ", not a regular file";
-        return std::nullopt;
-    }
+    if (lstat(path.c_str(), &st) != 0)
+        return failed({.kind = FileProblem::Kind::System, .error = errno});
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return failed({.kind = FileProblem::Kind::NotRegular, .type = platform::TypeOfFile(st.st_mode)});
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&now, &tm);
@@ -223,14 +228,10 @@ std::optional<std::string> MoveRoundsAside(const std::string &path, std::string 
             platform::SyncFolder(folder);
             return backup;
         }
-        if (errno != EEXIST) {
-            problem =
-                platform::Printable(std::string(kWhat) + " " + path + " not moved: " + std::strerror(errno));
-            return std::nullopt;
-        }
+        if (errno != EEXIST)
+            return failed({.kind = FileProblem::Kind::System, .error = errno});
     }
-    problem = std::string(kWhat) + " " + path + " not moved: too many backups of this second";
-    return std::nullopt;
+    return failed({.kind = FileProblem::Kind::NoFreeName});
 }
 
 } // namespace records

@@ -21,6 +21,7 @@
 // mid-write leaves: it is skipped when it does not read, reported once on
 // standard error, and the next append starts on a line of its own.
 
+#include "platform/safefile.h"
 #include "records/roundrecord.h"
 
 #include <cstddef>
@@ -42,7 +43,8 @@ struct RoundsReading
 {
     enum class State { Read, Missing, Unusable };
     State state = State::Missing;
-    std::string problem;             // Unusable: one line naming the file and why
+    std::string problem;             // Unusable: one line naming the file and why, in English
+    platform::FileProblem why;       // Unusable: the same as a kind with its values
     std::vector<RoundRecord> rounds; // in the order played
     int skippedLines = 0;            // complete lines that hold no record
     bool tornLastLine = false;       // an unfinished last line was skipped
@@ -63,7 +65,9 @@ std::string AppendRound(const std::string &path, const RoundRecord &record,
 // Moves the file at path aside (the link itself when it is one) to a new
 // name beside it, "rounds.jsonl.backup-20250601T142205Z", never replacing a
 // file, and returns that name; on failure nothing, with the reason in
-// problem. The next append starts a new file.
-std::optional<std::string> MoveRoundsAside(const std::string &path, std::string &problem);
+// problem (one line in English) and, when given, in why (its kind and
+// values). The next append starts a new file.
+std::optional<std::string> MoveRoundsAside(const std::string &path, std::string &problem,
+                                           platform::FileProblem *why = nullptr);
 
 } // namespace records

@@ -6,7 +6,7 @@
     <message>
         <source>About</source>
         <extracomment>The window&apos;s title; the menu entry opens it</extracomment>
-        <translation>Über</translation>
+        <translation>Über Tarrowin</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -56,7 +56,7 @@
     <message>
         <source>This summary of that licence is given to you, the user of Tarrowin, by the author of Tarrowin, who holds its copyright:</source>
         <extracomment>Followed by the author&apos;s name and mail address, on a line of their own</extracomment>
-        <translation>Diese Zusammenfassung der Lizenz gibt dir, dem Benutzer von Tarrowin, der Autor von Tarrowin, der das Urheberrecht daran hält:</translation>
+        <translation>Diese Zusammenfassung der Lizenz richtet der Autor von Tarrowin, dem das Urheberrecht daran gehört, an dich als Benutzer von Tarrowin:</translation>
     </message>
     <message>
         <source>You may run Tarrowin for any purpose, on as many computers as you like, without charge. You may give copies of it to anybody, for nothing or for a fee, as long as you pass on the same freedoms: the licence goes with every copy, and so does the source code or an offer of it. You may study how Tarrowin works and change it; a changed version that you share comes under the same licence.</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Accepting this agreement only says that you have read this summary: the licence asks nothing of you for running Tarrowin.</source>
-        <translation>Mit dem Annehmen dieser Vereinbarung bestätigst du nur, dass du diese Zusammenfassung gelesen hast: Die Lizenz verlangt nichts von dir, um Tarrowin auszuführen.</translation>
+        <translation>Mit dem Annehmen dieser Vereinbarung bestätigst du nur, dass du diese Zusammenfassung gelesen hast: Für die Benutzung von Tarrowin verlangt die Lizenz nichts von dir.</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>step back</source>
-        <translation>Schritt zurück</translation>
+        <translation>Letzte Eingabe löschen</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -151,7 +151,7 @@
     <message>
         <source>%1 (not counted: the clock never ran)</source>
         <extracomment>%1: the result (&quot;You reached ...&quot;), which is not the round&apos;s: STOP came while the target rolled</extracomment>
-        <translation>%1 (zählt nicht: die Uhr lief nie)</translation>
+        <translation>%1 (zählt nicht: die Uhr ist nicht gelaufen)</translation>
     </message>
     <message>
         <source>%1 (not counted: a manual setup)</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>%1 is used more times than it is dealt</source>
-        <translation>%1 wird öfter benutzt, als es ausgeteilt ist</translation>
+        <translation>%1 wird öfter benutzt, als es ausgeteilt wurde</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not a whole number</source>
@@ -334,17 +334,17 @@
     </message>
     <message>
         <source>Nothing reaches %1</source>
-        <translation>Nichts erreicht %1</translation>
+        <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
         <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>Nichts erreicht %1; am nächsten kommt %2 (%3 daneben): %4</translation>
+        <translation>%1 ist nicht erreichbar; am nächsten kommt %2 (%3 daneben): %4</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>Nichts erreicht %1; am nächsten kommen %2 und %3 (%4 daneben): %5 und %6</translation>
+        <translation>%1 ist nicht erreichbar; am nächsten kommen %2 und %3 (%4 daneben): %5 und %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -679,7 +679,7 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
     </message>
     <message>
         <source>Enter the Target (between 101 and 999):</source>
-        <translation>Zielzahl eingeben (101 bis 999):</translation>
+        <translation>Gib die Zielzahl ein (101 bis 999):</translation>
     </message>
     <message>
         <source>Find Answers</source>
@@ -770,7 +770,7 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
     <message>
         <source>…by the game&apos;s own search</source>
         <extracomment>Goes on from &quot;Only targets that can be reached&quot;, the box above it</extracomment>
-        <translation>…die die Suche des Spiels findet</translation>
+        <translation>…die das Spiel selbst findet</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation>keine Lösung</translation>
+        <translation>keine Antwort</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s) (exact)</source>
@@ -883,9 +883,9 @@ search and the complete search solve, by number of large tiles.
         tarrowin-solve --census [-j N] [--csv FILE] [--large N]
         tarrowin-solve --stats FILE
 
-Listet jede Lösung, die die Suche des Spiels für sechs Zahlen und eine
-Zielzahl findet, in der Reihenfolge, in der sie sie findet, und danach den
-zweizeiligen Bericht der Suche. Zahlen sind ganze Zahlen von 1 bis 9999,
+Listet für sechs Zahlen und eine Zielzahl jede Lösung auf, die das Spiel
+mit seiner eigenen Suche findet, in der Reihenfolge des Findens, und danach
+den zweizeiligen Bericht der Suche. Zahlen sind ganze Zahlen von 1 bis 9999,
 die Zielzahl von 1 bis 2147483647.
 
 Ohne Argumente liest es ein Spiel pro Zeile von der Standardeingabe (sechs
@@ -928,7 +928,7 @@ zweimal und 25, 50, 75, 100 je einmal) und jede Zielzahl von 101 bis 999,
 welche Spiele die Suche des Spiels und die vollständige Suche lösen, nach
 Anzahl der großen Plättchen.
   -j N        N Threads benutzen (Vorgabe: einer pro Prozessor)
-  --csv FILE  außerdem die Zahlen jedes Spielbretts in FILE schreiben
+  --csv FILE  außerdem die Anzahlen jedes Spielbretts in FILE schreiben
   --large N   nur die Spielbretter mit N großen Plättchen (0 bis 4)
 
 --stats gibt die Statistik einer Rundendatei aus (das Spiel führt seine
@@ -1060,13 +1060,76 @@ The record of your rounds is kept as a backup beside it:
         <extracomment>%1: the file of the record of rounds</extracomment>
         <translation>Die Statistik neu beginnen?
 
-Die Aufzeichnung deiner Runden bleibt als Sicherung daneben erhalten:
+Die Aufzeichnung deiner Runden bleibt als Sicherungskopie im selben Ordner erhalten:
 %1</translation>
     </message>
     <message>
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>Die alte Aufzeichnung wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file.</source>
+        <translation>%1 ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <extracomment>%2: the largest record read, in megabytes (4)</extracomment>
+        <translation>%1 ist größer als %2&#xa0;MB.</translation>
+    </message>
+    <message>
+        <source>The symbolic links of %1 go round in circles.</source>
+        <translation>Die symbolischen Verknüpfungen von %1 verweisen im Kreis.</translation>
+    </message>
+    <message>
+        <source>A symbolic link of %1 changed while it was read.</source>
+        <translation>Eine symbolische Verknüpfung von %1 hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used.</source>
+        <extracomment>%1: the lock file beside the record, which keeps two games from writing at once</extracomment>
+        <translation>Die Sperrdatei %1 lässt sich nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>Every name for a backup of %1 is taken; try again in a moment.</source>
+        <translation>Jeder Name für eine Sicherungskopie von %1 ist schon vergeben; versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to move %1.</source>
+        <translation>Du darfst %1 nicht verschieben.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>Du darfst %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: a file; %2: the system&apos;s own words for what went wrong</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read.</source>
+        <translation>Die Statistik kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The statistics were not reset.</source>
+        <translation>Die Statistik wurde nicht zurückgesetzt.</translation>
     </message>
 </context>
 <context>

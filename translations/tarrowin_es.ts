@@ -32,7 +32,7 @@
     <name>AgreementDialog</name>
     <message>
         <source>End User License Agreement</source>
-        <translation>Acuerdo de licencia de usuario final</translation>
+        <translation>Contrato de licencia de usuario final</translation>
     </message>
     <message>
         <source>This program is free software under the GNU General Public License. Please read the summary of your rights below before you go on.</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Accepting this agreement only says that you have read this summary: the licence asks nothing of you for running Tarrowin.</source>
-        <translation>Aceptar este acuerdo solo indica que has leído este resumen: la licencia no te pide nada por ejecutar Tarrowin.</translation>
+        <translation>Aceptar este contrato solo indica que has leído este resumen: la licencia no te pide nada por ejecutar Tarrowin.</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>divided by</source>
-        <translation>dividido por</translation>
+        <translation>dividido entre</translation>
     </message>
     <message>
         <source>opening bracket</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>step back</source>
-        <translation>borrar el último paso</translation>
+        <translation>borrar el último elemento</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -136,16 +136,16 @@
         <source>You reached %1 exactly: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; the points it scores</extracomment>
         <translation>
-            <numerusform>Exactamente %1: %n&#xa0;punto</numerusform>
-            <numerusform>Exactamente %1: %n&#xa0;puntos</numerusform>
+            <numerusform>Has llegado exactamente a %1: %n&#xa0;punto</numerusform>
+            <numerusform>Has llegado exactamente a %1: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You reached %1, %2 away: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
         <translation>
-            <numerusform>%1, a %2 del objetivo: %n&#xa0;punto</numerusform>
-            <numerusform>%1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
+            <numerusform>Has llegado a %1, a %2 del objetivo: %n&#xa0;punto</numerusform>
+            <numerusform>Has llegado a %1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message>
@@ -161,7 +161,7 @@
     <message>
         <source>%1 (not counted: played before, for practice)</source>
         <extracomment>%1: the result, which counts for nothing: today&apos;s game or the code was played before</extracomment>
-        <translation>%1 (no cuenta: ya jugada, de práctica)</translation>
+        <translation>%1 (no cuenta: partida ya jugada, de práctica)</translation>
     </message>
     <message>
         <source>the answer is empty</source>
@@ -250,35 +250,35 @@
         <source>Your answer makes %1 exactly: %n point(s)</source>
         <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
         <translation>
-            <numerusform>Tu respuesta da exactamente %1: %n&#xa0;punto</numerusform>
-            <numerusform>Tu respuesta da exactamente %1: %n&#xa0;puntos</numerusform>
+            <numerusform>Tu solución da exactamente %1: %n&#xa0;punto</numerusform>
+            <numerusform>Tu solución da exactamente %1: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your answer makes %1, %2 away: %n point(s)</source>
         <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
         <translation>
-            <numerusform>Tu respuesta da %1, a %2 del objetivo: %n&#xa0;punto</numerusform>
-            <numerusform>Tu respuesta da %1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
+            <numerusform>Tu solución da %1, a %2 del objetivo: %n&#xa0;punto</numerusform>
+            <numerusform>Tu solución da %1, a %2 del objetivo: %n&#xa0;puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>Time is up: no answer was given.</source>
-        <translation>Se acabó el tiempo: no se dio ninguna respuesta.</translation>
+        <translation>Se acabó el tiempo: no se dio ninguna solución.</translation>
     </message>
     <message>
         <source>The clock was stopped before an answer was given.</source>
-        <translation>El reloj se paró antes de que se diera una respuesta.</translation>
+        <translation>El reloj se paró antes de que se diera una solución.</translation>
     </message>
     <message>
         <source>Time is up; this answer does not count: %1</source>
         <extracomment>%1: the rule the answer in the entry broke when the time ran out</extracomment>
-        <translation>Se acabó el tiempo; esta respuesta no cuenta: %1</translation>
+        <translation>Se acabó el tiempo; esta solución no cuenta: %1</translation>
     </message>
     <message>
         <source>The clock was stopped; this answer does not count: %1</source>
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
-        <translation>El reloj se paró; esta respuesta no cuenta: %1</translation>
+        <translation>El reloj se paró; esta solución no cuenta: %1</translation>
     </message>
 </context>
 <context>
@@ -334,17 +334,17 @@
     </message>
     <message>
         <source>Nothing reaches %1</source>
-        <translation>Nada llega a %1</translation>
+        <translation>No se puede llegar a %1</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
         <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>Nada llega a %1; lo más cercano es %2 (a %3): %4</translation>
+        <translation>No se puede llegar a %1; lo más cercano es %2 (a %3): %4</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>Nada llega a %1; lo más cercano es %2 y %3 (a %4): %5 y %6</translation>
+        <translation>No se puede llegar a %1; los más cercanos son %2 y %3 (a %4): %5 y %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -375,24 +375,24 @@
         <source>This code is too short: %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Este código es demasiado corto: %n carácter tras TW-, y un código tiene %1 o %2.</numerusform>
-            <numerusform>Este código es demasiado corto: %n caracteres tras TW-, y un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código es demasiado corto: %n carácter tras TW-, pero un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código es demasiado corto: %n caracteres tras TW-, pero un código tiene %1 o %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This code has %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Este código tiene %n carácter tras TW-, y un código tiene %1 o %2.</numerusform>
-            <numerusform>Este código tiene %n caracteres tras TW-, y un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código tiene %n carácter tras TW-, pero un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código tiene %n caracteres tras TW-, pero un código tiene %1 o %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This code is too long: %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Este código es demasiado largo: %n carácter tras TW-, y un código tiene %1 o %2.</numerusform>
-            <numerusform>Este código es demasiado largo: %n caracteres tras TW-, y un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código es demasiado largo: %n carácter tras TW-, pero un código tiene %1 o %2.</numerusform>
+            <numerusform>Este código es demasiado largo: %n caracteres tras TW-, pero un código tiene %1 o %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
     <message>
         <source>Reach a target number from six tiles before the clock runs out</source>
         <extracomment>The menu entry and the store page</extracomment>
-        <translation>Alcanza un número objetivo con seis fichas antes de que se acabe el reloj</translation>
+        <translation>Alcanza un número objetivo con seis fichas antes de que se acabe el tiempo</translation>
     </message>
     <message>
         <source>Tarrowin</source>
@@ -524,7 +524,7 @@
     <message>
         <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
         <extracomment>The store page</extracomment>
-        <translation>tarrowin-solve, un solucionador de línea de órdenes que lista cada solución para seis números y un objetivo, ejecuta una búsqueda completa si se le pide y cuenta cuántas partidas resuelve cada búsqueda</translation>
+        <translation>tarrowin-solve, un solucionador de línea de comandos que lista cada solución para seis números y un objetivo, ejecuta una búsqueda completa si se le pide y cuenta cuántas partidas resuelve cada búsqueda</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@
         <source>Tarrowin, a numbers puzzle: reach the target from six tiles before the clock runs out.
 Takes no arguments besides the options below.</source>
         <extracomment>tarrowin --help: the lines under the usage line</extracomment>
-        <translation>Tarrowin, un rompecabezas de números: alcanza el objetivo con seis fichas antes de que se acabe el reloj.
+        <translation>Tarrowin, un rompecabezas de números: alcanza el objetivo con seis fichas antes de que se acabe el tiempo.
 No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
     <message>
@@ -739,7 +739,7 @@ No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
     <message>
         <source>Time allowed:</source>
-        <translation>Tiempo:</translation>
+        <translation>Tiempo límite:</translation>
     </message>
     <message>
         <source>Show Tarrowin Seconds </source>
@@ -761,7 +761,7 @@ No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
     <message>
         <source>The Lowest value must be less than the Highest value.</source>
-        <translation>El valor mínimo debe ser menor que el máximo.</translation>
+        <translation>El valor mínimo no puede ser mayor que el máximo.</translation>
     </message>
     <message>
         <source>Invalid values.</source>
@@ -787,7 +787,7 @@ No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation>sin solución</translation>
+        <translation>sin respuesta</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s) (exact)</source>
@@ -956,7 +956,7 @@ ventana de estadísticas.
     </message>
     <message>
         <source>&amp;Reset statistics...</source>
-        <translation>&amp;Reiniciar estadísticas…</translation>
+        <translation>&amp;Restablecer estadísticas…</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -1049,7 +1049,7 @@ ventana de estadísticas.
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation>Reiniciar estadísticas</translation>
+        <translation>Restablecer estadísticas</translation>
     </message>
     <message>
         <source>Start the statistics afresh?
@@ -1067,6 +1067,69 @@ El registro de tus rondas se guarda al lado como copia de seguridad:
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>El registro anterior se guardó como %1.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file.</source>
+        <translation>%1 es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <extracomment>%2: the largest record read, in megabytes (4)</extracomment>
+        <translation>%1 ocupa más de %2&#xa0;MB.</translation>
+    </message>
+    <message>
+        <source>The symbolic links of %1 go round in circles.</source>
+        <translation>Los enlaces simbólicos de %1 forman un círculo.</translation>
+    </message>
+    <message>
+        <source>A symbolic link of %1 changed while it was read.</source>
+        <translation>Un enlace simbólico de %1 cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used.</source>
+        <extracomment>%1: the lock file beside the record, which keeps two games from writing at once</extracomment>
+        <translation>No se puede usar el archivo de bloqueo %1.</translation>
+    </message>
+    <message>
+        <source>Every name for a backup of %1 is taken; try again in a moment.</source>
+        <translation>Todos los nombres para una copia de seguridad de %1 están ocupados; vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to move %1.</source>
+        <translation>No tienes permiso para mover %1.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>No tienes permiso para leer %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: a file; %2: the system&apos;s own words for what went wrong</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read.</source>
+        <translation>No se pueden leer las estadísticas.</translation>
+    </message>
+    <message>
+        <source>The statistics were not reset.</source>
+        <translation>No se han restablecido las estadísticas.</translation>
+    </message>
 </context>
 <context>
     <name>TargetAndClock</name>
@@ -1076,7 +1139,7 @@ El registro de tus rondas se guarda al lado como copia de seguridad:
     </message>
     <message>
         <source>target: rolling</source>
-        <translation>objetivo: sorteando</translation>
+        <translation>objetivo: en sorteo</translation>
     </message>
     <message>
         <source>target: %1</source>

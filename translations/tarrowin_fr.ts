@@ -16,7 +16,7 @@
     <message>
         <source>Email The Author: %1</source>
         <extracomment>A link that writes a mail to the author; %1: the author&apos;s name</extracomment>
-        <translation>Écrire à l&apos;auteur&#xa0;: %1</translation>
+        <translation>Écrire à l’auteur&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Web Site:</source>
@@ -40,41 +40,41 @@
     </message>
     <message>
         <source>I agree with the terms and conditions of this license above.</source>
-        <translation>J&apos;accepte les conditions de la licence ci-dessus.</translation>
+        <translation>J’accepte les conditions de la licence ci-dessus.</translation>
     </message>
     <message>
         <source>I do NOT agree with the terms and conditions of this license.</source>
-        <translation>Je n&apos;accepte PAS les conditions de cette licence.</translation>
+        <translation>Je n’accepte PAS les conditions de cette licence.</translation>
     </message>
 </context>
 <context>
     <name>AgreementText</name>
     <message>
         <source>Tarrowin is free software: you may use it, share it and change it freely, under the GNU General Public License, version 3 or (at your choice) any later version.</source>
-        <translation>Tarrowin est un logiciel libre&#xa0;: vous pouvez l&apos;utiliser, le partager et le modifier librement, selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure.</translation>
+        <translation>Tarrowin est un logiciel libre&#xa0;: vous pouvez l’utiliser, le partager et le modifier librement, selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure.</translation>
     </message>
     <message>
         <source>This summary of that licence is given to you, the user of Tarrowin, by the author of Tarrowin, who holds its copyright:</source>
         <extracomment>Followed by the author&apos;s name and mail address, on a line of their own</extracomment>
-        <translation>Ce résumé de la licence vous est remis, à vous, utilisateur de Tarrowin, par l&apos;auteur de Tarrowin, qui en détient les droits d&apos;auteur&#xa0;:</translation>
+        <translation>Ce résumé de la licence vous est remis, à vous, utilisateur de Tarrowin, par l’auteur de Tarrowin, qui en détient les droits d’auteur&#xa0;:</translation>
     </message>
     <message>
         <source>You may run Tarrowin for any purpose, on as many computers as you like, without charge. You may give copies of it to anybody, for nothing or for a fee, as long as you pass on the same freedoms: the licence goes with every copy, and so does the source code or an offer of it. You may study how Tarrowin works and change it; a changed version that you share comes under the same licence.</source>
-        <translation>Vous pouvez exécuter Tarrowin dans n&apos;importe quel but, sur autant d&apos;ordinateurs que vous le souhaitez, gratuitement. Vous pouvez en donner des copies à qui vous voulez, gratuitement ou contre paiement, à condition de transmettre les mêmes libertés&#xa0;: la licence accompagne chaque copie, tout comme le code source ou une offre de le fournir. Vous pouvez étudier le fonctionnement de Tarrowin et le modifier&#x202f;; une version modifiée que vous partagez relève de la même licence.</translation>
+        <translation>Vous pouvez exécuter Tarrowin dans n’importe quel but, sur autant d’ordinateurs que vous le souhaitez, gratuitement. Vous pouvez en donner des copies à qui vous voulez, gratuitement ou contre paiement, à condition de transmettre les mêmes libertés&#xa0;: la licence accompagne chaque copie, tout comme le code source ou une offre de le fournir. Vous pouvez étudier le fonctionnement de Tarrowin et le modifier&#x202f;; une version modifiée que vous partagez relève de la même licence.</translation>
     </message>
     <message>
         <source>The full text of the licence, which binds where this summary leaves anything out, is in the file LICENSE that comes with Tarrowin, and at %1.</source>
         <extracomment>%1: the game&apos;s web address</extracomment>
-        <translation>Le texte complet de la licence, qui fait foi là où ce résumé omet quelque chose, se trouve dans le fichier LICENSE fourni avec Tarrowin, ainsi qu&apos;à l&apos;adresse %1.</translation>
+        <translation>Le texte complet de la licence, qui fait foi là où ce résumé omet quelque chose, se trouve dans le fichier LICENSE fourni avec Tarrowin, ainsi qu’à l’adresse %1.</translation>
     </message>
     <message>
         <source>Nobody promises that Tarrowin is free of faults or that it suits any particular use.</source>
-        <translation>Personne ne garantit que Tarrowin est exempt de défauts ni qu&apos;il convient à un usage particulier.</translation>
+        <translation>Personne ne garantit que Tarrowin est exempt de défauts ni qu’il convient à un usage particulier.</translation>
     </message>
     <message>
         <source>TARROWIN COMES WITH NO WARRANTY, AS FAR AS THE LAW ALLOWS. IT IS GIVEN AS IT IS, AND THE WHOLE RISK OF HOW WELL IT WORKS IS YOURS. NEITHER THE AUTHOR NOR ANYBODY WHO SHARES OR CHANGES TARROWIN IS LIABLE FOR ANY LOSS OR DAMAGE THAT COMES FROM USING IT OR FROM BEING UNABLE TO USE IT.</source>
         <extracomment>In capitals, as warranty disclaimers are written</extracomment>
-        <translation>TARROWIN EST FOURNI SANS AUCUNE GARANTIE, DANS LA MESURE PERMISE PAR LA LOI. IL EST FOURNI TEL QUEL, ET TOUT LE RISQUE QUANT À SON BON FONCTIONNEMENT VOUS INCOMBE. NI L&apos;AUTEUR NI QUICONQUE PARTAGE OU MODIFIE TARROWIN NE PEUT ÊTRE TENU RESPONSABLE D&apos;UNE PERTE OU D&apos;UN DOMMAGE RÉSULTANT DE SON UTILISATION OU DE L&apos;IMPOSSIBILITÉ DE L&apos;UTILISER.</translation>
+        <translation>TARROWIN EST FOURNI SANS AUCUNE GARANTIE, DANS LA MESURE PERMISE PAR LA LOI. IL EST FOURNI TEL QUEL, ET TOUT LE RISQUE QUANT À SON BON FONCTIONNEMENT VOUS INCOMBE. NI L’AUTEUR NI QUICONQUE PARTAGE OU MODIFIE TARROWIN NE PEUT ÊTRE TENU RESPONSABLE D’UNE PERTE OU D’UN DOMMAGE RÉSULTANT DE SON UTILISATION OU DE L’IMPOSSIBILITÉ DE L’UTILISER.</translation>
     </message>
     <message>
         <source>Accepting this agreement only says that you have read this summary: the licence asks nothing of you for running Tarrowin.</source>
@@ -144,14 +144,14 @@
         <source>You reached %1, %2 away: %n point(s)</source>
         <extracomment>%1: the answer&apos;s value; %2: how far it is from the target; the points it scores</extracomment>
         <translation>
-            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n&#xa0;point</numerusform>
-            <numerusform>%1 atteint, à %2 de la cible&#xa0;: %n&#xa0;points</numerusform>
+            <numerusform>%1 atteint, écart de %2&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>%1 atteint, écart de %2&#xa0;: %n&#xa0;points</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (not counted: the clock never ran)</source>
         <extracomment>%1: the result (&quot;You reached ...&quot;), which is not the round&apos;s: STOP came while the target rolled</extracomment>
-        <translation>%1 (non compté&#xa0;: l&apos;horloge n&apos;a pas tourné)</translation>
+        <translation>%1 (non compté&#xa0;: le chrono n’a pas démarré)</translation>
     </message>
     <message>
         <source>%1 (not counted: a manual setup)</source>
@@ -161,7 +161,7 @@
     <message>
         <source>%1 (not counted: played before, for practice)</source>
         <extracomment>%1: the result, which counts for nothing: today&apos;s game or the code was played before</extracomment>
-        <translation>%1 (non compté&#xa0;: déjà jouée, pour l&apos;entraînement)</translation>
+        <translation>%1 (non compté&#xa0;: partie déjà jouée, pour l’entraînement)</translation>
     </message>
     <message>
         <source>the answer is empty</source>
@@ -176,16 +176,16 @@
     </message>
     <message>
         <source>this character is not a number, an operator or a bracket</source>
-        <translation>ce caractère n&apos;est ni un nombre, ni un opérateur, ni une parenthèse</translation>
+        <translation>ce caractère n’est ni un nombre, ni un opérateur, ni une parenthèse</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number, an operator or a bracket</source>
         <extracomment>%1: the character typed</extracomment>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nombre, ni un opérateur, ni une parenthèse</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un nombre, ni un opérateur, ni une parenthèse</translation>
     </message>
     <message>
         <source>%1 is too large to be one of the numbers</source>
-        <translation>%1 est trop grand pour être l&apos;un des nombres</translation>
+        <translation>%1 est trop grand pour être l’un des nombres</translation>
     </message>
     <message>
         <source>a number is missing before %1</source>
@@ -209,17 +209,17 @@
     <message numerus="yes">
         <source>%n brackets are not closed</source>
         <translation>
-            <numerusform>une parenthèse n&apos;est pas fermée</numerusform>
+            <numerusform>une parenthèse n’est pas fermée</numerusform>
             <numerusform>%n parenthèses ne sont pas fermées</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not one of the numbers</source>
-        <translation>%1 n&apos;est pas l&apos;un des nombres</translation>
+        <translation>%1 n’est pas l’un des nombres</translation>
     </message>
     <message>
         <source>%1 is used more times than it is dealt</source>
-        <translation>%1 est utilisé plus de fois qu&apos;il n&apos;a été tiré</translation>
+        <translation>%1 est utilisé plus de fois qu’il n’a été tiré</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not a whole number</source>
@@ -250,35 +250,35 @@
         <source>Your answer makes %1 exactly: %n point(s)</source>
         <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value</extracomment>
         <translation>
-            <numerusform>Votre réponse donne exactement %1&#xa0;: %n&#xa0;point</numerusform>
-            <numerusform>Votre réponse donne exactement %1&#xa0;: %n&#xa0;points</numerusform>
+            <numerusform>Votre solution donne exactement %1&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Votre solution donne exactement %1&#xa0;: %n&#xa0;points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your answer makes %1, %2 away: %n point(s)</source>
         <extracomment>While the clock runs, what the answer typed so far is worth; %1: its value, %2: how far from the target</extracomment>
         <translation>
-            <numerusform>Votre réponse donne %1, à %2 de la cible&#xa0;: %n&#xa0;point</numerusform>
-            <numerusform>Votre réponse donne %1, à %2 de la cible&#xa0;: %n&#xa0;points</numerusform>
+            <numerusform>Votre solution donne %1, écart de %2&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Votre solution donne %1, écart de %2&#xa0;: %n&#xa0;points</numerusform>
         </translation>
     </message>
     <message>
         <source>Time is up: no answer was given.</source>
-        <translation>Temps écoulé&#xa0;: aucune réponse n’a été donnée.</translation>
+        <translation>Temps écoulé&#xa0;: aucune solution n’a été donnée.</translation>
     </message>
     <message>
         <source>The clock was stopped before an answer was given.</source>
-        <translation>Le chrono a été arrêté avant qu’une réponse soit donnée.</translation>
+        <translation>Le chrono a été arrêté avant qu’une solution soit donnée.</translation>
     </message>
     <message>
         <source>Time is up; this answer does not count: %1</source>
         <extracomment>%1: the rule the answer in the entry broke when the time ran out</extracomment>
-        <translation>Temps écoulé&#x202f;; cette réponse ne compte pas&#xa0;: %1</translation>
+        <translation>Temps écoulé&#x202f;; cette solution ne compte pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>The clock was stopped; this answer does not count: %1</source>
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
-        <translation>Le chrono a été arrêté&#x202f;; cette réponse ne compte pas&#xa0;: %1</translation>
+        <translation>Le chrono a été arrêté&#x202f;; cette solution ne compte pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>No target from %1 to %2 can be reached with these numbers.</source>
-        <translation>Aucune cible de %1 à %2 n&apos;est atteignable avec ces nombres.</translation>
+        <translation>Aucune cible de %1 à %2 n’est atteignable avec ces nombres.</translation>
     </message>
     <message>
         <source>The target can be reached exactly: %1</source>
@@ -334,17 +334,17 @@
     </message>
     <message>
         <source>Nothing reaches %1</source>
-        <translation>Rien n&apos;atteint %1</translation>
+        <translation>%1 est inatteignable</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
         <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>Rien n&apos;atteint %1&#x202f;; le plus proche est %2 (à %3)&#xa0;: %4</translation>
+        <translation>%1 est inatteignable&#x202f;; le plus proche est %2 (écart de %3)&#xa0;: %4</translation>
     </message>
     <message>
         <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>Rien n&apos;atteint %1&#x202f;; les plus proches sont %2 et %3 (à %4)&#xa0;: %5 et %6</translation>
+        <translation>%1 est inatteignable&#x202f;; les plus proches sont %2 et %3 (écart de %4)&#xa0;: %5 et %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -375,33 +375,33 @@
         <source>This code is too short: %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Ce code est trop court&#xa0;: %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
-            <numerusform>Ce code est trop court&#xa0;: %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop court&#xa0;: %n caractère après TW-, alors qu’un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop court&#xa0;: %n caractères après TW-, alors qu’un code en a %1 ou %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This code has %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Ce code a %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
-            <numerusform>Ce code a %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code a %n caractère après TW-, alors qu’un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code a %n caractères après TW-, alors qu’un code en a %1 ou %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This code is too long: %n characters after TW-, where a code has %1 or %2.</source>
         <extracomment>%1 and %2: the lengths a code has, 6 and 10</extracomment>
         <translation>
-            <numerusform>Ce code est trop long&#xa0;: %n caractère après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
-            <numerusform>Ce code est trop long&#xa0;: %n caractères après TW-, alors qu&apos;un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop long&#xa0;: %n caractère après TW-, alors qu’un code en a %1 ou %2.</numerusform>
+            <numerusform>Ce code est trop long&#xa0;: %n caractères après TW-, alors qu’un code en a %1 ou %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>This code does not check out: a character is mistyped, or two are swapped.</source>
-        <translation>Ce code ne se vérifie pas&#xa0;: un caractère est mal saisi, ou deux sont inversés.</translation>
+        <translation>Ce code est invalide&#xa0;: un caractère est mal saisi ou deux sont inversés.</translation>
     </message>
     <message>
         <source>This code holds numbers that no board deals.</source>
-        <translation>Ce code contient des nombres qu&apos;aucun plateau ne distribue.</translation>
+        <translation>Ce code contient des nombres qu’aucun plateau ne distribue.</translation>
     </message>
     <message>
         <source>This code&apos;s target, %1, is out of range.</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>This is not a game code.</source>
-        <translation>Ce n&apos;est pas un code de partie.</translation>
+        <translation>Ce n’est pas un code de partie.</translation>
     </message>
     <message>
         <source>Play a code</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Type the game code of a round, and play the same six numbers and target:</source>
-        <translation>Saisissez le code de partie d&apos;une manche pour rejouer les mêmes six nombres et la même cible&#xa0;:</translation>
+        <translation>Saisissez le code de partie d’une manche pour rejouer les six mêmes nombres et la même cible&#xa0;:</translation>
     </message>
     <message>
         <source>game code</source>
@@ -454,7 +454,7 @@
     <message>
         <source>A game in progress: six numbers chosen, target 250, the clock at 5</source>
         <extracomment>The store page</extracomment>
-        <translation>Une partie en cours&#xa0;: six nombres choisis, cible 250, l&apos;horloge à 5</translation>
+        <translation>Une partie en cours&#xa0;: six nombres choisis, cible 250, le chrono à 5</translation>
     </message>
     <message>
         <source>Numbers Puzzle</source>
@@ -464,7 +464,7 @@
     <message>
         <source>Reach a target number from six tiles before the clock runs out</source>
         <extracomment>The menu entry and the store page</extracomment>
-        <translation>Atteignez un nombre cible avec six plaques avant la fin du temps</translation>
+        <translation>Atteignez un nombre cible avec six plaques avant la fin du temps imparti</translation>
     </message>
     <message>
         <source>Tarrowin</source>
@@ -474,7 +474,7 @@
     <message>
         <source>Tarrowin is a numbers puzzle against the clock. Pick six face-down tiles from the board: the small ones hold 1 to 10, the large ones 25, 50, 75 and 100. Press START and a target between 101 and 999 is rolled, then a 30-second clock face starts to run, with music that ends with it. Reach the target with addition, subtraction, multiplication and division, using each tile at most once.</source>
         <extracomment>The store page</extracomment>
-        <translation>Tarrowin est un casse-tête de calcul contre la montre. Choisissez six plaques face cachée sur le plateau&#xa0;: les petites portent de 1 à 10, les grandes 25, 50, 75 et 100. Appuyez sur DÉMARRER et une cible entre 101 et 999 est tirée, puis une horloge de 30 secondes se met en marche, avec une musique qui s&apos;achève avec elle. Atteignez la cible par addition, soustraction, multiplication et division, en utilisant chaque plaque au plus une fois.</translation>
+        <translation>Tarrowin est un casse-tête de calcul contre la montre. Choisissez six plaques face cachée sur le plateau&#xa0;: les petites portent de 1 à 10, les grandes 25, 50, 75 et 100. Appuyez sur DÉMARRER et une cible entre 101 et 999 est tirée, puis un chrono de 30 secondes se met en marche, avec une musique qui s’achève avec lui. Atteignez la cible par addition, soustraction, multiplication et division, en utilisant chaque plaque au plus une fois.</translation>
     </message>
     <message>
         <source>The game offers:</source>
@@ -484,7 +484,7 @@
     <message>
         <source>When the time is up, the game shows every answer its search finds for the round, and how many combinations it tried. Play again deals a new board.</source>
         <extracomment>The store page</extracomment>
-        <translation>Quand le temps est écoulé, le jeu montre chaque solution que sa recherche trouve pour la manche, et combien de combinaisons elle a examinées. Rejouer distribue un nouveau plateau.</translation>
+        <translation>Quand le temps est écoulé, le jeu montre chaque solution que sa recherche trouve pour la manche, et combien de combinaisons elle a examinées. Nouvelle manche distribue un nouveau plateau.</translation>
     </message>
     <message>
         <source>a manual setup: play your own six numbers and target</source>
@@ -504,7 +504,7 @@
     <message>
         <source>numbers;arithmetic;maths;math;puzzle;target;clock;</source>
         <extracomment>Words that find the game in the menu&apos;s search, each ended by &quot;;&quot;</extracomment>
-        <translation>nombres;chiffres;calcul;mathématiques;maths;casse-tête;cible;horloge;</translation>
+        <translation>nombres;chiffres;calcul;mathématiques;maths;casse-tête;cible;chrono;horloge;</translation>
     </message>
     <message>
         <source>puzzle</source>
@@ -514,7 +514,7 @@
     <message>
         <source>settings for the lowest and highest target, the speed of the clock, the seconds on the clock face and the sound</source>
         <extracomment>The store page</extracomment>
-        <translation>des réglages pour la cible minimale et maximale, la vitesse de l&apos;horloge, les secondes sur le cadran et le son</translation>
+        <translation>des réglages pour la cible minimale et maximale, la vitesse du chrono, les secondes sur le cadran et le son</translation>
     </message>
     <message>
         <source>target</source>
@@ -594,13 +594,13 @@
         <source>Tarrowin, a numbers puzzle: reach the target from six tiles before the clock runs out.
 Takes no arguments besides the options below.</source>
         <extracomment>tarrowin --help: the lines under the usage line</extracomment>
-        <translation>Tarrowin, un casse-tête de calcul&#xa0;: atteignez la cible avec six plaques avant la fin de l&apos;horloge.
-N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
+        <translation>Tarrowin, un casse-tête de calcul&#xa0;: atteignez la cible avec six plaques avant la fin du temps imparti.
+N’accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>Start with the round of a game code (TW-...), as &quot;Play a code&quot; does.</source>
         <extracomment>tarrowin --help: what --code does; &quot;Play a code&quot; is the menu entry</extracomment>
-        <translation>Commence par la manche d&apos;un code de partie (TW-...), comme le menu Jouer un code.</translation>
+        <translation>Commence par la manche d’un code de partie (TW-...), comme «&#xa0;Jouer un code&#xa0;».</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -625,7 +625,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>To&amp;day&apos;s game</source>
-        <translation>Partie du &amp;jour</translation>
+        <translation>Partie &amp;du jour</translation>
     </message>
     <message>
         <source>Play a &amp;code...</source>
@@ -633,7 +633,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
@@ -642,7 +642,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     <message>
         <source>START / STOP / PLAY AGAIN</source>
         <extracomment>The key that presses the big button, named by its three captions</extracomment>
-        <translation>DÉMARRER / STOP / REJOUER</translation>
+        <translation>DÉMARRER / STOP / NOUVELLE MANCHE</translation>
     </message>
     <message>
         <source>Show Answer(s) / Stop Search</source>
@@ -651,7 +651,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Nouvelle manche</translation>
     </message>
     <message>
         <source>Pick a small number</source>
@@ -679,7 +679,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>Enter the Target (between 101 and 999):</source>
-        <translation>Entrez la cible (de 101 à 999)&#xa0;:</translation>
+        <translation>Saisissez la cible (de 101 à 999)&#xa0;:</translation>
     </message>
     <message>
         <source>Find Answers</source>
@@ -739,7 +739,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>Time allowed:</source>
-        <translation>Durée&#xa0;:</translation>
+        <translation>Temps imparti&#xa0;:</translation>
     </message>
     <message>
         <source>Show Tarrowin Seconds </source>
@@ -753,15 +753,15 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>Please note that the Tarrowin music will only be audible during the last 30 seconds of the Tarrowin.</source>
-        <translation>Remarque&#xa0;: la musique de Tarrowin ne s&apos;entend que pendant les 30 dernières secondes de la manche.</translation>
+        <translation>Remarque&#xa0;: la musique de Tarrowin ne s’entend que pendant les 30 dernières secondes de la manche.</translation>
     </message>
     <message>
         <source>Adjust the clock to synchronize with the music. Use the slider to slow down or quicken the clock.</source>
-        <translation>Réglez l&apos;horloge sur la musique. Le curseur ralentit ou accélère l&apos;horloge.</translation>
+        <translation>Réglez le chrono sur la musique. Le curseur ralentit ou accélère le chrono.</translation>
     </message>
     <message>
         <source>The Lowest value must be less than the Highest value.</source>
-        <translation>La valeur minimale doit être inférieure à la valeur maximale.</translation>
+        <translation>La valeur minimale ne doit pas dépasser la valeur maximale.</translation>
     </message>
     <message>
         <source>Invalid values.</source>
@@ -787,7 +787,7 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation>pas de solution</translation>
+        <translation>pas de réponse</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s) (exact)</source>
@@ -800,8 +800,8 @@ N&apos;accepte aucun argument en dehors des options ci-dessous.</translation>
         <source>%n point(s) (%1 away)</source>
         <extracomment>%1: how far the answer was from the target</extracomment>
         <translation>
-            <numerusform>%n point (à %1)</numerusform>
-            <numerusform>%n points (à %1)</numerusform>
+            <numerusform>%n point (écart de %1)</numerusform>
+            <numerusform>%n points (écart de %1)</numerusform>
         </translation>
     </message>
     <message>
@@ -884,26 +884,26 @@ search and the complete search solve, by number of large tiles.
               tarrowin-solve --stats FILE
 
 Liste chaque solution que la recherche du jeu trouve pour six nombres et
-une cible, dans l&apos;ordre où elle les trouve, puis le rapport de la
+une cible, dans l’ordre où elle les trouve, puis le rapport de la
 recherche, sur deux lignes. Les nombres sont des entiers de 1 à 9999, la
 cible va de 1 à 2147483647.
 
-Sans argument, lit une partie par ligne sur l&apos;entrée standard (six nombres
+Sans argument, lit une partie par ligne sur l’entrée standard (six nombres
 et la cible, séparés par des blancs) et affiche pour chaque partie ses
-solutions et son rapport, suivis d&apos;une ligne vide. Les lignes vides et
-celles qui commencent par &apos;#&apos; sont ignorées&#x202f;; une ligne qui n&apos;est pas une
-partie est signalée sur la sortie d&apos;erreur et ignorée, et le code de
+solutions et son rapport, suivis d’une ligne vide. Les lignes vides et
+celles qui commencent par «&#xa0;#&#xa0;» sont ignorées&#x202f;; une ligne qui n’est pas une
+partie est signalée sur la sortie d’erreur et ignorée, et le code de
 sortie vaut alors 1.
 
 --full lance la recherche complète&#xa0;: chaque solution distincte avec
-n&apos;importe quel sous-ensemble des nombres, celles qui en utilisent le moins
-d&apos;abord, puis une ligne avec leur nombre&#x202f;; si aucune solution n&apos;atteint la
-cible, la valeur la plus proche (les deux, si l&apos;une au-dessous et l&apos;autre
+n’importe quel sous-ensemble des nombres, celles qui en utilisent le moins
+d’abord, puis une ligne avec leur nombre&#x202f;; si aucune solution n’atteint la
+cible, la valeur la plus proche (les deux, si l’une au-dessous et l’autre
 au-dessus sont aussi proches) avec une expression qui y mène.
 
---check vérifie la solution d&apos;un joueur, par exemple &quot;(25+2)x8&quot;, et affiche
+--check vérifie la solution d’un joueur, par exemple &quot;(25+2)x8&quot;, et affiche
 sa valeur, son écart à la cible et ses points&#x202f;; une règle enfreinte est
-signalée sur la sortie d&apos;erreur avec sa position, et le code de sortie
+signalée sur la sortie d’erreur avec sa position, et le code de sortie
 vaut alors 1. Avec --full, affiche aussi ce que la recherche complète peut
 faire pour la partie.
 
@@ -915,22 +915,22 @@ tricky, hard, fiendish) et la part de toutes les parties qui sont plus
 faciles&#x202f;; une ligne chacun.
 
 --code prend la partie dans un code de partie comme TW-W4WD3Z (casse,
-espaces et tirets sans importance) au lieu de six nombres et d&apos;une cible&#xa0;:
+espaces et tirets sans importance) au lieu de six nombres et d’une cible&#xa0;:
 affiche les nombres et la cible, puis continue comme avec eux.
 
 --daily affiche la date, les nombres, la cible et le code de la partie du
 jour de cette date (la même pour tous les joueurs à la même date UTC)&#x202f;;
-sans date, celle d&apos;aujourd&apos;hui.
+sans date, celle d’aujourd’hui.
 
 --census compte, pour chaque plateau (six plaques parmi 1 à 10 en double
 et 25, 50, 75, 100 en un exemplaire) et chaque cible de 101 à 999, les
 parties que résolvent la recherche du jeu et la recherche complète, par
 nombre de grandes plaques.
-  -j N        utiliser N fils d&apos;exécution (par défaut&#xa0;: un par processeur)
+  -j N        utiliser N fils d’exécution (par défaut&#xa0;: un par processeur)
   --csv FILE  écrire aussi les comptes de chaque plateau dans FILE
   --large N   seulement les plateaux à N grandes plaques (0 à 4)
 
---stats affiche les statistiques d&apos;un fichier de manches (le jeu tient le
+--stats affiche les statistiques d’un fichier de manches (le jeu tient le
 sien dans ~/.local/share/tarrowin/rounds.jsonl), comme sa fenêtre de
 statistiques les montre.
 </translation>
@@ -966,8 +966,8 @@ statistiques les montre.
     <message numerus="yes">
         <source>%n lines of the record hold no round; they are kept but not counted.</source>
         <translation>
-            <numerusform>%n ligne de l&apos;historique ne contient aucune manche&#x202f;; elle est conservée mais pas comptée.</numerusform>
-            <numerusform>%n lignes de l&apos;historique ne contiennent aucune manche&#x202f;; elles sont conservées mais pas comptées.</numerusform>
+            <numerusform>%n ligne de l’historique ne contient aucune manche&#x202f;; elle est conservée mais pas comptée.</numerusform>
+            <numerusform>%n lignes de l’historique ne contiennent aucune manche&#x202f;; elles sont conservées mais pas comptées.</numerusform>
         </translation>
     </message>
     <message>
@@ -984,7 +984,7 @@ statistiques les montre.
     </message>
     <message>
         <source>No rounds yet.</source>
-        <translation>Aucune manche pour l&apos;instant.</translation>
+        <translation>Aucune manche pour l’instant.</translation>
     </message>
     <message numerus="yes">
         <source>Latest round: %1 points; average over the last %n rounds: %2.</source>
@@ -1033,7 +1033,7 @@ statistiques les montre.
     </message>
     <message>
         <source>Practice rounds</source>
-        <translation>Manches d&apos;entraînement</translation>
+        <translation>Manches d’entraînement</translation>
     </message>
     <message>
         <source>Days played</source>
@@ -1041,7 +1041,7 @@ statistiques les montre.
     </message>
     <message>
         <source>Days in a row</source>
-        <translation>Jours d&apos;affilée</translation>
+        <translation>Jours d’affilée</translation>
     </message>
     <message>
         <source>Longest run of days</source>
@@ -1059,20 +1059,83 @@ The record of your rounds is kept as a backup beside it:
         <extracomment>%1: the file of the record of rounds</extracomment>
         <translation>Recommencer les statistiques à zéro&#x202f;?
 
-L&apos;historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
+L’historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
-        <translation>L&apos;ancien historique a été conservé sous %1.</translation>
+        <translation>L’ancien historique a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file.</source>
+        <translation>%1 est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <extracomment>%2: the largest record read, in megabytes (4)</extracomment>
+        <translation>%1 dépasse %2&#xa0;Mo.</translation>
+    </message>
+    <message>
+        <source>The symbolic links of %1 go round in circles.</source>
+        <translation>Les liens symboliques de %1 tournent en rond.</translation>
+    </message>
+    <message>
+        <source>A symbolic link of %1 changed while it was read.</source>
+        <translation>Un lien symbolique de %1 a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used.</source>
+        <extracomment>%1: the lock file beside the record, which keeps two games from writing at once</extracomment>
+        <translation>Le fichier de verrou %1 est inutilisable.</translation>
+    </message>
+    <message>
+        <source>Every name for a backup of %1 is taken; try again in a moment.</source>
+        <translation>Tous les noms de sauvegarde de %1 sont pris&#x202f;; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to move %1.</source>
+        <translation>Vous n’avez pas le droit de déplacer %1.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>Vous n’avez pas le droit de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: a file; %2: the system&apos;s own words for what went wrong</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read.</source>
+        <translation>Les statistiques ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>The statistics were not reset.</source>
+        <translation>Les statistiques n’ont pas été réinitialisées.</translation>
     </message>
 </context>
 <context>
     <name>TargetAndClock</name>
     <message>
         <source>clock</source>
-        <translation>horloge</translation>
+        <translation>chrono</translation>
     </message>
     <message>
         <source>target: rolling</source>
@@ -1103,7 +1166,7 @@ L&apos;historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
     </message>
     <message>
         <source>clock: time is up</source>
-        <translation>horloge&#xa0;: temps écoulé</translation>
+        <translation>chrono&#xa0;: temps écoulé</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n seconds</source>
@@ -1139,7 +1202,7 @@ L&apos;historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
     <message>
         <source>PLAY AGAIN</source>
         <extracomment>The big button: a new board is dealt</extracomment>
-        <translation>REJOUER</translation>
+        <translation>NOUVELLE MANCHE</translation>
     </message>
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>

@@ -35,7 +35,7 @@ using Environment = std::function<QString(const char *name)>;
 QStringList DesktopLanguages(const Environment &environment);
 
 // The languages the game speaks: those with a catalogue under ":/i18n", in
-// alphabetical order ("de", "en", "es", "fr").
+// alphabetical order ("de", "en", "es", ..., "pt_BR").
 QStringList GameLanguages();
 
 // The first of `wanted` that the game speaks, by its whole name ("pt_BR")

@@ -24,18 +24,34 @@ export LANGUAGE=$language
 # keeps the points with their count, and stands before a French colon.)
 nb=$'\xc2\xa0'
 case $language in
-  de) about="Über" manual="Eigene Vorgabe" statistics="Statistik" code="Code spielen"
+  de) about="Über Tarrowin" manual="Eigene Vorgabe" statistics="Statistik" code="Code spielen"
       fault="1000 ist keine der Zahlen" result="Genau 175 erreicht: 10${nb}Punkte"
       report="Kombinationen durchsucht:\\\\n[^ ]+ Lösung(en)? gefunden\\." start="START"
       problem="Dieser Code ist zu kurz: 1 Zeichen nach TW-, ein Code hat aber 6 oder 10." ;;
   fr) about="À propos" manual="Tirage manuel" statistics="Statistiques" code="Jouer un code"
-      fault="1000 n'est pas l'un des nombres" result="175 atteint exactement$nb: 10${nb}points"
+      fault="1000 n’est pas l’un des nombres" result="175 atteint exactement$nb: 10${nb}points"
       report="combinaisons examinées$nb:\\\\n[^ ]+ solutions? trouvées?\\." start="DÉMARRER"
-      problem="Ce code est trop court$nb: 1 caractère après TW-, alors qu'un code en a 6 ou 10." ;;
+      problem="Ce code est trop court$nb: 1 caractère après TW-, alors qu’un code en a 6 ou 10." ;;
   es) about="Acerca de" manual="Partida manual" statistics="Estadísticas" code="Jugar un código"
-      fault="1000 no es uno de los números" result="Exactamente 175: 10${nb}puntos"
+      fault="1000 no es uno de los números" result="Has llegado exactamente a 175: 10${nb}puntos"
       report="combinaciones examinadas:\\\\n[^ ]+ soluci(ón|ones) encontradas?\\." start="EMPEZAR"
-      problem="Este código es demasiado corto: 1 carácter tras TW-, y un código tiene 6 o 10." ;;
+      problem="Este código es demasiado corto: 1 carácter tras TW-, pero un código tiene 6 o 10." ;;
+  it) about="Informazioni su Tarrowin" manual="Partita personalizzata" statistics="Statistiche" code="Gioca un codice"
+      fault="1000 non è uno dei numeri" result="Hai raggiunto esattamente 175: 10${nb}punti"
+      report="combinazion[ei] esaminat[ae]:\\\\n[^ ]+ soluzion[ei] trovat[ae]\\." start="INIZIA"
+      problem="Questo codice è troppo corto: 1 carattere dopo TW-, ma un codice ne ha 6 o 10." ;;
+  nl) about="Over Tarrowin" manual="Eigen opgave" statistics="Statistieken" code="Code spelen"
+      fault="1000 is niet een van de getallen" result="Precies 175 bereikt: 10${nb}punten"
+      report="combinaties? doorzocht:\\\\n[^ ]+ oplossingen? gevonden\\." start="START"
+      problem="Deze code is te kort: 1 teken na TW-, maar een code heeft er 6 of 10." ;;
+  pl) about="O programie Tarrowin" manual="Własny układ" statistics="Statystyki" code="Zagraj z kodu"
+      fault="1000 nie jest jedną z liczb" result="Osiągnięto dokładnie 175: 10${nb}punktów"
+      report="Przeszukano [^ ]+ kombinacj[aeię]+:\\\\nZnaleziono [^ ]+ rozwiąza(nie|nia|ń)\\." start="START"
+      problem="Ten kod jest za krótki: 1 znak po TW-, a kod ma ich 6 lub 10." ;;
+  pt_BR) about="Sobre o Tarrowin" manual="Jogo personalizado" statistics="Estatísticas" code="Jogar um código"
+      fault="1000 não é um dos números" result="Você chegou exatamente a 175: 10${nb}pontos"
+      report="combinaç(ão|ões) examinadas?:\\\\n[^ ]+ soluç(ão|ões) encontradas?\\." start="INICIAR"
+      problem="Este código é curto demais: 1 caractere depois de TW-, mas um código tem 6 ou 10." ;;
   *) fail "no expectations for the language '$language'" ;;
 esac
 

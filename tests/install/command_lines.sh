@@ -85,7 +85,9 @@ echo "tarrowin: Qt's options start the game"
 # words it.
 solve=$2
 for words in "de Aufruf: Diese Hilfe zeigen und beenden." "fr Utilisation[^:]*: Affiche cette aide et quitte." \
-             "es Uso: Muestra esta ayuda y termina."; do
+             "es Uso: Muestra esta ayuda y termina." "it Utilizzo: Mostra questo aiuto ed esci." \
+             "nl Gebruik: Deze hulp tonen en afsluiten." "pl Sposób[^:]*: Pokaż tę pomoc i zakończ." \
+             "pt_BR Uso: Mostra esta ajuda e sai."; do
   read -r language usage help <<<"$words"
   for program in "$game" "$solve"; do
     name=$(basename "$program")
@@ -103,5 +105,5 @@ LANGUAGE=de "$game" --code TW-A >"$tmp/out" 2>"$tmp/err"; status=$?
   fail "LANGUAGE=de tarrowin --code TW-A: $(head -n 1 "$tmp/err")"
 # English is the same as ever, whatever the rest of the locale says.
 LANGUAGE=en LANG=de_DE.UTF-8 "$game" --help | head -n 1 | grep -q "^Usage: tarrowin \[options\]" || fail "English help"
-echo "tarrowin, tarrowin-solve: the help in German, French and Spanish"
+echo "tarrowin, tarrowin-solve: the help in every language the game speaks"
 echo ok

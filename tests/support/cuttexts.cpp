@@ -49,14 +49,16 @@ QStringList CutTexts(const QWidget &window)
             continue;
         if (const auto *push = qobject_cast<const QPushButton *>(button)) {
             // A push button's text stands in the middle of its contents,
-            // inside the frame and the style's margins. (Its size hint asks
-            // for a width of its own even for a short text.)
+            // which reach up to the frame: the text needs the margin the
+            // style gives it besides, or it touches the frame. (The size
+            // hint asks for a width of its own even for a short text.)
             QStyleOptionButton option;
             option.initFrom(push);
             option.text = push->text();
             const QSize have =
                 push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).size();
-            const QSize need = push->fontMetrics().size(Qt::TextShowMnemonic, push->text());
+            const QSize need = push->fontMetrics().size(Qt::TextShowMnemonic, push->text()) +
+                               QSize(push->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, push), 0);
             if (need.width() > have.width())
                 cut << Describe(*push, push->text(), have, need);
             continue;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 QString CodeProblemText(const GameCodeProblem &p)
@@ -99,6 +100,7 @@ void CodeDialog::playClicked()
     const GameCodeReading reading = ReadGameCode(codeEdit_->text().toStdString());
     if (!reading.round) {
         problemLabel_->setText(CodeProblemText(reading.problem));
+        fitHeight();
         codeEdit_->setFocus();
         codeEdit_->selectAll();
         return;
@@ -106,4 +108,22 @@ void CodeDialog::playClicked()
     problemLabel_->clear();
     emit chosen(*reading.round);
     accept();
+}
+
+void CodeDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitHeight();
+}
+
+void CodeDialog::fitHeight()
+{
+    // A layout keeps a window at least as large as its minimum size, which
+    // leaves out how many lines a word-wrapped label takes at the window's
+    // width; the window grows by that much itself.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }

@@ -35,4 +35,12 @@ private:
     QLabel *problemLabel_ = nullptr;
     QPushButton *playButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Grows the dialog to what its layout needs at its width, so that a
+    // message of several lines shows whole.
+    void fitHeight();
 };

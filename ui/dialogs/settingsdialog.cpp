@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,14 @@ SettingsDialog::SettingsDialog(QWidget *parent, const GameSettings &inForce)
 
     clockPreview_ = new ClockGauge(pages_[kTimingPage]);
     PlaceControl(*clockPreview_, form, "cptest", -1, QRect(12, 18, 104, 92));
+    // A translation longer than the time's label takes room towards the
+    // preview, its text kept against the time list.
+    if (const int wanted = timeLabel_->sizeHint().width(); wanted > timeLabel_->width()) {
+        const QRect place = timeLabel_->geometry();
+        const int left = std::max(clockPreview_->geometry().right() + 7, place.right() + 1 - wanted);
+        timeLabel_->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+        timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     // The window definition's captions, or these where it has none.
     static const char *const kCaptions[] = {"Cancel", "OK", "Apply"};

@@ -2,6 +2,7 @@
 #include "ui/dialogs/statisticsdialog.h"
 
 #include "base/calendardate.h"
+#include "platform/safefile.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 #include "ui/dialogs/dialogservices.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +46,77 @@ QString TwoDecimals(double value)
 {
     return QString::fromStdString(records::TwoDecimals(value))
         .replace(QLatin1Char('.'), language::NumberLocale().decimalPoint());
+}
+
+// The file a problem is about, and where its link leads when it is one.
+QString FileNamed(const platform::FileProblem &p)
+{
+    QString name = QString::fromStdString(platform::Printable(p.path));
+    if (!p.target.empty() && p.target != p.path)
+        name += QStringLiteral(" \u2192 ") + QString::fromStdString(platform::Printable(p.target));
+    return name;
+}
+
+// What is wrong with the record of rounds, in one sentence naming its file.
+// moving: the record was being moved aside rather than read.
+QString ProblemSentence(const platform::FileProblem &p, bool moving)
+{
+    using Kind = platform::FileProblem::Kind;
+    const QString file = FileNamed(p);
+    switch (p.kind) {
+    case Kind::NotRegular:
+        switch (p.type) {
+        case platform::FileType::Folder:
+            return StatisticsDialog::tr("%1 is a folder, not a file.").arg(file);
+        case platform::FileType::NamedPipe:
+            return StatisticsDialog::tr("%1 is a named pipe, not a file.").arg(file);
+        case platform::FileType::Device:
+            return StatisticsDialog::tr("%1 is a device, not a file.").arg(file);
+        case platform::FileType::Socket:
+            return StatisticsDialog::tr("%1 is a socket, not a file.").arg(file);
+        case platform::FileType::Other:
+            break;
+        }
+        return StatisticsDialog::tr("%1 is not a file.").arg(file);
+    case Kind::TooLarge:
+        //: %2: the largest record read, in megabytes (4)
+        return StatisticsDialog::tr("%1 is larger than %2 MB.")
+            .arg(file, language::NumberLocale().toString(double(p.cap) / (1 << 20), 'g', 3));
+    case Kind::LinksGoRound:
+        return StatisticsDialog::tr("The symbolic links of %1 go round in circles.").arg(file);
+    case Kind::LinkChanged:
+        return StatisticsDialog::tr("A symbolic link of %1 changed while it was read.").arg(file);
+    case Kind::LockUnavailable:
+        //: %1: the lock file beside the record, which keeps two games from writing at once
+        return StatisticsDialog::tr("The lock file %1 cannot be used.")
+            .arg(QString::fromStdString(platform::Printable(p.lock)));
+    case Kind::NoFreeName:
+        return StatisticsDialog::tr("Every name for a backup of %1 is taken; try again in a moment.")
+            .arg(file);
+    case Kind::System:
+        if (p.error == EACCES || p.error == EPERM)
+            return moving ? StatisticsDialog::tr("You are not allowed to move %1.").arg(file)
+                          : StatisticsDialog::tr("You are not allowed to read %1.").arg(file);
+        break;
+    case Kind::None:
+        break;
+    }
+    //: %1: a file; %2: the system's own words for what went wrong
+    return StatisticsDialog::tr("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(p.error)));
+}
+
+// The window's note when the record cannot be read, or a reset could not
+// move it aside.
+QString ReadingProblemText(const platform::FileProblem &problem)
+{
+    return StatisticsDialog::tr("The statistics cannot be read.") + QLatin1Char(' ') +
+           ProblemSentence(problem, false);
+}
+
+QString ResetProblemText(const platform::FileProblem &problem)
+{
+    return StatisticsDialog::tr("The statistics were not reset.") + QLatin1Char(' ') +
+           ProblemSentence(problem, true);
 }
 
 } // namespace
@@ -108,7 +182,7 @@ void StatisticsDialog::reload()
 
     QString note;
     if (reading.state == records::RoundsReading::State::Unusable) {
-        note = QString::fromStdString(reading.problem);
+        note = ReadingProblemText(reading.why);
     } else if (reading.skippedLines > 0) {
         note = tr("%n lines of the record hold no round; they are kept but not counted.", nullptr,
                   reading.skippedLines);
@@ -215,10 +289,12 @@ void StatisticsDialog::askToReset()
 void StatisticsDialog::reset()
 {
     std::string problem;
-    const std::optional<std::string> backup = records::MoveRoundsAside(roundsFile_.toStdString(), problem);
+    platform::FileProblem why;
+    const std::optional<std::string> backup =
+        records::MoveRoundsAside(roundsFile_.toStdString(), problem, &why);
     reload();
     if (!backup) {
-        note_->setText(QString::fromStdString(problem));
+        note_->setText(ResetProblemText(why));
         note_->setVisible(true);
         return;
     }

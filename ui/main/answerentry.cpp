@@ -37,14 +37,18 @@ constexpr std::array<OperatorKey, 7> kOperatorKeys{{
 }};
 
 // How much wider a push button would have to be to show its whole text
-// inside its frame and the style's margins; 0 when it shows it.
+// inside its frame, with the margin the style gives a button's text (its
+// contents reach right up to the frame); 0 when it shows it so.
 int WidthLacking(const QPushButton &button)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    return std::max(button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() - room, 0);
+    const QStyle &style = *button.style();
+    const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    const int needed = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+                       style.pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    return std::max(needed - room, 0);
 }
 
 // A part of the entry, placed inside the entry's own area.
@@ -140,8 +144,14 @@ void AnswerEntry::place(const Layout &layout)
     edit_->setGeometry(edit);
     edit_->setFont(entryFont);
     for (std::size_t i = 0; i < operatorButtons_.size(); ++i) {
-        operatorButtons_[i]->setGeometry(Pixels(layout.operatorButtons[i], area));
-        operatorButtons_[i]->setFont(entryFont);
+        QPushButton &button = *operatorButtons_[i];
+        button.setGeometry(Pixels(layout.operatorButtons[i], area));
+        button.setFont(entryFont);
+        // A sign wider than its button (the step back's, which comes from
+        // another font) is drawn smaller.
+        for (int points = layout.answerFontPoints - 1;
+             points >= layout.smallestTextPoints && WidthLacking(button) > 0; --points)
+            button.setFont(ArialBold(points));
     }
     const QFont resultFont = ArialBold(layout.resultFontPoints);
     shareButton_->setGeometry(Pixels(layout.shareButton, area));

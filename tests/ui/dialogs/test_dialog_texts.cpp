@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the dialogs shows whole, in every language the game speaks:
 // no label, button, check box, group title or tab cuts its text off, on any
-// page. English keeps the sizes the dialogs were drawn at.
+// page, nor a message a dialog shows later. English keeps the sizes the
+// dialogs were drawn at.
 #include "tests/support/cuttexts.h"
+#include "tests/support/tempdir.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/agreementdialog.h"
@@ -18,9 +20,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -56,9 +60,29 @@ TEST_P(DialogTextsTest, EveryTextShowsWhole)
         const QStringList cut = CutTexts(*dialog);
         EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
     }
+
+    // The longest problems of a code, and the note on a record of rounds
+    // that cannot be read.
+    CodeDialog code;
+    code.show();
+    auto *edit = code.findChild<QLineEdit *>(QStringLiteral("codeEdit"));
+    for (const char *typed : {"TW-AB0DEF", "TW-ABCDEFGHJKMN"}) {
+        edit->setText(QString::fromLatin1(typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QStringList cut = CutTexts(code);
+        EXPECT_TRUE(cut.isEmpty()) << typed << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    TempDir data;
+    const std::filesystem::path record = data.path() / "rounds.jsonl";
+    std::filesystem::create_directory(record);
+    StatisticsDialog statistics(QString::fromStdString(record.string()));
+    statistics.show();
+    const QStringList cut = CutTexts(statistics);
+    EXPECT_TRUE(cut.isEmpty()) << "statistics:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest, ::testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest,
+                         ::testing::Values("en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"),
                          [](const auto &info) { return std::string(info.param); });
 
 // The check itself finds a text cut off in each kind of control it looks at.

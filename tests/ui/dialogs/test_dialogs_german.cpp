@@ -2,7 +2,8 @@
 // The dialogs in German, through their real widgets: the captions their
 // window definitions give in English, the labels placed in code, the
 // messages they show, Qt's own buttons, and a game code's problem with its
-// count.
+// count, which the code dialog grows to show whole.
+#include "tests/support/cuttexts.h"
 #include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
@@ -83,7 +84,7 @@ TEST_F(GermanDialogTest, AboutAndTheAgreement)
 {
     AboutDialog about;
     const AboutControls a(about);
-    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über"));
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über Tarrowin"));
     EXPECT_EQ(a.noticeLabel->text(), "Freie Software unter der GNU GPL. Ein Zahlenspiel gegen die Uhr.");
     EXPECT_EQ(a.mailLink->text(), "E-Mail an den Autor: Velmaro Software");
     EXPECT_EQ(a.webCaption->text(), "Website von Velmaro:");
@@ -123,6 +124,31 @@ TEST_F(GermanDialogTest, AGameCodesProblemAndQtsOwnButton)
         code.codeEdit->setText(QString::fromUtf8(c.typed));
         QTest::mouseClick(code.playButton, Qt::LeftButton);
         EXPECT_EQ(code.problemLabel->text(), QString::fromUtf8(c.says));
+    }
+}
+
+// The long problems of a code take two or three lines in German: the dialog
+// grows to show each whole, inside its window, and shrinks for none.
+TEST_F(GermanDialogTest, TheCodeDialogGrowsWithALongProblem)
+{
+    CodeDialog dialog;
+    Show(dialog);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("codeEdit"));
+    auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problemLabel"));
+    ASSERT_TRUE(edit && problem);
+    const int lineHeight = problem->fontMetrics().height();
+    int height = dialog.height();
+    for (const char *typed : {"TW-ABCDEFGH", "TW-AB0DEF", "TW-ABCDEFGHJKMN", "TW-2345AB"}) {
+        SCOPED_TRACE(typed);
+        edit->setText(QString::fromLatin1(typed));
+        QTest::keyClick(edit, Qt::Key_Return); // Play, the default button
+        ASSERT_TRUE(dialog.isVisible()) << "no code: " << typed;
+        ASSERT_GE(problem->heightForWidth(problem->width()), 2 * lineHeight)
+            << "a problem of one line shows nothing: " << problem->text().toStdString();
+        EXPECT_EQ(CutTexts(dialog), QStringList());
+        EXPECT_TRUE(dialog.rect().contains(problem->geometry())) << problem->text().toStdString();
+        EXPECT_GE(dialog.height(), height);
+        height = dialog.height();
     }
 }
 

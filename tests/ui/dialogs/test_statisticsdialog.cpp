@@ -3,7 +3,9 @@
 // of a record (manual setups and practice rounds counted apart, the daily
 // streak), the reset that asks first and keeps a backup, and a record that
 // cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a
-// picture of the window with its chart there (statistics.png).
+// picture of the window with its chart there (statistics.png). What is
+// wrong with a record that cannot be used is worded by the window, in the
+// player's language.
 #include "ui/dialogs/statisticsdialog.h"
 
 #include "core/daily.h"
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -250,10 +254,79 @@ TEST_F(StatisticsDialogTest, ARecordThatCannotBeUsedIsNamedAndLeftAlone)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const auto *note = dialog.findChild<QLabel *>(QStringLiteral("note"));
-    EXPECT_THAT(note->text().toStdString(), HasSubstr(file().string() + " not used: it is a folder"));
+    EXPECT_EQ(note->text().toStdString(),
+              "The statistics cannot be read. " + file().string() + " is a folder, not a file.");
     EXPECT_EQ(Shown(dialog)[0].second, "0");
     EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))->isEnabled());
     EXPECT_TRUE(fs::is_directory(file()));
+}
+
+// The window words what is wrong with the record itself, in German: what
+// stands in its place, where a link leads, how large it may be; and why a
+// reset did not move it aside.
+TEST_F(StatisticsDialogTest, SaysInGermanWhyTheRecordCannotBeUsed)
+{
+    struct English
+    {
+        ~English() { language::Install(language::kSourceLanguage); }
+    } english;
+    ASSERT_EQ(language::Install(QStringLiteral("de")), QStringLiteral("de"));
+    const std::string path = file().string();
+    const std::string folder = (data.path() / "elsewhere").string();
+    const struct
+    {
+        const char *what;
+        std::function<void()> make;
+        std::string says;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(path); }, path + " ist ein Ordner, keine Datei."},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         path + " ist eine benannte Pipe, keine Datei."},
+        {"a link to a folder",
+         [&] {
+             fs::create_directory(folder);
+             fs::create_symlink(folder, path);
+         },
+         path + " \u2192 " + folder + " ist ein Ordner, keine Datei."},
+        {"a link to itself", [&] { fs::create_symlink("rounds.jsonl", path); },
+         "Die symbolischen Verkn\u00fcpfungen von " + path + " verweisen im Kreis."},
+        {"a file over 4 MiB",
+         [&] {
+             WriteFile(path, "");
+             fs::resize_file(path, (4 << 20) + 1);
+         },
+         path + " ist gr\u00f6\u00dfer als 4\u00a0MB."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        c.make();
+        StatisticsDialog dialog(QString::fromStdString(path));
+        dialog.show();
+        const auto *note = dialog.findChild<QLabel *>(QStringLiteral("note"));
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text().toStdString(), "Die Statistik kann nicht gelesen werden. " + c.says);
+        EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))->isEnabled());
+        fs::remove_all(path);
+        fs::remove_all(folder);
+    }
+    fs::copy_file(ROUNDS_FIXTURE, file());
+
+    // The record is read, then something else takes its place before the
+    // reset moves it aside.
+    StatisticsDialog dialog(QString::fromStdString(path));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    fs::remove(path);
+    fs::create_directory(path);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("resetButton")), Qt::LeftButton);
+    QMessageBox *question = Question(dialog);
+    ASSERT_TRUE(question);
+    QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("note"))->text().toStdString(),
+              "Die Statistik wurde nicht zur\u00fcckgesetzt. " + path + " ist ein Ordner, keine Datei.");
+    EXPECT_TRUE(fs::is_directory(path));
 }
 
 } // namespace

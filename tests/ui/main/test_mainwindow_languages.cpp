@@ -280,7 +280,8 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest,
-                         ::testing::Combine(::testing::Values("en", "de", "fr", "es"),
+                         ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl",
+                                                              "pt_BR"),
                                             ::testing::Values(QSize(800, 600), QSize(1366, 768))),
                          [](const auto &info) {
                              const QSize size = std::get<1>(info.param);
