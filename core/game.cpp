@@ -145,6 +145,7 @@ bool Game::manualSetup(const std::array<int32_t, kSlotCount> &numbers, int32_t t
     round.targetSettled = true;
     round.ended = true;
     round.resumable = false;
+    round.working = solver::Working(round.record.numbers);
     newRound(std::move(round));
     setCode();
     finishRound(); // a manual setup is recorded as it is set up
@@ -346,6 +347,7 @@ void Game::rollStep()
     // out, or, after a STOP during the roll, the round (which has no timed
     // answer) is settled and its answers may be practised.
     r.targetSettled = true;
+    r.working = solver::Working(r.record.numbers);
     setCode();
     if (r.phase == GamePhase::Rolling) {
         setPhase(GamePhase::Running);
@@ -617,11 +619,86 @@ bool Game::checkAnswer(const std::string &text)
 
 bool Game::editAnswer(const std::string &text)
 {
-    if (!answerable() || text == round_.answerText)
+    Round &r = round_;
+    if (!answerable() || text == r.answerText)
         return false;
-    round_.answerText = text;
+    r.answerText = text;
+    r.working =
+        solver::Working::FromAnswer(text, r.record.numbers).value_or(solver::Working(r.record.numbers));
+    r.chosen.reset();
+    r.chosenOp = 0;
+    r.refusal.reset();
     publish();
     return true;
+}
+
+// -- The working
+
+bool Game::chooseValue(int id)
+{
+    Round &r = round_;
+    if (!answerable() || id < 0 || id >= r.working.values() || r.working.used(id))
+        return false;
+    r.refusal.reset();
+    if (r.chosen == id) {
+        r.chosen.reset();
+        r.chosenOp = 0;
+    } else if (!r.chosen || !r.chosenOp) {
+        r.chosen = id;
+    } else if (std::optional<solver::AnswerCheck> refused = r.working.add(*r.chosen, r.chosenOp, id)) {
+        r.refusal = std::move(refused);
+    } else {
+        r.chosen.reset();
+        r.chosenOp = 0;
+        writeAnswerFromWorking();
+    }
+    publish();
+    return true;
+}
+
+bool Game::chooseOperator(char op)
+{
+    Round &r = round_;
+    if (!answerable() || !r.chosen || (op != '+' && op != '-' && op != 'x' && op != '/'))
+        return false;
+    r.chosenOp = op;
+    r.refusal.reset();
+    publish();
+    return true;
+}
+
+bool Game::undoStep()
+{
+    Round &r = round_;
+    if (!answerable() || !r.working.undo())
+        return false;
+    r.chosen.reset();
+    r.chosenOp = 0;
+    r.refusal.reset();
+    writeAnswerFromWorking();
+    publish();
+    return true;
+}
+
+bool Game::clearSteps()
+{
+    Round &r = round_;
+    if (!answerable() || r.working.steps().empty())
+        return false;
+    r.working.clear();
+    r.chosen.reset();
+    r.chosenOp = 0;
+    r.refusal.reset();
+    writeAnswerFromWorking();
+    publish();
+    return true;
+}
+
+void Game::writeAnswerFromWorking()
+{
+    Round &r = round_;
+    r.answerText =
+        r.working.steps().empty() ? std::string() : r.working.expression(r.working.closest(*r.target));
 }
 
 // -- Ending

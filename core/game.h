@@ -20,6 +20,7 @@
 #include "core/timesource.h"
 #include "records/roundrecorder.h"
 #include "solver/answercheck.h"
+#include "solver/working.h"
 
 #include <array>
 #include <cstdint>
@@ -106,6 +107,28 @@ struct BestPossible
     std::vector<solver::NearestValue> nearest; // otherwise the nearest value or two
 };
 
+// The player's working as the window shows it: the steps, one a line, and
+// what is chosen for the next one.
+struct WorkingView
+{
+    struct Line
+    {
+        int64_t left = 0, right = 0, value = 0;
+        char op = '+';
+        bool used = false; // a later step took its result
+        bool operator==(const Line &) const = default;
+    };
+    std::vector<Line> steps;
+    // The value chosen for the next step (an id: solver/working.h), and the
+    // operator chosen after it (0: none yet).
+    std::optional<int> chosen;
+    char op = 0;
+    // The last step asked for and refused, with the rule it breaks, until
+    // the next choice.
+    std::optional<solver::AnswerCheck> refusal;
+    bool operator==(const WorkingView &) const = default;
+};
+
 // Everything the window shows of the game, as the game sees it.
 struct GameView
 {
@@ -138,7 +161,12 @@ struct GameView
     // While the clock runs, what the entry is worth now (none while it is
     // empty); once the clock has stopped, how the round's answer was settled.
     std::optional<solver::AnswerCheck> entryCheck;
+    // While the clock runs and the working holds results not combined into
+    // one (or a dealt number is nearer the target): the value nearest the
+    // target, which is the answer the entry holds.
+    std::optional<solver::Score> closestSoFar;
     std::optional<Settlement> settlement;
+    WorkingView working;
     std::optional<BestPossible> best;
     // The round's game code, once its target is known; shown with the answer.
     std::string code;
@@ -259,8 +287,23 @@ public:
     // the listener) and count for nothing.
     bool checkAnswer(const std::string &text);
     // The answer as it is being typed: the view shows the slots it takes and,
-    // while the clock runs, what it is worth. Kept until the next round.
+    // while the clock runs, what it is worth; its operations become the
+    // working's steps (none while it is no valid answer). Kept until the
+    // next round.
     bool editAnswer(const std::string &text);
+
+    // The working, whenever an answer can be given. A value to use (a slot,
+    // 0 to 5, or a step's result: solver/working.h) is chosen, then an
+    // operator, then another value: the step is taken, unless the game's
+    // rules forbid it (then it is refused and nothing changes). Choosing the
+    // chosen value again unchooses it; a used value cannot be chosen. The
+    // answer's text follows every step: the expression of the value nearest
+    // the target among those not used.
+    bool chooseValue(int id);
+    bool chooseOperator(char op);
+    // Takes back the last step, or every step.
+    bool undoStep();
+    bool clearSteps();
 
     // -- Settings
 
@@ -328,6 +371,10 @@ private:
         bool bestShown = false;     // the best possible was asked for
         bool resumable = true;      // a stopped search may go on (not after a manual setup)
         std::string answerText;     // the entry's text
+        solver::Working working;    // its steps
+        std::optional<int> chosen;  // for the next step
+        char chosenOp = 0;
+        std::optional<solver::AnswerCheck> refusal;
         std::optional<Settlement> settlement;
         std::vector<std::string> answers;
         StatusLine status;
@@ -349,6 +396,8 @@ private:
     void setPhase(GamePhase phase);
     void rollStep();
     void startClock();
+    // The answer's text written by the working: the nearest value's.
+    void writeAnswerFromWorking();
     // The clock stops, and the round's answer is what the entry holds now.
     void settle(Settlement::By by);
     // A round left while its clock runs is settled as it stands.

@@ -57,6 +57,20 @@ void SetAnswerButton(GameView &v, bool resumable)
     v.answerListShown = v.phase >= GamePhase::Searching;
 }
 
+// The working's steps as lines; with steps, the slots they take are the
+// used ones.
+void ShowWorking(const solver::Working &w, WorkingView &view, std::array<bool, kSlotCount> &slotsUsed)
+{
+    for (std::size_t k = 0; k < w.steps().size(); ++k) {
+        const solver::WorkingStep &step = w.steps()[k];
+        view.steps.push_back({w.value(step.left), w.value(step.right), step.value, step.op,
+                              w.used(solver::kDealtCount + int(k))});
+    }
+    if (!w.steps().empty())
+        for (int i = 0; i < kSlotCount; ++i)
+            slotsUsed[i] = w.used(i);
+}
+
 // Where the keyboard belongs: the first tile on the board while picking,
 // the answer once it is taken, START otherwise.
 Focus HomeFocus(const GameView &v)
@@ -105,6 +119,16 @@ void Game::publish()
         v.slotsUsed = check.used;
         if (r.phase == GamePhase::Running && !r.answerText.empty())
             v.entryCheck = check;
+        ShowWorking(r.working, v.working, v.slotsUsed);
+        v.working.chosen = r.chosen;
+        v.working.op = r.chosenOp;
+        v.working.refusal = r.refusal;
+        const solver::Working &w = r.working;
+        if (r.phase == GamePhase::Running && !w.steps().empty()) {
+            const int closest = w.closest(*r.target);
+            if (w.openResults() > 1 || closest < solver::kDealtCount)
+                v.closestSoFar = solver::ScoreFor(w.value(closest), *r.target);
+        }
     }
     v.answerCount = answerCount();
     v.settlement = r.settlement;

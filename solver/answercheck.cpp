@@ -223,10 +223,11 @@ std::optional<Fault> ReadingFault(const std::vector<Token> &tokens)
     return std::nullopt;
 }
 
-// Gives each number of the text the first free dealt number of its value;
-// the first number, from the left, that finds none is the fault.
+// Gives each number of the text the first free dealt number of its value
+// (its place, in `places`, number by number); the first number, from the
+// left, that finds none is the fault.
 std::optional<Fault> TakeNumbers(const std::vector<Token> &tokens, const std::array<int32_t, 6> &numbers,
-                                 std::array<bool, 6> &used)
+                                 std::array<bool, 6> &used, std::vector<int> &places)
 {
     std::optional<Fault> fault;
     for (const Token &token : tokens) {
@@ -237,6 +238,7 @@ std::optional<Fault> TakeNumbers(const std::vector<Token> &tokens, const std::ar
         while (slot < numbers.size() && (used[slot] || numbers[slot] != token.value)) {
             ++slot;
         }
+        places.push_back(slot < numbers.size() ? static_cast<int>(slot) : -1);
         if (slot < numbers.size()) {
             used[slot] = true;
             continue;
@@ -371,19 +373,28 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
     return std::nullopt;
 }
 
-} // namespace
+// An answer checked, with its tree worked out (when valid) and the place of
+// each of its numbers among the dealt ones.
+struct Worked
+{
+    AnswerCheck check;
+    std::vector<Node> nodes;
+    std::vector<int> places;
+};
 
-AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target)
+Worked Work(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target)
 {
     if (std::any_of(numbers.begin(), numbers.end(), [](int32_t n) { return n < 1; }) || target < 1) {
         throw std::invalid_argument("CheckAnswer needs six numbers and a target of at least 1");
     }
-    AnswerCheck check;
+    Worked worked;
+    AnswerCheck &check = worked.check;
     const auto fail = [&](Fault fault) {
         check.fault = fault.fault;
         check.values = std::move(fault.values);
         check.place = fault.place;
-        return check;
+        worked.nodes.clear();
+        return std::move(worked);
     };
     if (const std::size_t length = CountCharacters(text); length > kLongestAnswer) {
         FaultValues values;
@@ -391,19 +402,48 @@ AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &num
         return fail({AnswerFault::TooLong, std::move(values), {kLongestAnswer, length - kLongestAnswer}});
     }
     const std::vector<Token> tokens = Read(text);
-    const std::optional<Fault> numbersFault = TakeNumbers(tokens, numbers, check.used);
+    const std::optional<Fault> numbersFault = TakeNumbers(tokens, numbers, check.used, worked.places);
     if (std::optional<Fault> fault = ReadingFault(tokens)) {
         return fail(std::move(*fault));
     }
     if (numbersFault) {
         return fail(*numbersFault);
     }
-    std::vector<Node> nodes = Tree(tokens);
-    if (std::optional<Fault> fault = WorkOut(nodes)) {
+    worked.nodes = Tree(tokens);
+    if (std::optional<Fault> fault = WorkOut(worked.nodes)) {
         return fail(std::move(*fault));
     }
-    check.score = ScoreFor(nodes.back().value, target);
-    return check;
+    check.score = ScoreFor(worked.nodes.back().value, target);
+    return worked;
+}
+
+} // namespace
+
+AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target)
+{
+    return Work(text, numbers, target).check;
+}
+
+std::optional<std::vector<AnswerOperation>> OperationsOf(std::string_view text,
+                                                         const std::array<int32_t, 6> &numbers)
+{
+    // The target plays no part in the operations.
+    const Worked worked = Work(text, numbers, 1);
+    if (!worked.check.Valid())
+        return std::nullopt;
+    std::vector<AnswerOperation> operations;
+    std::vector<int> ids(worked.nodes.size());
+    std::size_t number = 0;
+    for (std::size_t k = 0; k < worked.nodes.size(); ++k) {
+        const Node &node = worked.nodes[k];
+        if (node.op == nullptr) {
+            ids[k] = worked.places[number++];
+            continue;
+        }
+        ids[k] = kDealtCount + static_cast<int>(operations.size());
+        operations.push_back({ids[node.left], node.op->op, ids[node.right], node.value});
+    }
+    return operations;
 }
 
 std::string AnswerCheck::Message() const

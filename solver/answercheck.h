@@ -30,9 +30,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/complete.h"
 
@@ -128,6 +130,26 @@ struct AnswerCheck
 // 2147483647, in any order; target at least 1. Anything else throws
 // std::invalid_argument; every text is accepted.
 AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target);
+
+// One operation of an answer as it is worked out. An operand is one of the
+// dealt numbers, by its place among them (0 to 5), or the result of an
+// earlier operation (kDealtCount plus that operation's index).
+inline constexpr int kDealtCount = 6;
+struct AnswerOperation
+{
+    int left = 0;
+    char op = '+'; // '+', '-', 'x' or '/'
+    int right = 0;
+    int64_t value = 0;
+    bool operator==(const AnswerOperation &) const = default;
+};
+
+// The operations of a valid answer in the order they are worked out (the
+// innermost first, left to right), its numbers taking the dealt ones as the
+// check does (each the first free one of its value); nothing for a text that
+// is not a valid answer. A valid answer of one number has none.
+std::optional<std::vector<AnswerOperation>> OperationsOf(std::string_view text,
+                                                         const std::array<int32_t, 6> &numbers);
 
 // Points by distance from the target: 10 for the target itself, 7 for 1 to 5
 // away, 5 for 6 to 10 away, 0 beyond.

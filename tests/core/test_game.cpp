@@ -931,3 +931,94 @@ TEST_F(DailyAttemptTest, ASettledRoundTakesThePlaceOfItsAttempt)
 }
 
 } // namespace
+
+namespace {
+
+// The working on the clock: steps by values and operators, refused steps
+// that change nothing, undo and clear, the typed answer and the steps kept
+// as one; what it holds when the clock stops is declared, the value nearest
+// the target when several results are open.
+TEST_F(GameTest, TheWorkingIsTheAnswerStepByStep)
+{
+    FixTarget(836);
+    Pick({100, 50, 8, 7, 5, 2});
+    EXPECT_FALSE(game.chooseValue(0)) << "no working before the clock";
+    ASSERT_TRUE(game.start());
+    Roll();
+    const std::array<int32_t, kSlotCount> &n = game.slotNumbers(); // 100 50 8 7 5 2
+    const auto slot = [&](int value) { return int(std::find(n.begin(), n.end(), value) - n.begin()); };
+    constexpr int R = solver::kDealtCount; // the first step's result
+    EXPECT_FALSE(game.chooseOperator('+')) << "an operator comes after a value";
+    ASSERT_TRUE(game.chooseValue(slot(100)));
+    ASSERT_TRUE(game.chooseValue(slot(100))) << "chosen again: unchosen";
+    EXPECT_FALSE(game.view().working.chosen);
+    ASSERT_TRUE(game.chooseValue(slot(100)));
+    ASSERT_TRUE(game.chooseOperator('x'));
+    ASSERT_TRUE(game.chooseValue(slot(8)));
+    ASSERT_EQ(game.view().working.steps.size(), 1u);
+    EXPECT_EQ(game.view().working.steps[0], (WorkingView::Line{100, 8, 800, 'x', false}));
+    EXPECT_EQ(game.view().answerText, "100 x 8");
+    EXPECT_FALSE(game.view().closestSoFar) << "one result, and it is the nearest";
+    EXPECT_FALSE(game.chooseValue(slot(100))) << "a used value";
+
+    // A step the rules forbid is refused and changes nothing.
+    ASSERT_TRUE(game.chooseValue(slot(5)));
+    ASSERT_TRUE(game.chooseOperator('-'));
+    ASSERT_TRUE(game.chooseValue(slot(7)));
+    ASSERT_TRUE(game.view().working.refusal);
+    EXPECT_EQ(game.view().working.refusal->fault, solver::AnswerFault::BelowOne);
+    EXPECT_EQ(game.view().working.steps.size(), 1u);
+    EXPECT_EQ(game.view().answerText, "100 x 8");
+
+    ASSERT_TRUE(game.chooseValue(slot(5))); // unchosen
+    ASSERT_TRUE(game.chooseValue(slot(7)));
+    ASSERT_TRUE(game.chooseOperator('-'));
+    ASSERT_TRUE(game.chooseValue(slot(5))); // 7 - 5 = 2
+    ASSERT_EQ(game.view().working.steps.size(), 2u);
+    ASSERT_TRUE(game.view().closestSoFar) << "800 and 2 are open";
+    EXPECT_EQ(game.view().closestSoFar->value, 800);
+    EXPECT_EQ(game.view().answerText, "100 x 8") << "the nearest value's expression";
+    EXPECT_EQ(game.view().slotsUsed, (std::array<bool, kSlotCount>{true, false, true, true, true, false}));
+
+    ASSERT_TRUE(game.chooseValue(R));
+    ASSERT_TRUE(game.chooseOperator('+'));
+    ASSERT_TRUE(game.chooseValue(slot(50))); // 850
+    ASSERT_TRUE(game.undoStep());
+    EXPECT_EQ(game.view().working.steps.size(), 2u);
+    EXPECT_FALSE(game.view().working.steps[0].used) << "800 is free again";
+    ASSERT_TRUE(game.chooseValue(R));
+    ASSERT_TRUE(game.chooseOperator('+'));
+    ASSERT_TRUE(game.chooseValue(slot(50)));
+    ASSERT_TRUE(game.chooseValue(R + 2));
+    ASSERT_TRUE(game.chooseOperator('-'));
+    ASSERT_TRUE(game.chooseValue(R + 1)); // 850 - 2 = 848
+    EXPECT_EQ(game.view().answerText, "100 x 8 + 50 - (7 - 5)");
+    EXPECT_FALSE(game.view().closestSoFar);
+
+    // A typed answer shows as its steps; clearing takes every step back.
+    ASSERT_TRUE(game.editAnswer("(100 + 50) x 5 + 7 x 8 / 2"));
+    EXPECT_EQ(game.view().working.steps.size(), 5u);
+    ASSERT_TRUE(game.clearSteps());
+    EXPECT_TRUE(game.view().working.steps.empty());
+    EXPECT_EQ(game.view().answerText, "");
+
+    // Several results open when the clock stops: the nearest is declared.
+    ASSERT_TRUE(game.chooseValue(slot(100)));
+    ASSERT_TRUE(game.chooseOperator('x'));
+    ASSERT_TRUE(game.chooseValue(slot(8))); // 800
+    ASSERT_TRUE(game.chooseValue(slot(7)));
+    ASSERT_TRUE(game.chooseOperator('x'));
+    ASSERT_TRUE(game.chooseValue(slot(5))); // 35
+    ASSERT_TRUE(game.chooseValue(R + 1));
+    ASSERT_TRUE(game.chooseOperator('+'));
+    ASSERT_TRUE(game.chooseValue(slot(2))); // 37
+    ASSERT_TRUE(game.stop());
+    ASSERT_EQ(heard.rounds.size(), 1u);
+    ASSERT_TRUE(heard.rounds[0].answer);
+    EXPECT_EQ(heard.rounds[0].answer->expression, "100 x 8") << "800 is nearer 836 than 37 or 50";
+    EXPECT_EQ(heard.rounds[0].answer->value, 800);
+    // After the clock the working goes on, for practice.
+    EXPECT_TRUE(game.undoStep());
+}
+
+} // namespace
