@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/searchrun.h"
 #include "solver/complete.h"
+#include "solver/rating.h"
 #include "solver/reachable.h"
 #include "solver/solver.h"
 
@@ -24,6 +25,7 @@ BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int3
             best.exact = std::move(result.answers.front());
         else
             best.nearest = std::move(result.nearest);
+        best.rating = solver::RateGame(numbers, target);
     } catch (const std::exception &) {
         // Numbers the complete search does not take: nothing to show.
     }
@@ -44,7 +46,7 @@ void AddVerdict(records::RoundRecord &r)
         r.nearest.push_back(v.value);
 }
 
-template <typename T> bool Ready(const std::future<T> &f)
+template <typename Future> bool Ready(const Future &f)
 {
     return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -203,6 +205,12 @@ bool Game::playGiven(Round round)
     round.phase = GamePhase::Ready;
     leaveRound();
     newRound(std::move(round));
+    // Today's game says how hard it is before START.
+    if (round_.record.kind == RoundKind::Daily && round_.fixedTarget) {
+        prepareBest(*round_.fixedTarget);
+        if (!pollAlarm_.pending())
+            pollAlarm_.after(kPollMs, [this] { poll(); });
+    }
     publish();
     moveFocus();
     return true;
@@ -349,6 +357,7 @@ void Game::rollStep()
     r.targetSettled = true;
     r.working = solver::Working(r.record.numbers);
     setCode();
+    prepareBest(target);
     if (r.phase == GamePhase::Rolling) {
         setPhase(GamePhase::Running);
         startClock();
@@ -544,14 +553,33 @@ void Game::poll()
             changed = true;
         }
     }
-    if (Ready(bestPossible_)) {
+    if (r.bestShown && !r.best && Ready(bestPossible_)) {
         r.best = bestPossible_.get();
         changed = true;
     }
-    if (search_ || bestPossible_.valid())
+    if (r.record.kind == RoundKind::Daily && !r.dailyRating && Ready(bestPossible_)) {
+        r.dailyRating = bestPossible_.get().rating;
+        changed = true;
+    }
+    const bool waiting = bestPossible_.valid() &&
+                         ((r.bestShown && !r.best) || (r.record.kind == RoundKind::Daily && !r.dailyRating));
+    if (search_ || waiting)
         pollAlarm_.after(kPollMs, [this] { poll(); });
     if (changed)
         publish();
+}
+
+void Game::prepareBest(int32_t target)
+{
+    if (shutDown_ || (bestPossible_.valid() && bestFor_ == target))
+        return;
+    // Well under a millisecond, but a search has no place on the window's
+    // thread; started as the target is known, it is ready when the clock
+    // stops.
+    bestFor_ = target;
+    bestPossible_ = std::async(std::launch::async, [numbers = round_.record.numbers, target] {
+                        return BestPossibleOf(numbers, target);
+                    }).share();
 }
 
 void Game::revealBest()
@@ -560,12 +588,10 @@ void Game::revealBest()
     if (r.bestShown || !r.target || shutDown_)
         return;
     r.bestShown = true;
-    // Well under a millisecond, but a search has no place on the window's
-    // thread.
-    bestPossible_ = std::async(std::launch::async, [numbers = r.record.numbers, target = *r.target] {
-        return BestPossibleOf(numbers, target);
-    });
-    if (!pollAlarm_.pending())
+    prepareBest(*r.target);
+    if (Ready(bestPossible_))
+        r.best = bestPossible_.get();
+    else if (!pollAlarm_.pending())
         pollAlarm_.after(kPollMs, [this] { poll(); });
 }
 

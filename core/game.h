@@ -20,6 +20,7 @@
 #include "core/timesource.h"
 #include "records/roundrecorder.h"
 #include "solver/answercheck.h"
+#include "solver/rating.h"
 #include "solver/working.h"
 
 #include <array>
@@ -91,20 +92,25 @@ struct Focus
 // it.
 struct StatusLine
 {
-    enum class Kind { Hidden, Searching, Progress, Finished, Stopped, NoReachableTarget };
+    enum class Kind { Hidden, Searching, Progress, Finished, Stopped, NoReachableTarget, TodaysDifficulty };
     Kind kind = Kind::Hidden;
     int32_t combinations = 0;        // Progress, Finished, Stopped
     int32_t answers = 0;             // Finished, Stopped: the answers listed
     int16_t lowest = 0, highest = 0; // NoReachableTarget: the range asked for
+    // TodaysDifficulty, before START: the step of the day's game and the
+    // share of all games it is harder than.
+    int difficulty = 0, harderThan = 0;
     bool operator==(const StatusLine &) const = default;
 };
 
-// What the complete search says the numbers can do, once it is shown.
+// What the complete search says the numbers can do, once it is shown, and
+// how hard the game is.
 struct BestPossible
 {
     int64_t target = 0;
     std::optional<std::string> exact;          // an answer of the fewest numbers
     std::vector<solver::NearestValue> nearest; // otherwise the nearest value or two
+    std::optional<solver::GameRating> rating;
 };
 
 // The player's working as the window shows it: the steps, one a line, and
@@ -380,6 +386,7 @@ private:
         StatusLine status;
         bool noReachableTarget = false;
         std::optional<BestPossible> best;
+        std::optional<solver::GameRating> dailyRating; // today's game's, shown before START
     };
 
     // A freshly dealt board, every tile on it.
@@ -406,6 +413,10 @@ private:
     void tick();
     void startSearch();
     void poll();
+    // The best possible and the game's rating, worked out on a worker from
+    // the moment the target is known (today's game's and a code's before
+    // START), and shown once the round has ended.
+    void prepareBest(int32_t target);
     void revealBest();
     void finishRound();
     bool sixNumbers() const;
@@ -434,5 +445,6 @@ private:
     // when the settings ask for reachable targets only.
     std::future<std::vector<int32_t>> reachableTargets_;
     // The best possible, worked out on a worker once it is to be shown.
-    std::future<BestPossible> bestPossible_;
+    std::shared_future<BestPossible> bestPossible_;
+    int32_t bestFor_ = 0; // the target it is worked out for
 };

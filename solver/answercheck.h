@@ -121,6 +121,7 @@ struct AnswerCheck
     std::array<bool, 6> used{};
 
     bool Valid() const { return fault == AnswerFault::None; }
+    bool operator==(const AnswerCheck &) const = default;
     // The broken rule and its place in English, as tarrowin-solve --check
     // prints it ("75 / 2 is not a whole number"); empty when valid.
     std::string Message() const;

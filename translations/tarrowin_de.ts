@@ -100,18 +100,6 @@
         <translation>geteilt durch</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>öffnende Klammer</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>schließende Klammer</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>Letzte Eingabe löschen</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>Deine Lösung</translation>
     </message>
@@ -280,6 +268,35 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>Die Uhr wurde angehalten; diese Lösung zählt nicht: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>den letzten Schritt zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>alle Schritte löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Am nächsten bisher: genau %1: %n&#xa0;Punkt</numerusform>
+            <numerusform>Am nächsten bisher: genau %1: %n&#xa0;Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Am nächsten bisher: %1, %2 daneben: %n&#xa0;Punkt</numerusform>
+            <numerusform>Am nächsten bisher: %1, %2 daneben: %n&#xa0;Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Nicht ausgeführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -328,23 +345,8 @@
         <translation>Mit diesen Zahlen ist keine Zielzahl von %1 bis %2 erreichbar.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>Die Zielzahl ist genau erreichbar: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>%1 ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>%1 ist nicht erreichbar; am nächsten kommt %2 (%3 daneben): %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>%1 ist nicht erreichbar; am nächsten kommen %2 und %3 (%4 daneben): %5 und %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -354,6 +356,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Spielcode: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Tagesspiel. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Deine Zeit: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>Die Zielzahl ist genau erreichbar.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>%1 ist nicht erreichbar; am nächsten kommt %2 (%3 daneben).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>%1 ist nicht erreichbar; am nächsten kommen %2 und %3 (%4 daneben).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +554,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>machbar</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>knifflig</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>teuflisch</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Schwierigkeit: %1, schwerer als %2&#xa0;% aller Spiele.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -664,6 +723,11 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
     <message>
         <source>Full screen</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Letzten Schritt zurücknehmen</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1241,11 @@ Die Aufzeichnung deiner Runden bleibt als Sicherungskopie im selben Ordner erhal
             <numerusform>%1 von %n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>Zahl %1: %2, gewählt</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1208,6 +1277,27 @@ Die Aufzeichnung deiner Runden bleibt als Sicherungskopie im selben Ordner erhal
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Wähle unten 6 Zahlen. Die ersten 2 Reihen enthalten die Zahlen 1 bis 10, die letzte Reihe die Zahlen 25, 50, 75 und 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, das Ergebnis von %2, benutzt</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, das Ergebnis von %2, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, das Ergebnis von %2, frei</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>bestmögliches Ergebnis: %1</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,22 @@
             <numerusform>Your answer makes %1, %2 away: %n points</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Closest so far: %1, exactly: %n point</numerusform>
+            <numerusform>Closest so far: %1, exactly: %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Closest so far: %1, %2 away: %n point</numerusform>
+            <numerusform>Closest so far: %1, %2 away: %n points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>

@@ -100,18 +100,6 @@
         <translation>divisé par</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>parenthèse ouvrante</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>parenthèse fermante</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>effacer le dernier élément</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>Votre solution</translation>
     </message>
@@ -280,6 +268,35 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>Le chrono a été arrêté&#x202f;; cette solution ne compte pas&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>annuler la dernière étape (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>effacer toutes les étapes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Le plus proche pour l’instant&#xa0;: exactement %1&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Le plus proche pour l’instant&#xa0;: exactement %1&#xa0;: %n&#xa0;points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Le plus proche pour l’instant&#xa0;: %1, écart de %2&#xa0;: %n&#xa0;point</numerusform>
+            <numerusform>Le plus proche pour l’instant&#xa0;: %1, écart de %2&#xa0;: %n&#xa0;points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Étape refusée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -328,23 +345,8 @@
         <translation>Aucune cible de %1 à %2 n’est atteignable avec ces nombres.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>La cible peut être atteinte exactement&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>%1 est inatteignable</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>%1 est inatteignable&#x202f;; le plus proche est %2 (écart de %3)&#xa0;: %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>%1 est inatteignable&#x202f;; les plus proches sont %2 et %3 (écart de %4)&#xa0;: %5 et %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -354,6 +356,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Code de partie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Partie du jour. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Votre temps&#xa0;: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>La cible peut être atteinte exactement.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>%1 est inatteignable&#x202f;; le plus proche est %2 (écart de %3).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>%1 est inatteignable&#x202f;; les plus proches sont %2 et %3 (écart de %4).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +554,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>abordable</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>corsée</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>diabolique</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Difficulté&#xa0;: %1, plus difficile que %2&#x202f;% des parties.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -664,6 +723,11 @@ N’accepte aucun argument en dehors des options ci-dessous.</translation>
     <message>
         <source>Full screen</source>
         <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Annuler la dernière étape</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1240,11 @@ L’historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
             <numerusform>%1 sur %n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>nombre %1&#xa0;: %2, choisi</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1207,6 +1276,27 @@ L’historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Choisissez 6 nombres ci-dessous. Les 2 premières rangées contiennent les nombres de 1 à 10, la dernière les nombres 25, 50, 75 et 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, le résultat de %2, utilisé</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, le résultat de %2, choisi</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, le résultat de %2, libre</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>meilleur résultat possible&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

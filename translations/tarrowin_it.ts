@@ -100,18 +100,6 @@
         <translation>diviso</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>parentesi aperta</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>parentesi chiusa</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>cancella l’ultimo elemento</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>La tua risposta</translation>
     </message>
@@ -280,6 +268,35 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>L’orologio è stato fermato; questa risposta non conta: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>annulla l’ultimo passaggio (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>cancella tutti i passaggi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Il più vicino finora: esattamente %1: %n&#xa0;punto</numerusform>
+            <numerusform>Il più vicino finora: esattamente %1: %n&#xa0;punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Il più vicino finora: %1, con %2 di scarto: %n&#xa0;punto</numerusform>
+            <numerusform>Il più vicino finora: %1, con %2 di scarto: %n&#xa0;punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Passaggio rifiutato: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -328,23 +345,8 @@
         <translation>Con questi numeri non si raggiunge nessun obiettivo da %1 a %2.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>L’obiettivo si raggiunge esattamente: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>%1 è irraggiungibile</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>%1 è irraggiungibile; il più vicino è %2 (%3 di scarto): %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>%1 è irraggiungibile; i più vicini sono %2 e %3 (%4 di scarto): %5 e %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -354,6 +356,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Codice partita: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Partita del giorno. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Il tuo tempo: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>L’obiettivo si raggiunge esattamente.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>%1 è irraggiungibile; il più vicino è %2 (%3 di scarto).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>%1 è irraggiungibile; i più vicini sono %2 e %3 (%4 di scarto).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +554,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>abbordabile</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>insidiosa</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>diabolica</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Difficoltà: %1, più difficile del %2&#xa0;% delle partite.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -621,7 +680,7 @@ Non accetta argomenti oltre alle opzioni qui sotto.</translation>
     </message>
     <message>
         <source>&amp;Manual setup</source>
-        <translation>Partita pe&amp;rsonalizzata</translation>
+        <translation>Pe&amp;rsonalizzata</translation>
     </message>
     <message>
         <source>To&amp;day&apos;s game</source>
@@ -664,6 +723,11 @@ Non accetta argomenti oltre alle opzioni qui sotto.</translation>
     <message>
         <source>Full screen</source>
         <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Annulla l’ultimo passaggio</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1239,11 @@ Il registro delle tue manche viene conservato come copia di sicurezza nella stes
             <numerusform>%1 di %n secondi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>numero %1: %2, scelto</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1206,6 +1275,27 @@ Il registro delle tue manche viene conservato come copia di sicurezza nella stes
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Scegli qui sotto 6 numeri. Le prime 2 file contengono i numeri da 1 a 10, l’ultima fila i numeri 25, 50, 75 e 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, il risultato di %2, usato</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, il risultato di %2, scelto</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, il risultato di %2, libero</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>miglior risultato possibile: %1</translation>
     </message>
 </context>
 </TS>

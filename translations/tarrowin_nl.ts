@@ -100,18 +100,6 @@
         <translation>gedeeld door</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>haakje openen</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>haakje sluiten</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>laatste invoer wissen</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>Je antwoord</translation>
     </message>
@@ -280,6 +268,35 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>De klok is gestopt; dit antwoord telt niet: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>laatste stap ongedaan maken (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>alle stappen wissen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Het dichtst tot nu toe: precies %1: %n&#xa0;punt</numerusform>
+            <numerusform>Het dichtst tot nu toe: precies %1: %n&#xa0;punten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Het dichtst tot nu toe: %1, %2 ernaast: %n&#xa0;punt</numerusform>
+            <numerusform>Het dichtst tot nu toe: %1, %2 ernaast: %n&#xa0;punten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Niet uitgevoerd: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -328,23 +345,8 @@
         <translation>Met deze getallen is geen doelgetal van %1 tot en met %2 bereikbaar.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>Het doelgetal is precies bereikbaar: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>%1 is onbereikbaar</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>%1 is onbereikbaar; het dichtst bij komt %2 (%3 ernaast): %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>%1 is onbereikbaar; het dichtst bij komen %2 en %3 (%4 ernaast): %5 en %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -354,6 +356,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Spelcode: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Spel van de dag. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Je tijd: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>Het doelgetal is precies bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>%1 is onbereikbaar; het dichtst bij komt %2 (%3 ernaast).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>%1 is onbereikbaar; het dichtst bij komen %2 en %3 (%4 ernaast).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +554,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>makkelijk</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>redelijk</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>lastig</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>duivels</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Moeilijkheid: %1, moeilijker dan %2&#xa0;% van alle spellen.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -664,6 +723,11 @@ Neemt geen argumenten behalve de opties hieronder.</translation>
     <message>
         <source>Full screen</source>
         <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Laatste stap ongedaan maken</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1241,11 @@ Het logboek van je rondes blijft als reservekopie in dezelfde map bewaard:
             <numerusform>%1 van %n seconden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>getal %1: %2, gekozen</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1208,6 +1277,27 @@ Het logboek van je rondes blijft als reservekopie in dezelfde map bewaard:
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Kies hieronder 6 getallen. De eerste 2 rijen bevatten de getallen 1 tot en met 10, de laatste rij de getallen 25, 50, 75 en 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, de uitkomst van %2, gebruikt</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, de uitkomst van %2, gekozen</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, de uitkomst van %2, vrij</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>best mogelijke: %1</translation>
     </message>
 </context>
 </TS>

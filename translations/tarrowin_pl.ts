@@ -100,18 +100,6 @@
         <translation>podzielić przez</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>nawias otwierający</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>nawias zamykający</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>usuń ostatni element</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>Twoja odpowiedź</translation>
     </message>
@@ -286,6 +274,37 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>Zegar zatrzymano; ta odpowiedź się nie liczy: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>cofnij ostatni krok (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>wyczyść wszystkie kroki</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Najbliżej do tej pory: dokładnie %1: %n&#xa0;punkt</numerusform>
+            <numerusform>Najbliżej do tej pory: dokładnie %1: %n&#xa0;punkty</numerusform>
+            <numerusform>Najbliżej do tej pory: dokładnie %1: %n&#xa0;punktów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Najbliżej do tej pory: %1, różnica %2: %n&#xa0;punkt</numerusform>
+            <numerusform>Najbliżej do tej pory: %1, różnica %2: %n&#xa0;punkty</numerusform>
+            <numerusform>Najbliżej do tej pory: %1, różnica %2: %n&#xa0;punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Krok odrzucony: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -336,23 +355,8 @@
         <translation>Z tymi liczbami nie można osiągnąć żadnego celu od %1 do %2.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>Cel można osiągnąć dokładnie: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>Nie można osiągnąć %1</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>Nie można osiągnąć %1; najbliżej jest %2 (różnica %3): %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>Nie można osiągnąć %1; najbliżej są %2 i %3 (różnica %4): %5 i %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -362,6 +366,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Kod gry: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Gra dnia. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Twój czas: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>Cel można osiągnąć dokładnie.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>Nie można osiągnąć %1; najbliżej jest %2 (różnica %3).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>Nie można osiągnąć %1; najbliżej są %2 i %3 (różnica %4).</translation>
     </message>
 </context>
 <context>
@@ -539,6 +567,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>łagodna</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>przystępna</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>podchwytliwa</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>trudna</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>diabelska</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Trudność: %1, trudniejsza niż %2&#xa0;% wszystkich gier.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -675,6 +736,11 @@ Nie przyjmuje argumentów poza poniższymi opcjami.</translation>
     <message>
         <source>Full screen</source>
         <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Cofnij ostatni krok</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1255,11 @@ Zapis twoich rund zostanie zachowany jako kopia zapasowa w tym samym folderze:
             <numerusform>%1 z %n sekund</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>liczba %1: %2, wybrana</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1220,6 +1291,27 @@ Zapis twoich rund zostanie zachowany jako kopia zapasowa w tym samym folderze:
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Wybierz poniżej 6 liczb. Pierwsze 2 rzędy zawierają liczby od 1 do 10, ostatni rząd liczby 25, 50, 75 i 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, wynik %2, użyty</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, wynik %2, wybrany</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, wynik %2, wolny</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>najlepszy możliwy wynik: %1</translation>
     </message>
 </context>
 </TS>

@@ -100,18 +100,6 @@
         <translation>dividido por</translation>
     </message>
     <message>
-        <source>opening bracket</source>
-        <translation>abre parênteses</translation>
-    </message>
-    <message>
-        <source>closing bracket</source>
-        <translation>fecha parênteses</translation>
-    </message>
-    <message>
-        <source>step back</source>
-        <translation>apagar o último item</translation>
-    </message>
-    <message>
         <source>Your answer</source>
         <translation>Sua resposta</translation>
     </message>
@@ -280,6 +268,35 @@
         <extracomment>%1: the rule the answer in the entry broke when the clock was stopped</extracomment>
         <translation>O relógio foi parado; esta resposta não conta: %1</translation>
     </message>
+    <message>
+        <source>undo the last step (Ctrl+Z)</source>
+        <translation>desfazer o último passo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>clear every step</source>
+        <translation>limpar todos os passos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, exactly: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target, the answer it holds; %1: that value</extracomment>
+        <translation>
+            <numerusform>Mais perto até agora: exatamente %1: %n&#xa0;ponto</numerusform>
+            <numerusform>Mais perto até agora: exatamente %1: %n&#xa0;pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closest so far: %1, %2 away: %n point(s)</source>
+        <extracomment>While the clock runs, the working&apos;s value nearest the target; %1: the value, %2: how far from the target</extracomment>
+        <translation>
+            <numerusform>Mais perto até agora: %1, com %2 de diferença: %n&#xa0;ponto</numerusform>
+            <numerusform>Mais perto até agora: %1, com %2 de diferença: %n&#xa0;pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
+        <translation>Passo recusado: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -328,23 +345,8 @@
         <translation>Nenhum alvo de %1 a %2 pode ser alcançado com estes números.</translation>
     </message>
     <message>
-        <source>The target can be reached exactly: %1</source>
-        <extracomment>%1: an answer that reaches the target, such as (25+2)x8</extracomment>
-        <translation>O alvo pode ser alcançado exatamente: %1</translation>
-    </message>
-    <message>
         <source>Nothing reaches %1</source>
         <translation>%1 é inalcançável</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest is %2 (%3 away): %4</source>
-        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that reaches the value</extracomment>
-        <translation>%1 é inalcançável; o mais próximo é %2 (%3 de diferença): %4</translation>
-    </message>
-    <message>
-        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6</source>
-        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target; %5 and %6: answers that reach them</extracomment>
-        <translation>%1 é inalcançável; os mais próximos são %2 e %3 (%4 de diferença): %5 e %6</translation>
     </message>
     <message>
         <source>answers</source>
@@ -354,6 +356,30 @@
     <message>
         <source>Game code: %1</source>
         <translation>Código do jogo: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game. %1</source>
+        <extracomment>Before START of today&apos;s game: how hard it is (&quot;Difficulty: tricky, harder than ...&quot;)</extracomment>
+        <translation>Jogo do dia. %1</translation>
+    </message>
+    <message>
+        <source>Your time: %1 s.</source>
+        <extracomment>The seconds the round took until its clock stopped</extracomment>
+        <translation>Seu tempo: %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The target can be reached exactly.</source>
+        <translation>O alvo pode ser alcançado exatamente.</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest is %2 (%3 away).</source>
+        <extracomment>%1: the target; %2: the value nearest to it; %3: how far it is from the target</extracomment>
+        <translation>%1 é inalcançável; o mais próximo é %2 (%3 de diferença).</translation>
+    </message>
+    <message>
+        <source>Nothing reaches %1; the nearest are %2 and %3 (%4 away).</source>
+        <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
+        <translation>%1 é inalcançável; os mais próximos são %2 e %3 (%4 de diferença).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +554,39 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>gentle</source>
+        <extracomment>The easiest of the five steps of difficulty, as a word on its own</extracomment>
+        <translation>tranquilo</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <extracomment>The second of the five steps of difficulty</extracomment>
+        <translation>razoável</translation>
+    </message>
+    <message>
+        <source>tricky</source>
+        <extracomment>The middle step of difficulty</extracomment>
+        <translation>traiçoeiro</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>The fourth of the five steps of difficulty</extracomment>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>diabólico</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, harder than %2 % of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
+        <translation>Dificuldade: %1, mais difícil que %2&#xa0;% de todos os jogos.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWatch</name>
     <message>
         <source>no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set. Start the game from a desktop session, or under a virtual X server (xvfb-run).</source>
@@ -664,6 +723,11 @@ Não aceita argumentos além das opções abaixo.</translation>
     <message>
         <source>Full screen</source>
         <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Undo the last step</source>
+        <extracomment>The key that takes back the working&apos;s last step</extracomment>
+        <translation>Desfazer o último passo</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1236,11 @@ O registro das suas rodadas é mantido como cópia de segurança na mesma pasta:
             <numerusform>%1 de %n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>number %1: %2, chosen</source>
+        <extracomment>What a screen reader says of a slot chosen for the working&apos;s next step; %1: its place, %2: its number</extracomment>
+        <translation>número %1: %2, escolhido</translation>
+    </message>
 </context>
 <context>
     <name>TileBoard</name>
@@ -1203,6 +1272,27 @@ O registro das suas rodadas é mantido como cópia de segurança na mesma pasta:
     <message>
         <source>Select 6 numbers from below. The first 2 rows contain the numbers 1 to 10, the last row contains the numbers 25, 50, 75 and 100.</source>
         <translation>Escolha abaixo 6 números. As 2 primeiras fileiras têm os números de 1 a 10; a última fileira, os números 25, 50, 75 e 100.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSteps</name>
+    <message>
+        <source>%1, the result of %2, used</source>
+        <extracomment>A step&apos;s line for a screen reader: %1 its result, %2 the step (&quot;100 × 8&quot;)</extracomment>
+        <translation>%1, o resultado de %2, usado</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, chosen</source>
+        <translation>%1, o resultado de %2, escolhido</translation>
+    </message>
+    <message>
+        <source>%1, the result of %2, unused</source>
+        <translation>%1, o resultado de %2, livre</translation>
+    </message>
+    <message>
+        <source>best possible: %1</source>
+        <extracomment>What a screen reader calls the best possible&apos;s steps beside the player&apos;s</extracomment>
+        <translation>melhor resultado possível: %1</translation>
     </message>
 </context>
 </TS>

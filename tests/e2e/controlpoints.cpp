@@ -86,8 +86,10 @@ QStringList MainWindowControls()
         names << QStringLiteral("Label2(%1)").arg(i);
     for (int i = 0; i < kTileCount; ++i)
         names << QStringLiteral("btnPick(%1)").arg(i);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 6; ++i)
         names << QStringLiteral("operator(%1)").arg(i);
+    for (int i = 0; i < 5; ++i)
+        names << QStringLiteral("step(%1)").arg(i);
     return names;
 }
 

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A round of the game through an assistive-technology client: the tiles
 found by their names and picked through their action, START pressed the
-same way, the target and the clock's value read as the clock runs, STOP,
-"Show Answer(s)", and the answers read from the list.
+same way, the target and the clock's value read as the clock runs, an
+answer written into the entry and its step read as the working names it,
+STOP, "Show Answer(s)", and the answers read from the list.
 Usage (under xvfb-run and dbus-run-session): game_atspi.py GAME
 The target range is set to 175 alone, so 100 + 75 always reaches it.
 """
@@ -49,6 +50,15 @@ def main():
         print("clock: {} (from {} to {}), described as {!r}".format(current, low, high, said))
         if not first:
             raise atspi.CheckFailed("the clock never started")
+
+        # The answer written on the clock shows as its step, named by its
+        # result and what made it; Undo and Clear are named for what they do.
+        entry = atspi.find(app, "Your answer", "text")
+        entry.queryEditableText().setTextContents("100 + 75")
+        step = atspi.find(app, "175, the result of 100 + 75, unused", "push button")
+        print("working:", step.name)
+        for name in ("undo the last step (Ctrl+Z)", "clear every step", "times"):
+            atspi.find(app, name, "push button")
 
         atspi.do_action(atspi.find(app, "STOP", "push button"))
         atspi.find(app, "PLAY AGAIN", "push button")

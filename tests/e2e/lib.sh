@@ -311,7 +311,7 @@ read_places() {
 # The names of the main window's controls, as controlpoints prints them.
 tile_names=(btnPick{0..23})
 slot_names=(Label2_{0..5})
-entry_names=(answerEntry answerEdit checkButton operator{0..6} resultLine bestLine)
+entry_names=(answerEntry answerEdit checkButton operator{0..5} resultLine bestLine)
 control_names=(Picture4 lbTarget lbinst Command1 cmdAnswer LBa List1 cp1 "${slot_names[@]}" "${tile_names[@]}"
   "${entry_names[@]}")
 
@@ -359,7 +359,7 @@ places_apart() {
 layout_apart() {
   places_apart lbTarget "${slot_names[@]}" lbinst Command1 cp1 "${tile_names[@]}" &&
     places_apart lbTarget "${slot_names[@]}" cmdAnswer LBa List1 answerEntry Command1 cp1 &&
-    places_apart answerEdit checkButton operator{0..6} resultLine bestLine
+    places_apart answerEdit checkButton operator{0..5} resultLine bestLine
 }
 
 # fault TEXT: a fault of the layout, reported at once; fail_on_faults fails

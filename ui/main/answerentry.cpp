@@ -4,11 +4,14 @@
 #include "ui/language.h"
 #include "ui/main/placement.h"
 #include "ui/main/returnpress.h"
+#include "ui/main/workingsteps.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -16,25 +19,25 @@
 
 namespace {
 
-// What each operator button shows, what it puts in the text and what a
-// screen reader calls it. The entry takes x and / as typed, so the buttons
-// put in those; the captions use the signs a player knows.
-struct OperatorKey
+// What each button of the working shows, what it does and what a screen
+// reader calls it: the four operators for the next step (the signs a player
+// knows), then Undo and Clear.
+struct WorkingKey
 {
     const char *caption; // UTF-8
-    QChar text;          // 0: the step back
+    char op;             // the operator; 0 for Undo and Clear
     const char *name;
 };
 
-constexpr std::array<OperatorKey, 7> kOperatorKeys{{
+constexpr std::array<WorkingKey, 6> kWorkingKeys{{
     {"+", '+', QT_TRANSLATE_NOOP("AnswerEntry", "plus")},
     {"\u2212", '-', QT_TRANSLATE_NOOP("AnswerEntry", "minus")},
     {"\u00d7", 'x', QT_TRANSLATE_NOOP("AnswerEntry", "times")},
     {"\u00f7", '/', QT_TRANSLATE_NOOP("AnswerEntry", "divided by")},
-    {"(", '(', QT_TRANSLATE_NOOP("AnswerEntry", "opening bracket")},
-    {")", ')', QT_TRANSLATE_NOOP("AnswerEntry", "closing bracket")},
-    {"\u232b", QChar(), QT_TRANSLATE_NOOP("AnswerEntry", "step back")},
+    {"\u21b6", 0, QT_TRANSLATE_NOOP("AnswerEntry", "undo the last step (Ctrl+Z)")},
+    {"\u2327", 0, QT_TRANSLATE_NOOP("AnswerEntry", "clear every step")},
 }};
+constexpr std::size_t kUndoKey = 4, kClearKey = 5;
 
 // How much wider a push button would have to be to show its whole text
 // inside its frame, with the margin the style gives a button's text (its
@@ -81,26 +84,44 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
         emit checkRequested();
     });
 
-    for (std::size_t i = 0; i < kOperatorKeys.size(); ++i) {
-        const OperatorKey &key = kOperatorKeys[i];
+    for (std::size_t i = 0; i < kWorkingKeys.size(); ++i) {
+        const WorkingKey &key = kWorkingKeys[i];
         auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
         button->setObjectName(QStringLiteral("operator(%1)").arg(i));
         button->setAccessibleName(tr(key.name));
         button->setToolTip(tr(key.name));
-        // The entry keeps the focus while its answer is clicked together.
+        // The keyboard stays where it is while the answer is clicked together.
         button->setFocusPolicy(Qt::NoFocus);
-        const QChar op = key.text;
-        connect(button, &QPushButton::clicked, this, [this, op] {
-            if (op.isNull())
-                stepBack();
+        const char op = key.op;
+        connect(button, &QPushButton::clicked, this, [this, i, op] {
+            if (i == kUndoKey)
+                emit undoRequested();
+            else if (i == kClearKey)
+                emit clearRequested();
             else
-                appendOperator(op);
-            focusEntry();
+                emit operatorChosen(op);
         });
         operatorButtons_[i] = button;
     }
 
-    resultLine_ = new QLabel(this);
+    // The working and the two lines share one room; where even the smallest
+    // text leaves too little of it (the smallest windows), it scrolls.
+    linesArea_ = new QScrollArea(this);
+    linesArea_->setObjectName(QStringLiteral("answerLines"));
+    linesArea_->setFrameShape(QFrame::NoFrame);
+    linesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linesArea_->setFocusPolicy(Qt::NoFocus);
+    linesArea_->viewport()->setAutoFillBackground(false);
+    linesArea_->setAutoFillBackground(false);
+    linesBox_ = new QWidget;
+    linesBox_->setAutoFillBackground(false);
+    linesArea_->setWidget(linesBox_);
+
+    working_ = new WorkingSteps(linesBox_);
+    connect(working_, &WorkingSteps::resultChosen, this, &AnswerEntry::resultChosen);
+    connect(working_, &WorkingSteps::operatorKey, this, &AnswerEntry::operatorChosen);
+
+    resultLine_ = new QLabel(linesBox_);
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setWordWrap(true);
     resultLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,7 +129,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     // Read by a screen reader from the window's tree; the keyboard passes
     // them by.
     resultLine_->setFocusPolicy(Qt::NoFocus);
-    bestLine_ = new QLabel(this);
+    bestLine_ = new QLabel(linesBox_);
     bestLine_->setObjectName(QStringLiteral("bestLine"));
     bestLine_->setWordWrap(true);
     bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -169,28 +190,93 @@ void AnswerEntry::placeLines()
 {
     const int gap = 2;
     const QRect lines = shareButton_->isHidden() ? linesWithShare_ : lines_;
+    bool fitted = false;
+    // The working's lines (in the plain face, which is narrower), then the
+    // result and the best possible, in the largest size that fits them all.
     QFont font = resultLine_->font();
-    for (int points = linePoints_; points >= smallestPoints_; --points) {
-        font.setPointSize(points);
-        const QFontMetrics metrics(font);
-        auto height = [&](const QLabel *label) {
-            return label->text().isEmpty() ? 0
-                                           : metrics
-                                                 .boundingRect(QRect(0, 0, lines.width(), 100000),
-                                                               Qt::TextWordWrap, label->text())
-                                                 .height();
-        };
-        if (height(resultLine_) + gap + height(bestLine_) <= lines.height() || points == smallestPoints_)
+    QFont stepFont = working_->font();
+    int stepHeight = 0;
+    // The best-possible line in full, or (where even the smallest size
+    // leaves no room for it) its shorter form.
+    for (const QString &best : {bestText_, bestShorter_}) {
+        if (bestLine_->text() != best)
+            bestLine_->setText(best);
+        for (int points = linePoints_; points >= smallestPoints_; --points) {
+            font.setPointSize(points);
+            stepFont = ArialBold(points);
+            stepFont.setBold(false);
+            const QFontMetrics metrics(font);
+            stepHeight = QFontMetrics(stepFont).height();
+            auto height = [&](const QLabel *label) {
+                return label->text().isEmpty() ? 0
+                                               : metrics
+                                                     .boundingRect(QRect(0, 0, lines.width(), 100000),
+                                                                   Qt::TextWordWrap, label->text())
+                                                     .height();
+            };
+            const int steps = working_->lines() * stepHeight;
+            fitted =
+                steps + (steps ? gap : 0) + height(resultLine_) + gap + height(bestLine_) <= lines.height();
+            if (fitted || points == smallestPoints_)
+                break;
+        }
+        if (fitted)
             break;
     }
     resultLine_->setFont(font);
     bestLine_->setFont(font);
-    // The result first, at least one line high; the best possible below it.
-    const int resultHeight = std::min(
-        std::max(resultLine_->heightForWidth(lines.width()), QFontMetrics(font).height()), lines.height());
-    resultLine_->setGeometry(lines.left(), lines.top(), lines.width(), resultHeight);
-    const int bestTop = lines.top() + resultHeight + gap;
-    bestLine_->setGeometry(lines.left(), bestTop, lines.width(), std::max(lines.bottom() + 1 - bestTop, 1));
+    working_->setFont(stepFont);
+    linesArea_->setGeometry(lines);
+    // Laid out in the room's width, as high as they need; a scroll bar takes
+    // its width where that is more than the room.
+    const auto layOutLines = [&](int width) {
+        const int stepsHeight = working_->lines() * stepHeight;
+        working_->setGeometry(0, 0, width, std::max(stepsHeight, 1));
+        working_->arrange(stepHeight);
+        const int resultTop = stepsHeight + (stepsHeight ? gap : 0);
+        const int resultHeight = std::max(resultLine_->heightForWidth(width), QFontMetrics(font).height());
+        resultLine_->setGeometry(0, resultTop, width, resultHeight);
+        const int bestTop = resultTop + resultHeight + gap;
+        const int bestHeight = bestLine_->text().isEmpty() ? 1 : bestLine_->heightForWidth(width);
+        bestLine_->setGeometry(0, bestTop, width, std::max(bestHeight, 1));
+        return bestTop + bestHeight;
+    };
+    int needed = layOutLines(lines.width());
+    if (needed > lines.height()) {
+        const int narrower = lines.width() - linesArea_->verticalScrollBar()->sizeHint().width();
+        needed = layOutLines(narrower);
+        linesBox_->resize(narrower, needed);
+    } else {
+        // The best-possible line takes the rest of the room.
+        bestLine_->setGeometry(0, bestLine_->y(), lines.width(),
+                               std::max(lines.height() - bestLine_->y(), 1));
+        linesBox_->resize(lines.width(), lines.height());
+    }
+}
+
+void AnswerEntry::showWorking(const WorkingView &working, const std::vector<WorkingView::Line> &best)
+{
+    const bool changed = working_->show(working, best);
+    operatorButtons_[kUndoKey]->setEnabled(!working.steps.empty());
+    operatorButtons_[kClearKey]->setEnabled(!working.steps.empty());
+    // The operator chosen for the next step stays lit until the step is
+    // taken (a property, so that it stays a push button to a screen reader).
+    for (std::size_t i = 0; i < kUndoKey; ++i) {
+        QPushButton *button = operatorButtons_[i];
+        const bool chosen = working.op == kWorkingKeys[i].op;
+        if (button->property("chosen").toBool() != chosen) {
+            button->setProperty("chosen", chosen);
+            button->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: #ffe08a; }")
+                                         : QString());
+        }
+    }
+    if (changed)
+        placeLines();
+}
+
+QPushButton *AnswerEntry::stepLine(int step) const
+{
+    return working_->line(step);
 }
 
 void AnswerEntry::clear()
@@ -200,7 +286,7 @@ void AnswerEntry::clear()
     edit_->clear();
     resultLine_->clear();
     resultLine_->setToolTip(QString());
-    showBest(QString());
+    showBest(QString(), QString());
 }
 
 QString AnswerEntry::text() const
@@ -211,48 +297,6 @@ QString AnswerEntry::text() const
 void AnswerEntry::setText(const QString &text)
 {
     edit_->setText(text);
-}
-
-void AnswerEntry::append(const QString &token)
-{
-    QString text = edit_->text();
-    // A blank between steps, except just inside a bracket.
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char('(')) &&
-        token != QLatin1String(")"))
-        text += QLatin1Char(' ');
-    if (text.size() + token.size() > edit_->maxLength())
-        return;
-    edit_->setText(text + token);
-    edit_->setCursorPosition(int(edit_->text().size()));
-}
-
-void AnswerEntry::appendNumber(int32_t number)
-{
-    append(QString::number(number));
-}
-
-void AnswerEntry::appendOperator(QChar op)
-{
-    append(QString(op));
-}
-
-void AnswerEntry::stepBack()
-{
-    QString text = edit_->text();
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    if (!text.isEmpty()) {
-        if (text.back().isDigit()) {
-            while (!text.isEmpty() && text.back().isDigit())
-                text.chop(1);
-        } else {
-            text.chop(1);
-        }
-    }
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    edit_->setText(text);
-    edit_->setCursorPosition(int(text.size()));
 }
 
 namespace {
@@ -288,6 +332,21 @@ QString ResultText(const solver::Score &score, AnswerCount count)
         return AnswerEntry::tr("%1 (not counted: played before, for practice)").arg(result);
     }
     return result;
+}
+
+// While the clock runs and the working holds several results: the one the
+// round would take now.
+QString ClosestText(const solver::Score &score)
+{
+    if (score.distance == 0)
+        //: While the clock runs, the working's value nearest the target, the answer it holds; %1: that value
+        return AnswerEntry::tr("Closest so far: %1, exactly: %n point(s)", nullptr, score.points)
+            .arg(score.value);
+    //: While the clock runs, the working's value nearest the target; %1: the value, %2: how far from the
+    //: target
+    return AnswerEntry::tr("Closest so far: %1, %2 away: %n point(s)", nullptr, score.points)
+        .arg(score.value)
+        .arg(score.distance);
 }
 
 // While the clock runs: what the entry would score if the round ended now.
@@ -395,15 +454,28 @@ void AnswerEntry::showCheck(const solver::AnswerCheck &check, AnswerCount count)
         setResult(FaultText(check), kFaultColour, &check);
 }
 
-void AnswerEntry::showWorth(const std::optional<solver::AnswerCheck> &check)
+void AnswerEntry::showWorth(const std::optional<solver::AnswerCheck> &check,
+                            const std::optional<solver::Score> &closest,
+                            const std::optional<solver::AnswerCheck> &refusal)
 {
     checked_ = false;
-    if (!check)
+    if (refusal)
+        //: %1: the rule a step of the working breaks ("7 − 8 goes below 1"); the step is not taken
+        setResult(tr("Not taken: %1").arg(FaultText(*refusal)), kFaultColour);
+    else if (closest)
+        setResult(ClosestText(*closest), kWorthColour);
+    else if (!check)
         setResult(QString(), kWorthColour);
     else if (check->Valid())
         setResult(WorthText(check->score), kWorthColour);
     else
         setResult(FaultText(*check), kWorthColour);
+}
+
+void AnswerEntry::showRefusal(const std::optional<solver::AnswerCheck> &refusal)
+{
+    if (refusal)
+        setResult(tr("Not taken: %1").arg(FaultText(*refusal)), kFaultColour);
 }
 
 void AnswerEntry::showSettled(const Settlement &settlement, bool practice)
@@ -430,10 +502,12 @@ void AnswerEntry::showSettled(const Settlement &settlement, bool practice)
     }
 }
 
-void AnswerEntry::showBest(const QString &line)
+void AnswerEntry::showBest(const QString &line, const QString &shorter)
 {
-    if (bestLine_->text() == line)
+    if (bestText_ == line && bestShorter_ == shorter)
         return;
+    bestText_ = line;
+    bestShorter_ = shorter.isEmpty() ? line : shorter;
     bestLine_->setText(line);
     bestLine_->setToolTip(line);
     placeLines();

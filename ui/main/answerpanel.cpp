@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerpanel.h"
 
+#include "ui/difficulty.h"
 #include "ui/language.h"
 #include "ui/main/answerentry.h"
 #include "ui/main/placement.h"
 #include "ui/main/returnpress.h"
+#include "ui/main/workingsteps.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +50,10 @@ QString StatusText(const StatusLine &status)
         //: The answers listed, those of an earlier search of the round included
         return searched + QLatin1Char('\n') + AnswerPanel::tr("%n answers found.", nullptr, status.answers);
     }
+    case StatusLine::Kind::TodaysDifficulty:
+        //: Before START of today's game: how hard it is ("Difficulty: tricky, harder than ...")
+        return AnswerPanel::tr("Today's game. %1")
+            .arg(DifficultySentence(status.difficulty, status.harderThan));
     case StatusLine::Kind::NoReachableTarget:
         return AnswerPanel::tr("No target from %1 to %2 can be reached with these numbers.")
             .arg(status.lowest)
@@ -56,31 +62,41 @@ QString StatusText(const StatusLine &status)
     return {};
 }
 
-// "The target can be reached exactly: (25+2)x8", or "Nothing reaches 968; the
-// nearest is 81 (887 away): ...", with two values "the nearest are 64 and 72".
-QString BestText(const BestPossible &best)
+// Once the round has ended, what the game says of it: the player's time,
+// whether the target could be reached (the best possible stands beside the
+// player's steps, step by step), and how hard the game is.
+QString VerdictText(const GameView &view, bool withTime = true)
 {
-    if (best.exact)
-        //: %1: an answer that reaches the target, such as (25+2)x8
-        return AnswerPanel::tr("The target can be reached exactly: %1")
-            .arg(QString::fromStdString(*best.exact));
+    if (!view.best)
+        return {};
+    const BestPossible &best = *view.best;
+    QStringList said;
+    if (withTime && view.settlement && view.kind != RoundKind::Manual)
+        //: The seconds the round took until its clock stopped
+        said << AnswerPanel::tr("Your time: %1 s.").arg(view.secondsUsed);
     const QString target = QString::number(best.target);
-    if (best.nearest.empty())
-        return AnswerPanel::tr("Nothing reaches %1").arg(target);
-    const solver::NearestValue &first = best.nearest.front();
-    const QString away = QString::number(std::llabs(first.value - best.target));
-    if (best.nearest.size() == 1)
-        //: %1: the target; %2: the value nearest to it; %3: how far it is from the target; %4: an answer that
-        //: reaches the value
-        return AnswerPanel::tr("Nothing reaches %1; the nearest is %2 (%3 away): %4")
-            .arg(target, QString::number(first.value), away, QString::fromStdString(first.text));
-    // One value below the target and one above, equally near.
-    const solver::NearestValue &second = best.nearest[1];
-    //: %1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are
-    //: from the target; %5 and %6: answers that reach them
-    return AnswerPanel::tr("Nothing reaches %1; the nearest are %2 and %3 (%4 away): %5 and %6")
-        .arg(target, QString::number(first.value), QString::number(second.value), away,
-             QString::fromStdString(first.text), QString::fromStdString(second.text));
+    if (best.exact) {
+        said << AnswerPanel::tr("The target can be reached exactly.");
+    } else if (best.nearest.size() == 1) {
+        const solver::NearestValue &v = best.nearest.front();
+        //: %1: the target; %2: the value nearest to it; %3: how far it is from the target
+        said << AnswerPanel::tr("Nothing reaches %1; the nearest is %2 (%3 away).")
+                    .arg(target, QString::number(v.value),
+                         QString::number(std::llabs(v.value - best.target)));
+    } else if (best.nearest.size() == 2) {
+        // One value below the target and one above, equally near.
+        const solver::NearestValue &v = best.nearest.front();
+        //: %1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both
+        //: are from the target
+        said << AnswerPanel::tr("Nothing reaches %1; the nearest are %2 and %3 (%4 away).")
+                    .arg(target, QString::number(v.value), QString::number(best.nearest[1].value),
+                         QString::number(std::llabs(v.value - best.target)));
+    } else {
+        said << AnswerPanel::tr("Nothing reaches %1").arg(target);
+    }
+    if (best.rating)
+        said << DifficultySentence(best.rating->Step(), best.rating->harderThanPercent);
+    return said.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -123,6 +139,10 @@ AnswerPanel::AnswerPanel(QWidget *form) : QObject(form)
     connect(entry_, &AnswerEntry::checkRequested, this, [this] { emit checkRequested(entry_->text()); });
     connect(entry_, &AnswerEntry::textChanged, this, &AnswerPanel::answerTextChanged);
     connect(entry_, &AnswerEntry::shareRequested, this, &AnswerPanel::shareRequested);
+    connect(entry_, &AnswerEntry::operatorChosen, this, &AnswerPanel::operatorChosen);
+    connect(entry_, &AnswerEntry::resultChosen, this, &AnswerPanel::resultChosen);
+    connect(entry_, &AnswerEntry::undoRequested, this, &AnswerPanel::undoRequested);
+    connect(entry_, &AnswerEntry::clearRequested, this, &AnswerPanel::clearRequested);
 }
 
 void AnswerPanel::place(const Layout &L)
@@ -148,11 +168,24 @@ void AnswerPanel::show(const GameView &view)
     statusLine_->setVisible(view.status.kind != StatusLine::Kind::Hidden);
     answerList_->setVisible(view.answerListShown);
     entry_->setVisible(view.answerShown);
-    if (view.phase == GamePhase::Running)
-        entry_->showWorth(view.entryCheck);
-    else if (view.settlement)
-        entry_->showSettled(*view.settlement, view.practice);
-    entry_->showBest(view.best ? BestText(*view.best) : QString());
+    // The text the game holds: what was typed, or what the working wrote.
+    if (view.answerShown && entry_->text() != QString::fromStdString(view.answerText))
+        entry_->setText(QString::fromStdString(view.answerText));
+    std::vector<WorkingView::Line> bestSteps;
+    if (view.best && view.best->exact)
+        bestSteps = StepsOf(*view.best->exact, view.slotNumbers);
+    else if (view.best && !view.best->nearest.empty())
+        bestSteps = StepsOf(view.best->nearest.front().text, view.slotNumbers);
+    entry_->showWorking(view.working, bestSteps);
+    if (view.phase == GamePhase::Running) {
+        entry_->showWorth(view.entryCheck, view.closestSoFar, view.working.refusal);
+    } else {
+        if (view.settlement)
+            entry_->showSettled(*view.settlement, view.practice);
+        entry_->showRefusal(view.working.refusal);
+    }
+    // Without the time where the room is short: the clock face shows it.
+    entry_->showBest(VerdictText(view), VerdictText(view, false));
     entry_->showShare(view.shareOffered);
     const QString code =
         !view.code.empty() ? tr("Game code: %1").arg(QString::fromStdString(view.code)) : QString();
@@ -182,12 +215,6 @@ void AnswerPanel::addAnswers(const std::vector<std::string> &answers)
 void AnswerPanel::showCheck(const solver::AnswerCheck &check, AnswerCount count)
 {
     entry_->showCheck(check, count);
-}
-
-void AnswerPanel::appendNumber(int32_t number)
-{
-    entry_->appendNumber(number);
-    entry_->focusEntry();
 }
 
 void AnswerPanel::focusEntry()

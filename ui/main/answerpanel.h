@@ -38,8 +38,6 @@ public:
     // The result was copied.
     void showShared();
 
-    // Puts a slot's number at the end of the answer.
-    void appendNumber(int32_t number);
     void focusEntry();
     bool entryHasFocus() const;
 
@@ -50,6 +48,11 @@ signals:
     void answerTextChanged(const QString &text);
     // The daily round's result is to be copied.
     void shareRequested();
+    // The working: an operator, a step's result chosen, Undo, Clear.
+    void operatorChosen(char op);
+    void resultChosen(int step);
+    void undoRequested();
+    void clearRequested();
 
 private:
     QPushButton *answerButton_;

@@ -65,7 +65,8 @@ void placeAnswerEntry(Layout &L, const LayoutInput &in)
     // most a fifth of the area (unless the smallest text needs more).
     const double smallestLine = lineHeight(d.smallestTextPoints);
     const double needed = std::max(lineHeight(d.answerFontPoints), smallestLine) + frame;
-    const double operatorWidth = (a.width - 6 * kGap) / 7;
+    const int buttons = int(L.operatorButtons.size());
+    const double operatorWidth = (a.width - (buttons - 1) * kGap) / buttons;
     const double rowHeight = std::min(std::max(needed, std::min(first.height / 3, operatorWidth)),
                                       std::max(0.2 * a.height, smallestLine + frame));
     L.answerFontPoints =
@@ -79,7 +80,7 @@ void placeAnswerEntry(Layout &L, const LayoutInput &in)
     L.checkButton = Rect(L.answerEdit.right() + kGap, a.top, checkWidth, rowHeight);
 
     const double operatorTop = L.answerEdit.bottom() + kGap;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < buttons; ++i)
         L.operatorButtons[i] =
             Rect(a.left + i * (operatorWidth + kGap), operatorTop, operatorWidth, rowHeight);
 

@@ -89,18 +89,20 @@ struct Layout
     int slotFontPoints = 0;      // the slots' fitted size
     int32_t clockFaceRadius = 0; // pixels
 
-    // The player's answer, shown once the clock has stopped, where the
-    // tiles were: the columns left of START, from below the answer button
-    // to START's bottom; the answer list then takes the columns above
-    // START. From the top: the entry and its Check button; the operator
-    // buttons (+ - x / ( ) and a step back); the result line and the
-    // best-possible line, which wrap and share the room between them as
-    // their texts need (this is where they start); the button that shares a
-    // daily round's result (the lines take its room when it is not shown).
-    // The round's game code goes below, in the margin under the board.
+    // The player's answer, shown from the clock's start, where the tiles
+    // were: the columns left of START, from below the answer button to
+    // START's bottom; the answer list takes the columns above START. From
+    // the top: the entry and its Check button; the operator buttons (+ - x
+    // /) with Undo and Clear; the player's working step by step (beside the
+    // best possible's steps once the clock has stopped), the result line and
+    // the best-possible line, which wrap and share the room between them as
+    // they need (resultLine and bestLine are where they start); the button
+    // that shares a daily round's result (the lines take its room when it is
+    // not shown). The round's game code goes below, in the margin under the
+    // board.
     TwipsRect answerArea;
     TwipsRect answerEdit, checkButton;
-    std::array<TwipsRect, 7> operatorButtons;
+    std::array<TwipsRect, 6> operatorButtons; // + - x / Undo Clear
     TwipsRect resultLine, bestLine;
     TwipsRect codeLine, shareButton;
     int answerFontPoints = 0;   // fitted to the entry's height

@@ -89,7 +89,14 @@ void MainWindow::createParts()
     connect(board_, &TileBoard::tileKey, this, &MainWindow::tileKey);
     connect(board_, &TileBoard::startPressed, this, &MainWindow::startPressed);
     connect(targetAndClock_, &TargetAndClock::slotClicked, this,
-            [this](int slot) { answerPanel_->appendNumber(game_->view().slotNumbers[slot]); });
+            [this](int slot) { game_->chooseValue(slot); });
+    connect(targetAndClock_, &TargetAndClock::operatorKey, this,
+            [this](char op) { game_->chooseOperator(op); });
+    connect(answerPanel_, &AnswerPanel::resultChosen, this,
+            [this](int step) { game_->chooseValue(solver::kDealtCount + step); });
+    connect(answerPanel_, &AnswerPanel::operatorChosen, this, [this](char op) { game_->chooseOperator(op); });
+    connect(answerPanel_, &AnswerPanel::undoRequested, this, [this] { game_->undoStep(); });
+    connect(answerPanel_, &AnswerPanel::clearRequested, this, [this] { game_->clearSteps(); });
     connect(answerPanel_, &AnswerPanel::answerPressed, this, [this] { game_->pressAnswer(); });
     connect(answerPanel_, &AnswerPanel::checkRequested, this,
             [this](const QString &text) { game_->checkAnswer(text.toStdString()); });
@@ -155,6 +162,8 @@ void MainWindow::createKeys()
         {"pickSmallKey", QKeySequence(Qt::Key_S), tr("Pick a small number"), [pickNext] { pickNext(false); }},
         {"pickLargeKey", QKeySequence(Qt::Key_L), tr("Pick a large number"), [pickNext] { pickNext(true); }},
         {"fullScreenKey", QKeySequence(Qt::Key_F11), tr("Full screen"), [this] { toggleFullScreen(); }},
+        //: The key that takes back the working's last step
+        {"undoKey", QKeySequence::Undo, tr("Undo the last step"), [this] { game_->undoStep(); }},
     };
     for (const Key &k : keys) {
         auto *action = new QAction(k.text, this);

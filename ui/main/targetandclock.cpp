@@ -5,8 +5,10 @@
 #include "platform/formdefinition.h"
 #include "ui/main/gradientbox.h"
 #include "ui/main/placement.h"
+#include "ui/main/workingsteps.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -18,6 +20,8 @@ constexpr platform::ColorValue kNumbersPanelTo = 0xC0E0FF, kNumbersPanelFrom = 0
 constexpr platform::ColorValue kTargetPanelTo = 0x0080FF, kTargetPanelFrom = 0xC0E0FF;
 
 const QColor kSlotColour(6, 120, 255), kUsedSlotColour(128, 128, 150), kUsedSlotText(210, 210, 220);
+// A slot chosen for the working's next step: a deeper blue.
+const QColor kChosenSlotColour(0, 70, 170);
 
 void SetColours(QWidget *w, const QColor &background, const QColor &text)
 {
@@ -143,13 +147,23 @@ void TargetAndClock::show(const GameView &view)
             //: What a screen reader says of a slot whose number is in the answer; %1: its place, %2: its
             //: number
             name = tr("number %1: %2, used").arg(i + 1).arg(number);
+        else if (view.answerShown && view.working.chosen == i)
+            //: What a screen reader says of a slot chosen for the working's next step; %1: its place, %2: its
+            //: number
+            name = tr("number %1: %2, chosen").arg(i + 1).arg(number);
         else
             //: What a screen reader says of a slot; %1: its place, 1 to 6, %2: its number
             name = tr("number %1: %2").arg(i + 1).arg(number);
         SetAccessibleName(slot, name);
-        SetColours(slot, usedSlots[i] ? kUsedSlotColour : kSlotColour,
+        const bool chosen = view.answerShown && view.working.chosen == i;
+        SetColours(slot,
+                   usedSlots[i] ? kUsedSlotColour
+                   : chosen     ? kChosenSlotColour
+                                : kSlotColour,
                    usedSlots[i] ? kUsedSlotText : Qt::white);
-        slot->setCursor(view.answerShown ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        slot->setCursor(clickable_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // A number to use is reached by the keyboard too, while it may be.
+        slot->setFocusPolicy(clickable_[i] ? Qt::TabFocus : Qt::NoFocus);
     }
 
     if (clockFace_->ShowValue() != view.showSeconds)
@@ -168,14 +182,35 @@ void TargetAndClock::show(const GameView &view)
 
 bool TargetAndClock::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto slotOf = [this](QObject *o) {
+        for (int i = 0; i < kSlotCount; ++i)
+            if (o == slots_[i])
+                return i;
+        return -1;
+    };
+    const int i = slotOf(watched);
+    if (i < 0)
+        return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < kSlotCount; ++i) {
-            if (watched == slots_[i]) {
-                if (clickable_[i])
-                    emit slotClicked(i);
-                return true;
-            }
+        if (clickable_[i])
+            emit slotClicked(i);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Space or Return chooses the number; an operator key the operator
+        // for the step that follows it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::ControlModifier)
+            return QObject::eventFilter(watched, event);
+        if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            clickable_[i]) {
+            emit slotClicked(i);
+            return true;
+        }
+        if (const char op = OperatorOfKey(key->key(), key->text())) {
+            emit operatorKey(op);
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);

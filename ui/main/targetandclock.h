@@ -39,7 +39,10 @@ public:
     QFont slotFont() const;
 
 signals:
+    // A slot that the answer may take was chosen (clicked, or Space or
+    // Return on it); an operator key was pressed on one.
     void slotClicked(int slot);
+    void operatorKey(char op);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -34,6 +34,10 @@ protected:
         return 0;
     }
     void ClickOperator(int index) { Click(Operator(index)); }
+    QPushButton *StepLine(int step)
+    {
+        return FindPart<QPushButton>(w(), QStringLiteral("step(%1)").arg(step));
+    }
 };
 
 TEST_F(AnswerTest, FromTheClocksStartUntilTheNextDeal)
@@ -65,9 +69,14 @@ TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
     EXPECT_EQ(result(), "You reached 525, 3 away: 7 points");
     ASSERT_TRUE(BestShown());
-    // Two values are equally near: both are named.
-    EXPECT_TRUE(best().startsWith("Nothing reaches 528; the nearest are 527 and 529 (1 away): "))
-        << best().toStdString();
+    // The verdict: the time, what can be reached (two values equally near:
+    // both are named) and how hard the game is; the best possible's steps
+    // beside the player's.
+    EXPECT_EQ(best(), "Your time: 0 s. Nothing reaches 528; the nearest are 527 and 529 (1 away). "
+                      "Difficulty: fiendish, harder than 91 % of all games.");
+    const QLabel *bestSteps = Part<QLabel>("bestSteps");
+    EXPECT_TRUE(bestSteps->isVisible());
+    EXPECT_EQ(bestSteps->text().count('\n') + 1, 5) << bestSteps->text().toStdString();
 
     setText(QStringLiteral("100 + 7 x 10"));
     QTest::keyClick(AnswerEdit(), Qt::Key_Return);
@@ -96,35 +105,63 @@ TEST_F(AnswerTest, ATypedAnswerIsScoredAndAFaultIsMarkedWhereItIs)
     EXPECT_EQ(text().size(), qsizetype(solver::kLongestAnswer));
 }
 
-TEST_F(AnswerTest, AnAnswerClickedTogetherFromTheSlotsAndButtons)
+// The answer clicked together step by step: a number, an operator and
+// another number make a step whose result is a number to use; the entry
+// writes the answer the working holds.
+TEST_F(AnswerTest, AnAnswerClickedTogetherStepByStep)
 {
     OnTheClock({100, 75, 50, 25, 10, 10}, 175);
-    // 0 +, 1 -, 2 x, 3 /, 4 (, 5 ), 6 step back
+    // 0 +, 1 -, 2 x, 3 /, 4 undo, 5 clear
     const int first10 = SlotOf(10);
     Click(Slot(first10));
+    EXPECT_TRUE(Slot(first10)->accessibleName().endsWith(", chosen"));
     ClickOperator(2);
     Click(Slot(first10 + 1)); // the other 10
+    ASSERT_TRUE(StepLine(0)->isVisible());
+    EXPECT_EQ(StepLine(0)->text(), QString::fromUtf8("10 × 10 = 100"));
+    EXPECT_EQ(StepLine(0)->accessibleName(), QString::fromUtf8("100, the result of 10 × 10, unused"));
+    EXPECT_EQ(text(), "10 x 10");
+    EXPECT_TRUE(Slot(first10)->accessibleName().endsWith(", used"));
+    EXPECT_TRUE(Slot(first10 + 1)->accessibleName().endsWith(", used"));
+    Click(Slot(first10)); // used: nothing happens
+    EXPECT_EQ(text(), "10 x 10");
+
+    Click(StepLine(0)); // the 100 it made
     ClickOperator(0);
     Click(Slot(SlotOf(75)));
     EXPECT_EQ(text(), "10 x 10 + 75");
-    EXPECT_TRUE(Slot(first10)->accessibleName().endsWith(", used"));
-    EXPECT_TRUE(Slot(first10 + 1)->accessibleName().endsWith(", used"));
-    Click(Slot(first10)); // used: nothing goes in
-    EXPECT_EQ(text(), "10 x 10 + 75");
-
-    ClickOperator(6); // step back over the 75, then the +
-    ClickOperator(6);
+    EXPECT_EQ(result(), "Your answer makes 175 exactly: 10 points");
+    EXPECT_FALSE(StepLine(0)->isEnabled()) << "its result is used";
+    ClickOperator(4); // undo
     EXPECT_EQ(text(), "10 x 10");
+    EXPECT_TRUE(StepLine(1)->isHidden());
     EXPECT_FALSE(Slot(SlotOf(75))->accessibleName().endsWith(", used"));
-    ClickOperator(0);
-    ClickOperator(4);
+
+    // A step the rules refuse changes nothing.
+    Click(Slot(SlotOf(25)));
+    ClickOperator(1);
+    Click(Slot(SlotOf(75)));
+    EXPECT_EQ(result(), QString::fromUtf8("Not taken: 25 − 75 goes below 1"));
+    EXPECT_TRUE(StepLine(1)->isHidden());
+    Click(Slot(SlotOf(25))); // unchosen
     Click(Slot(SlotOf(100)));
     ClickOperator(1);
     Click(Slot(SlotOf(25)));
-    ClickOperator(5);
+    EXPECT_EQ(StepLine(1)->text(), QString::fromUtf8("100 − 25 = 75"));
+    EXPECT_EQ(result(), "Closest so far: 100, 75 away: 0 points") << "100 and 75 are open";
+    Click(StepLine(0));
+    ClickOperator(0);
+    Click(StepLine(1));
     EXPECT_EQ(text(), "10 x 10 + (100 - 25)");
     Click(CheckButton());
     EXPECT_EQ(result(), "You reached 175 exactly: 10 points");
+    EXPECT_EQ(w().game().view().score->value, 175);
+    // The steps stay beside the best possible's.
+    ASSERT_TRUE(BestShown());
+    EXPECT_TRUE(StepLine(2)->isVisible());
+    ClickOperator(5); // clear, for practice
+    EXPECT_TRUE(StepLine(0)->isHidden());
+    EXPECT_EQ(text(), "");
 }
 
 // A click on Check or on an operator leaves the keyboard in the entry, so
@@ -135,16 +172,17 @@ TEST_F(AnswerTest, TheKeyboardStaysInTheEntryAfterClicks)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     OnTheClock({100, 75, 50, 25, 10, 10}, 175);
     ASSERT_TRUE(AnswerEdit()->hasFocus());
-    QTest::keyClicks(AnswerEdit(), QStringLiteral("100"));
+    QTest::keyClicks(AnswerEdit(), QStringLiteral("100 +"));
     Click(Operator(0));
     EXPECT_TRUE(AnswerEdit()->hasFocus()) << "after +";
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 75"));
+    EXPECT_EQ(StepLine(0)->text(), QString::fromUtf8("100 + 75 = 175")) << "the typed answer's step";
     Click(CheckButton());
     EXPECT_TRUE(AnswerEdit()->hasFocus()) << "after Check";
     EXPECT_EQ(result(), "You reached 175 exactly: 10 points");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(text(), "100 +7");
+    EXPECT_EQ(text(), "100 + 7");
     EXPECT_EQ(result(), "7 is not one of the numbers");
 }
 
@@ -224,7 +262,7 @@ TEST_F(AnswerTest, TheBestPossibleWhenTheSearchFindsNothing)
     ASSERT_TRUE(SearchEnds());
     EXPECT_EQ(w().game().answers().size(), 0u);
     ASSERT_TRUE(BestShown());
-    EXPECT_TRUE(best().startsWith("Nothing reaches 968; the nearest is 81 (887 away): "))
+    EXPECT_TRUE(best().contains("Nothing reaches 968; the nearest is 81 (887 away). Difficulty: fiendish"))
         << best().toStdString();
 }
 

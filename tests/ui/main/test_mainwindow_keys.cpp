@@ -249,3 +249,54 @@ TEST_F(KeysTest, AScreenReaderHearsTheTilesSlotsTargetAndClock)
 }
 
 } // namespace
+
+namespace {
+
+// The working by keys alone: Tab reaches the numbers to use, Space chooses
+// one, an operator key the operator, Return chooses a step's result, Ctrl+Z
+// takes the last step back.
+TEST_F(KeysTest, TheWorkingByKeysAlone)
+{
+    OnTheClock({100, 75, 50, 25, 10, 9}, 250);
+    ASSERT_TRUE(AnswerEdit()->hasFocus());
+    const auto tabTo = [this](QWidget *target) {
+        for (int i = 0; i < 60 && !target->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return target->hasFocus();
+    };
+    ASSERT_TRUE(tabTo(Slot(0))) << "the slots are reached by Tab";
+    Key(Qt::Key_Space);             // 100
+    QTest::keyClicks(Slot(0), "+"); // plus
+    ASSERT_TRUE(tabTo(Slot(2)));
+    Key(Qt::Key_Space); // 50: 100 + 50 = 150
+    ASSERT_EQ(w().game().view().working.steps.size(), 1u);
+    QPushButton *line = Part<QPushButton>("step(0)");
+    ASSERT_TRUE(tabTo(line));
+    Key(Qt::Key_Return); // 150
+    Key(Qt::Key_Asterisk);
+    ASSERT_TRUE(tabTo(Slot(4)));
+    Key(Qt::Key_Space); // 10: 150 x 10 = 1500
+    ASSERT_EQ(w().game().view().working.steps.size(), 2u);
+    EXPECT_EQ(AnswerEdit()->text(), "75") << "75 is left nearer 250 than 1500";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w().game().view().working.steps.size(), 1u);
+    EXPECT_EQ(AnswerEdit()->text(), "100 + 50");
+    ASSERT_TRUE(tabTo(line));
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Plus);
+    ASSERT_TRUE(tabTo(Slot(1)));
+    Key(Qt::Key_Space); // 75: 225
+    ASSERT_TRUE(tabTo(Part<QPushButton>("step(1)")));
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    Key(Qt::Key_Plus, Qt::KeypadModifier);
+    ASSERT_TRUE(tabTo(Slot(3)));
+    Key(Qt::Key_Space); // 25: 250
+    EXPECT_EQ(AnswerEdit()->text(), "100 + 50 + 75 + 25");
+    ASSERT_TRUE(tabTo(AnswerEdit()));
+    Key(Qt::Key_Return); // declares
+    EXPECT_EQ(w().game().phase(), GamePhase::Over);
+    ASSERT_TRUE(w().game().view().score);
+    EXPECT_EQ(w().game().view().score->points, 10);
+}
+
+} // namespace

@@ -108,8 +108,9 @@ TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
     EXPECT_EQ(Check("100 + 75"), "Genau 175 erreicht: 10\u00a0Punkte");
     EXPECT_EQ(StartButton()->text(), "NEUE RUNDE");
     ASSERT_TRUE(BestShown());
-    EXPECT_TRUE(BestLine()->text().startsWith("Die Zielzahl ist genau erreichbar: "))
-        << BestLine()->text().toStdString();
+    EXPECT_EQ(BestLine()->text(),
+              QString::fromUtf8("Deine Zeit: 0\u00a0s. Die Zielzahl ist genau erreichbar. "
+                                "Schwierigkeit: leicht, schwerer als 0\u00a0% aller Spiele."));
 
     EXPECT_EQ(Check("100 + 7"), "7 ist keine der Zahlen");
     EXPECT_EQ(AnswerEdit()->selectedText(), "7");
@@ -186,6 +187,22 @@ protected:
     {
         return PollUntil([this] { return !BestLine()->text().isEmpty(); });
     }
+    // The most steps a working holds, each result used but the last:
+    // 100 + 75, 50 - 25, 25 x 2, 50 + 1, 175 + 51 (the numbers 100 75 50
+    // 25 1 2 in their slots, largest first).
+    void FiveSteps()
+    {
+        Game &g = w().game();
+        g.clearSteps();
+        constexpr int R = solver::kDealtCount;
+        const int steps[][3] = {{0, '+', 1}, {2, '-', 3}, {R + 1, 'x', 5}, {R + 2, '+', 4}, {R, '+', R + 3}};
+        for (const auto &step : steps) {
+            ASSERT_TRUE(g.chooseValue(step[0]));
+            ASSERT_TRUE(g.chooseOperator(char(step[1])));
+            ASSERT_TRUE(g.chooseValue(step[2]));
+        }
+        ASSERT_EQ(g.view().working.steps.size(), 5u);
+    }
 };
 
 TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
@@ -223,6 +240,8 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     }
     AnswerEdit()->setText(QStringLiteral("100 + 50"));
     ExpectAllShown("what the answer is worth");
+    FiveSteps();
+    ExpectAllShown("the working's five steps");
     AnswerEdit()->setText(QStringLiteral("75 / 2"));
     while (Tick()) {
     }
@@ -233,6 +252,8 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     Check("100 + 75");
     ASSERT_TRUE(BestShown());
     ExpectAllShown("the best possible");
+    FiveSteps();
+    ExpectAllShown("five steps beside the best possible");
     Check("100 + 50 + 25 + 1 + 2");
     Click(AnswerButton());
     ExpectAllShown("the search");
@@ -279,17 +300,17 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest,
-                         ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl",
-                                                              "pt_BR"),
-                                            ::testing::Values(QSize(800, 600), QSize(1366, 768))),
-                         [](const auto &info) {
-                             const QSize size = std::get<1>(info.param);
-                             return QStringLiteral("%1_%2x%3")
-                                 .arg(QLatin1String(std::get<0>(info.param)))
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryLanguageTest,
+    ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"),
+                       ::testing::Values(QSize(640, 500), QSize(800, 600), QSize(1366, 768))),
+    [](const auto &info) {
+        const QSize size = std::get<1>(info.param);
+        return QStringLiteral("%1_%2x%3")
+            .arg(QLatin1String(std::get<0>(info.param)))
+            .arg(size.width())
+            .arg(size.height())
+            .toStdString();
+    });
 
 } // namespace
