@@ -114,8 +114,9 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     linesArea_->viewport()->setAutoFillBackground(false);
     linesArea_->setAutoFillBackground(false);
     linesBox_ = new QWidget;
-    linesBox_->setAutoFillBackground(false);
     linesArea_->setWidget(linesBox_);
+    // The window's gradient shows through (setWidget fills the box).
+    linesBox_->setAutoFillBackground(false);
 
     working_ = new WorkingSteps(linesBox_);
     connect(working_, &WorkingSteps::resultChosen, this, &AnswerEntry::resultChosen);
