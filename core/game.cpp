@@ -237,6 +237,10 @@ void Game::finishRound()
     record.target = *r.target;
     record.timeAllowed = settings_.timeAllowed;
     roundLog_->record(std::move(record), AddVerdict);
+    // Whether it was kept, the player hears once it is written.
+    r.awaitingSave = true;
+    if (!pollAlarm_.pending() && !shutDown_)
+        pollAlarm_.after(kPollMs, [this] { poll(); });
 }
 
 bool Game::sixNumbers() const
@@ -561,8 +565,14 @@ void Game::poll()
         r.dailyRating = bestPossible_.get().rating;
         changed = true;
     }
-    const bool waiting = bestPossible_.valid() &&
-                         ((r.bestShown && !r.best) || (r.record.kind == RoundKind::Daily && !r.dailyRating));
+    if (r.awaitingSave && roundLog_ && !roundLog_->writing()) {
+        r.awaitingSave = false;
+        r.notSaved = roundLog_->lastProblem();
+        changed = changed || r.notSaved.has_value();
+    }
+    const bool waiting = (bestPossible_.valid() && ((r.bestShown && !r.best) ||
+                                                    (r.record.kind == RoundKind::Daily && !r.dailyRating))) ||
+                         (r.awaitingSave && roundLog_);
     if (search_ || waiting)
         pollAlarm_.after(kPollMs, [this] { poll(); });
     if (changed)

@@ -18,6 +18,7 @@
 #include "core/daily.h"
 #include "core/settings.h"
 #include "core/timesource.h"
+#include "platform/safefile.h"
 #include "records/roundrecorder.h"
 #include "solver/answercheck.h"
 #include "solver/rating.h"
@@ -187,6 +188,8 @@ struct GameView
     int16_t secondsUsed = 0;
     // A manual setup, today's game or a code may replace the round now.
     bool manualSetupAllowed = true;
+    // The round could not be kept in the record of rounds, and why.
+    std::optional<platform::FileProblem> notSaved;
     // Where the keyboard belongs in this phase when nothing else has it.
     Focus home;
 };
@@ -387,6 +390,8 @@ private:
         bool noReachableTarget = false;
         std::optional<BestPossible> best;
         std::optional<solver::GameRating> dailyRating; // today's game's, shown before START
+        bool awaitingSave = false;                     // handed to the record of rounds, not yet written
+        std::optional<platform::FileProblem> notSaved;
     };
 
     // A freshly dealt board, every tile on it.

@@ -111,6 +111,7 @@ void Game::publish()
         (r.phase == GamePhase::Running || r.phase == GamePhase::Over))
         v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
                               settings_.highestTarget};
+    v.notSaved = r.notSaved;
     // Today's game, before START: how hard it is.
     if (r.phase == GamePhase::Ready && r.dailyRating && r.status.kind == StatusLine::Kind::Hidden) {
         v.status.kind = StatusLine::Kind::TodaysDifficulty;

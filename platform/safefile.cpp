@@ -284,8 +284,10 @@ WriteLock::WriteLock(const std::string &folder, std::string_view lockName)
         // Not following links or waiting on a pipe: anything but a plain
         // file here (a folder, say) makes the write fail at once.
         const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        if (fd < 0)
+        if (fd < 0) {
+            error_ = errno;
             return;
+        }
         struct stat locked
         {
         };

@@ -119,6 +119,10 @@ public:
     WriteLock &operator=(const WriteLock &) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Why the lock file could not be opened or created (an errno value: a
+    // read-only file system, no room, no right); 0 when it could, or when
+    // another writer holds it.
+    int error() const { return error_; }
 
     // Removes the temporary file a writer that died left behind, if any.
     void RemoveLeftover();
@@ -133,6 +137,7 @@ private:
 
     std::string path_;
     int folderFd_ = -1;
+    int error_ = 0;
     int fd_ = -1;
 };
 

@@ -3,6 +3,7 @@
 
 #include "records/roundstore.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -42,10 +43,11 @@ void RoundRecorder::record(RoundRecord round, std::function<void(RoundRecord &)>
     std::shared_future<void> before = last_;
     last_ = std::async(std::launch::async, [path = path_, round = std::move(round),
                                             complete = std::move(complete), before,
-                                            unfinished = unfinishedLine_]() mutable {
+                                            unfinished = unfinishedLine_, outcome = outcome_]() mutable {
                 if (before.valid())
                     before.wait();
                 std::string problem;
+                platform::FileProblem why;
                 try {
                     if (complete)
                         complete(round);
@@ -58,15 +60,34 @@ void RoundRecorder::record(RoundRecord round, std::function<void(RoundRecord &)>
                             started->numbers == round.numbers && started->target == round.target)
                             replacing = std::exchange(*unfinished, {});
                     }
-                    problem = AppendRound(path, round, kMaxRoundsFileSize, replacing);
+                    problem = AppendRound(path, round, kMaxRoundsFileSize, replacing, &why);
                     if (round.unfinished && problem.empty())
                         *unfinished = FormatRecordLine(round);
                 } catch (const std::exception &e) {
                     problem = e.what();
+                    why = platform::FileProblem{.kind = platform::FileProblem::Kind::System,
+                                                .path = path,
+                                                .target = path,
+                                                .error = ENOMEM};
+                }
+                {
+                    std::lock_guard lock(outcome->mutex);
+                    outcome->problem = problem.empty() ? std::nullopt : std::optional(why);
                 }
                 if (!problem.empty())
                     std::fprintf(stderr, "tarrowin: this round was not recorded: %s\n", problem.c_str());
             }).share();
+}
+
+bool RoundRecorder::writing() const
+{
+    return last_.valid() && last_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+std::optional<platform::FileProblem> RoundRecorder::lastProblem() const
+{
+    std::lock_guard lock(outcome_->mutex);
+    return outcome_->problem;
 }
 
 std::vector<RoundRecord> RoundRecorder::roundsSoFar()

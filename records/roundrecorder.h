@@ -6,11 +6,14 @@
 // played before (today's game, a game code).
 
 #include "base/calendardate.h"
+#include "platform/safefile.h"
 #include "records/roundrecord.h"
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace records {
@@ -31,6 +34,10 @@ public:
     // round of it is kept), and whether a round of `code` was.
     virtual bool dailyPlayed(const CalendarDate &date) = 0;
     virtual bool codePlayed(const std::string &code) = 0;
+    // Whether rounds handed over are still being written, and why the last
+    // one written could not be kept (nothing when it was).
+    virtual bool writing() const { return false; }
+    virtual std::optional<platform::FileProblem> lastProblem() const { return std::nullopt; }
 };
 
 // The record of rounds in a rounds file (roundstore.h). Each round is
@@ -58,6 +65,8 @@ public:
 
     // Waits until every round handed over so far is written (or failed).
     void flush();
+    bool writing() const override;
+    std::optional<platform::FileProblem> lastProblem() const override;
 
 private:
     std::vector<RoundRecord> roundsSoFar();
@@ -68,6 +77,13 @@ private:
     // round replaces. Only the writing worker touches it, one after the
     // other.
     std::shared_ptr<std::string> unfinishedLine_ = std::make_shared<std::string>();
+    // The last write's problem, set on the worker.
+    struct Outcome
+    {
+        std::mutex mutex;
+        std::optional<platform::FileProblem> problem; // guarded by mutex
+    };
+    std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
 };
 
 } // namespace records

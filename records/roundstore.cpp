@@ -110,19 +110,44 @@ std::size_t FindLine(std::string_view text, std::string_view line)
 }
 
 std::string AppendRound(const std::string &path, const RoundRecord &record, std::size_t cap,
-                        std::string_view replacing)
+                        std::string_view replacing, platform::FileProblem *why)
 {
+    using platform::FileProblem;
+    // Says why nothing was written, in English and as a kind for a window.
+    const auto failing = [&](FileProblem problem, std::string line) {
+        problem.path = path;
+        if (problem.target.empty())
+            problem.target = path;
+        if (why)
+            *why = problem;
+        return line;
+    };
     const std::string folder = platform::FolderOf(path);
-    if (!platform::MakeFolders(folder))
-        return "cannot create the folder " + platform::Printable(folder) + ": " + std::strerror(errno);
+    if (!platform::MakeFolders(folder)) {
+        const int error = errno;
+        return failing({.kind = FileProblem::Kind::System, .error = error}, "cannot create the folder " +
+                                                                                platform::Printable(folder) +
+                                                                                ": " + std::strerror(error));
+    }
     platform::WriteLock lock(folder, LockName(path));
-    if (!lock.held())
-        return platform::Printable(std::string(kWhat) + " " + path + " not written: its lock " + folder +
-                                   "/" + LockName(path) + " cannot be taken");
+    if (!lock.held()) {
+        // A lock file that cannot even be made (a read-only file system, a
+        // full disk) is the folder's fault, not a lock another game holds.
+        if (const int error = lock.error())
+            return failing({.kind = FileProblem::Kind::System, .error = error},
+                           platform::Printable(std::string(kWhat) + " " + path + " not written: " + folder +
+                                               ": " + std::strerror(error)));
+        return failing({.kind = FileProblem::Kind::LockUnavailable, .lock = folder + "/" + LockName(path)},
+                       platform::Printable(std::string(kWhat) + " " + path + " not written: its lock " +
+                                           folder + "/" + LockName(path) + " cannot be taken"));
+    }
     lock.RemoveLeftover();
     platform::FileContent file = platform::ReadRegularFile(path, cap, kWhat);
-    if (file.state == platform::FileContent::State::Unusable)
+    if (file.state == platform::FileContent::State::Unusable) {
+        if (why)
+            *why = file.why;
         return file.problem;
+    }
 
     std::string line = FormatRecordLine(record) + '\n';
     const std::string failed = platform::Printable(std::string(kWhat) + " " + path + " not written: ");
@@ -134,8 +159,11 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
         text.replace(at, replacing.size() + (at + replacing.size() < text.size() ? 1 : 0), line);
         if (text.size() > cap)
             text = std::string(DropOldest(text, cap - cap / 4));
-        if (!lock.Replace(file.target, text, file.mode))
-            return failed + std::strerror(errno);
+        if (!lock.Replace(file.target, text, file.mode)) {
+            const int error = errno;
+            return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
+                           failed + std::strerror(error));
+        }
         return {};
     }
     // A line left unfinished by a killed writer keeps its bytes, on a line of
@@ -143,37 +171,51 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
     if (!file.text.empty() && file.text.back() != '\n')
         line.insert(0, 1, '\n');
     if (line.size() > cap / 2)
-        return failed + "the round's line is too long";
+        return failing({.kind = FileProblem::Kind::TooLarge, .target = file.target, .cap = cap / 2},
+                       failed + "the round's line is too long");
 
     if (file.text.size() + line.size() > cap) {
         std::string text(DropOldest(file.text, cap - cap / 4 - line.size()));
         text += line;
-        if (!lock.Replace(file.target, text, file.mode))
-            return failed + std::strerror(errno);
+        if (!lock.Replace(file.target, text, file.mode)) {
+            const int error = errno;
+            return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
+                           failed + std::strerror(error));
+        }
         return {};
     }
 
     const int fd =
         open(file.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return failed + std::strerror(errno);
+    if (fd < 0) {
+        const int error = errno;
+        return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
+                       failed + std::strerror(error));
+    }
     struct stat st
     {
     };
-    std::string why;
+    std::string reason;
+    FileProblem problem{.target = file.target};
     if (fstat(fd, &st) != 0) {
-        why = std::strerror(errno);
+        problem.kind = FileProblem::Kind::System;
+        problem.error = errno;
+        reason = std::strerror(problem.error);
     } else if (!S_ISREG(st.st_mode)) {
-        why = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
+        problem.kind = FileProblem::Kind::NotRegular;
+        problem.type = platform::TypeOfFile(st.st_mode);
+        reason = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
     } else if (!platform::WriteAll(fd, line) || fsync(fd) != 0) {
-        why = std::strerror(errno);
+        problem.kind = FileProblem::Kind::System;
+        problem.error = errno;
+        reason = std::strerror(problem.error);
         // Leave no part of the line behind (a full disk, say).
         if (ftruncate(fd, st.st_size) != 0)
-            why += "; a part of the line may be left at its end";
+            reason += "; a part of the line may be left at its end";
     }
     close(fd);
-    if (!why.empty())
-        return failed + why;
+    if (!reason.empty())
+        return failing(problem, failed + reason);
     if (file.state == platform::FileContent::State::Missing)
         platform::SyncFolder(platform::FolderOf(file.target));
     return {};

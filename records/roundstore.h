@@ -58,9 +58,11 @@ RoundsReading ReadRounds(const std::string &path, std::size_t cap = kMaxRoundsFi
 // written. `replacing`, when given, is the line (without its line feed) of
 // the unfinished record this one settles: where the file holds it, the
 // record takes its place (the file is replaced atomically), and is
-// appended where it does not.
+// appended where it does not. `why`, when given, gets the problem as a kind
+// with its values, for a window to word.
 std::string AppendRound(const std::string &path, const RoundRecord &record,
-                        std::size_t cap = kMaxRoundsFileSize, std::string_view replacing = {});
+                        std::size_t cap = kMaxRoundsFileSize, std::string_view replacing = {},
+                        platform::FileProblem *why = nullptr);
 
 // Moves the file at path aside (the link itself when it is one) to a new
 // name beside it, "rounds.jsonl.backup-20250601T142205Z", never replacing a

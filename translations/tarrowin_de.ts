@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>%1 ist nicht erreichbar; am nächsten kommen %2 und %3 (%4 daneben).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Diese Runde wurde nicht in deine Statistik aufgenommen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1194,6 +1199,23 @@ Die Aufzeichnung deiner Runden bleibt als Sicherungskopie im selben Ordner erhal
     <message>
         <source>The statistics were not reset.</source>
         <translation>Die Statistik wurde nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>Die zuletzt gespielte Runde wurde nicht aufgenommen und zählt hier deshalb nicht: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Du darfst %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 liegt auf einem Dateisystem, das nur gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Für %1 ist kein Platz mehr frei.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>No se puede llegar a %1; los más cercanos son %2 y %3 (a %4).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Esta ronda no se guardó en tus estadísticas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1193,6 +1198,23 @@ El registro de tus rondas se guarda al lado como copia de seguridad:
     <message>
         <source>The statistics were not reset.</source>
         <translation>No se han restablecido las estadísticas.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>La última ronda jugada no se guardó, así que aquí no cuenta: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>No tienes permiso para escribir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 está en un sistema de archivos de solo lectura.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>No queda espacio para %1.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>%1 est inatteignable&#x202f;; les plus proches sont %2 et %3 (écart de %4).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Cette manche n’a pas été enregistrée dans vos statistiques&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1193,6 +1198,23 @@ L’historique de vos manches est conservé à côté, en sauvegarde&#xa0;:
     <message>
         <source>The statistics were not reset.</source>
         <translation>Les statistiques n’ont pas été réinitialisées.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>La dernière manche jouée n’a pas été enregistrée et n’est donc pas comptée ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Vous n’avez pas le droit d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 se trouve sur un système de fichiers en lecture seule.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Il ne reste plus de place pour %1.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>%1 è irraggiungibile; i più vicini sono %2 e %3 (%4 di scarto).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Questa manche non è stata salvata nelle tue statistiche: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1192,6 +1197,23 @@ Il registro delle tue manche viene conservato come copia di sicurezza nella stes
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>Il vecchio registro è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>L’ultima manche giocata non è stata salvata, quindi qui non conta: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Non hai il permesso di scrivere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 si trova su un file system di sola lettura.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Non c’è più spazio per %1.</translation>
     </message>
 </context>
 <context>

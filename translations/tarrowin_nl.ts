@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>%1 is onbereikbaar; het dichtst bij komen %2 en %3 (%4 ernaast).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Deze ronde is niet in je statistieken bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1194,6 +1199,23 @@ Het logboek van je rondes blijft als reservekopie in dezelfde map bewaard:
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>Het oude logboek is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>De laatst gespeelde ronde is niet bewaard en telt hier dus niet mee: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Je mag %1 niet schrijven.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 staat op een bestandssysteem dat alleen gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Er is geen ruimte meer voor %1.</translation>
     </message>
 </context>
 <context>

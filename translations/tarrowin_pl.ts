@@ -391,6 +391,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>Nie można osiągnąć %1; najbliżej są %2 i %3 (różnica %4).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Ta runda nie została zapisana w twoich statystykach: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1207,6 +1212,23 @@ Zapis twoich rund zostanie zachowany jako kopia zapasowa w tym samym folderze:
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>Stary zapis zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>Ostatnia rozegrana runda nie została zapisana, więc tu się nie liczy: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Nie masz uprawnień do zapisu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 znajduje się w systemie plików tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Brakuje miejsca na %1.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,11 @@
         <extracomment>%1: the target; %2 and %3: the two values nearest to it, one below and one above; %4: how far both are from the target</extracomment>
         <translation>%1 é inalcançável; os mais próximos são %2 e %3 (%4 de diferença).</translation>
     </message>
+    <message>
+        <source>This round was not kept in your statistics: %1</source>
+        <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
+        <translation>Esta rodada não foi guardada nas suas estatísticas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -1189,6 +1194,23 @@ O registro das suas rodadas é mantido como cópia de segurança na mesma pasta:
         <source>The old record was kept as %1.</source>
         <extracomment>%1: the file the old record of rounds was moved to</extracomment>
         <translation>O registro antigo foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>The last round played was not kept, so it is not counted here: %1</source>
+        <extracomment>%1: why the last round played could not be written to the record of rounds</extracomment>
+        <translation>A última rodada jogada não foi guardada, por isso não conta aqui: %1</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write %1.</source>
+        <translation>Você não tem permissão para escrever %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system that can only be read.</source>
+        <translation>%1 está em um sistema de arquivos somente leitura.</translation>
+    </message>
+    <message>
+        <source>There is no room left for %1.</source>
+        <translation>Não há mais espaço para %1.</translation>
     </message>
 </context>
 <context>

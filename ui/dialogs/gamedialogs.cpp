@@ -31,7 +31,10 @@ MainWindowDialogs GameDialogs(const QString &roundsFile)
         },
         .about = [](MainWindow &w) -> QDialog * { return new AboutDialog(&w); },
         .statistics = [roundsFile](MainWindow &w) -> QDialog * {
-            return new StatisticsDialog(roundsFile, &w);
+            auto *dialog = new StatisticsDialog(roundsFile, &w);
+            if (const std::optional<platform::FileProblem> problem = w.roundsProblem())
+                dialog->setUnsavedRound(*problem);
+            return dialog;
         },
     };
 }

@@ -8,6 +8,7 @@
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/pointschart.h"
 #include "ui/language.h"
+#include "ui/recordproblem.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -48,75 +49,18 @@ QString TwoDecimals(double value)
         .replace(QLatin1Char('.'), language::NumberLocale().decimalPoint());
 }
 
-// The file a problem is about, and where its link leads when it is one.
-QString FileNamed(const platform::FileProblem &p)
-{
-    QString name = QString::fromStdString(platform::Printable(p.path));
-    if (!p.target.empty() && p.target != p.path)
-        name += QStringLiteral(" \u2192 ") + QString::fromStdString(platform::Printable(p.target));
-    return name;
-}
-
-// What is wrong with the record of rounds, in one sentence naming its file.
-// moving: the record was being moved aside rather than read.
-QString ProblemSentence(const platform::FileProblem &p, bool moving)
-{
-    using Kind = platform::FileProblem::Kind;
-    const QString file = FileNamed(p);
-    switch (p.kind) {
-    case Kind::NotRegular:
-        switch (p.type) {
-        case platform::FileType::Folder:
-            return StatisticsDialog::tr("%1 is a folder, not a file.").arg(file);
-        case platform::FileType::NamedPipe:
-            return StatisticsDialog::tr("%1 is a named pipe, not a file.").arg(file);
-        case platform::FileType::Device:
-            return StatisticsDialog::tr("%1 is a device, not a file.").arg(file);
-        case platform::FileType::Socket:
-            return StatisticsDialog::tr("%1 is a socket, not a file.").arg(file);
-        case platform::FileType::Other:
-            break;
-        }
-        return StatisticsDialog::tr("%1 is not a file.").arg(file);
-    case Kind::TooLarge:
-        //: %2: the largest record read, in megabytes (4)
-        return StatisticsDialog::tr("%1 is larger than %2 MB.")
-            .arg(file, language::NumberLocale().toString(double(p.cap) / (1 << 20), 'g', 3));
-    case Kind::LinksGoRound:
-        return StatisticsDialog::tr("The symbolic links of %1 go round in circles.").arg(file);
-    case Kind::LinkChanged:
-        return StatisticsDialog::tr("A symbolic link of %1 changed while it was read.").arg(file);
-    case Kind::LockUnavailable:
-        //: %1: the lock file beside the record, which keeps two games from writing at once
-        return StatisticsDialog::tr("The lock file %1 cannot be used.")
-            .arg(QString::fromStdString(platform::Printable(p.lock)));
-    case Kind::NoFreeName:
-        return StatisticsDialog::tr("Every name for a backup of %1 is taken; try again in a moment.")
-            .arg(file);
-    case Kind::System:
-        if (p.error == EACCES || p.error == EPERM)
-            return moving ? StatisticsDialog::tr("You are not allowed to move %1.").arg(file)
-                          : StatisticsDialog::tr("You are not allowed to read %1.").arg(file);
-        break;
-    case Kind::None:
-        break;
-    }
-    //: %1: a file; %2: the system's own words for what went wrong
-    return StatisticsDialog::tr("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(p.error)));
-}
-
 // The window's note when the record cannot be read, or a reset could not
 // move it aside.
 QString ReadingProblemText(const platform::FileProblem &problem)
 {
     return StatisticsDialog::tr("The statistics cannot be read.") + QLatin1Char(' ') +
-           ProblemSentence(problem, false);
+           RecordProblemSentence(problem, RecordAction::Reading);
 }
 
 QString ResetProblemText(const platform::FileProblem &problem)
 {
     return StatisticsDialog::tr("The statistics were not reset.") + QLatin1Char(' ') +
-           ProblemSentence(problem, true);
+           RecordProblemSentence(problem, RecordAction::Moving);
 }
 
 } // namespace
@@ -187,6 +131,12 @@ void StatisticsDialog::reload()
         note = tr("%n lines of the record hold no round; they are kept but not counted.", nullptr,
                   reading.skippedLines);
     }
+    if (unsaved_) {
+        //: %1: why the last round played could not be written to the record of rounds
+        const QString lost = tr("The last round played was not kept, so it is not counted here: %1")
+                                 .arg(RecordProblemSentence(*unsaved_, RecordAction::Writing));
+        note = note.isEmpty() ? lost : note + QLatin1Char(' ') + lost;
+    }
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
 
@@ -212,6 +162,12 @@ void StatisticsDialog::reload()
                                              .arg(stats.recentPoints.back())
                                              .arg(TwoDecimals(stats.movingAverage.back())));
     resetButton_->setEnabled(reading.state == records::RoundsReading::State::Read);
+}
+
+void StatisticsDialog::setUnsavedRound(const platform::FileProblem &problem)
+{
+    unsaved_ = problem;
+    reload();
 }
 
 void StatisticsDialog::setToday(const CalendarDate &today)

@@ -7,6 +7,8 @@
 // and a button that resets the statistics by moving the rounds file aside
 // as a backup (after asking).
 
+#include "platform/safefile.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -35,6 +37,10 @@ public:
     // Reads the file again and shows what it holds now.
     void reload();
 
+    // The last round played could not be written to the record, and why:
+    // the window says so beside the figures, which leave it out.
+    void setUnsavedRound(const platform::FileProblem &problem);
+
     // The day the daily streak runs up to: today's UTC date unless set.
     void setToday(const CalendarDate &today);
 
@@ -55,6 +61,7 @@ private:
     QFormLayout *dailyForm_ = nullptr;
     QFormLayout *apartForm_ = nullptr;
     QLabel *note_ = nullptr;
+    std::optional<platform::FileProblem> unsaved_;
     QLabel *chartTitle_ = nullptr;
     PointsChart *chart_ = nullptr;
     QPushButton *resetButton_ = nullptr;

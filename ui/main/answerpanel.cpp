@@ -7,6 +7,7 @@
 #include "ui/main/placement.h"
 #include "ui/main/returnpress.h"
 #include "ui/main/workingsteps.h"
+#include "ui/recordproblem.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -67,10 +68,15 @@ QString StatusText(const StatusLine &status)
 // player's steps, step by step), and how hard the game is.
 QString VerdictText(const GameView &view, bool withTime = true)
 {
-    if (!view.best)
-        return {};
-    const BestPossible &best = *view.best;
     QStringList said;
+    // First of all, where the round could not be kept.
+    if (view.notSaved)
+        //: %1: why the round could not be written to the record of rounds
+        said << AnswerPanel::tr("This round was not kept in your statistics: %1")
+                    .arg(RecordProblemSentence(*view.notSaved, RecordAction::Writing, true));
+    if (!view.best)
+        return said.join(QLatin1Char(' '));
+    const BestPossible &best = *view.best;
     if (withTime && view.settlement && view.kind != RoundKind::Manual)
         //: The seconds the round took until its clock stopped
         said << AnswerPanel::tr("Your time: %1 s.").arg(view.secondsUsed);

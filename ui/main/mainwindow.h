@@ -73,6 +73,9 @@ public:
     void setRoundsFile(const std::string &path);
     // Waits until the rounds finished so far are written.
     void flushRounds() { rounds_.flush(); }
+    // Why the last round written could not be kept in the record; nothing
+    // when it was.
+    std::optional<platform::FileProblem> roundsProblem() const { return rounds_.lastProblem(); }
 
     // Puts new settings in force (the settings dialog's OK and Apply).
     void applySettings(const GameSettings &settings);

@@ -5,11 +5,18 @@
 #include "records/roundstore.h"
 #include "tests/support/tempdir.h"
 #include "tests/ui/main/windowfixture.h"
+#include "ui/dialogs/gamedialogs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <filesystem>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -331,6 +338,59 @@ TEST_F(AnswerTest, EveryFinishedRoundIsRecorded)
     EXPECT_FALSE(second.answer);
     EXPECT_FALSE(second.reachable);
     EXPECT_EQ(second.nearest, (std::vector<int64_t>{81}));
+}
+
+// A folder this process cannot write: read-only for a player; for root,
+// whom no mode stops, a read-only file system mounted over it in a mount
+// namespace of this test's own. False when neither can be had.
+bool MakeReadOnly(const std::string &folder)
+{
+    if (geteuid() != 0)
+        return chmod(folder.c_str(), 0555) == 0;
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("none", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) == 0;
+}
+
+// A round the record of rounds cannot keep says so after the round, and the
+// statistics window says so beside its figures; the game goes on.
+TEST_F(AnswerTest, ARoundThatCannotBeKeptSaysSo)
+{
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    if (!MakeReadOnly(data.string()))
+        GTEST_SKIP() << "no read-only folder can be had here";
+    const std::string file = records::RoundsFilePath(data.string());
+    w().setRoundsFile(file);
+    w().setDialogs(GameDialogs(QString::fromStdString(file)));
+
+    OnTheClock({100, 75, 50, 25, 10, 10}, 175);
+    setText(QStringLiteral("100 + 75"));
+    testing::internal::CaptureStderr();
+    Click(CheckButton());
+    ASSERT_TRUE(PollUntil([this] { return best().startsWith("This round was not kept"); }))
+        << best().toStdString();
+    testing::internal::GetCapturedStderr();
+    const QString said = best();
+    const bool readOnlyMount = geteuid() == 0;
+    EXPECT_TRUE(said.startsWith(readOnlyMount
+                                    ? "This round was not kept in your statistics: rounds.jsonl is on a "
+                                      "file system that can only be read. "
+                                    : "This round was not kept in your statistics: You are not allowed "
+                                      "to write rounds.jsonl. "))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("The target can be reached exactly.")) << "the verdict follows";
+    EXPECT_EQ(result(), "You reached 175 exactly: 10 points") << "the round goes on";
+
+    Action("mnuStatistics")->trigger();
+    ASSERT_TRUE(w().openDialog());
+    const QLabel *note = w().openDialog()->findChild<QLabel *>(QStringLiteral("note"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisibleTo(w().openDialog()));
+    EXPECT_TRUE(note->text().startsWith("The last round played was not kept, so it is not counted here: "))
+        << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(QString::fromStdString(file))) << "the window names the whole path";
+    w().openDialog()->reject();
 }
 
 } // namespace
