@@ -599,10 +599,10 @@ void Game::revealBest()
         return;
     r.bestShown = true;
     prepareBest(*r.target);
-    if (Ready(bestPossible_))
-        r.best = bestPossible_.get();
-    else if (!pollAlarm_.pending())
-        pollAlarm_.after(kPollMs, [this] { poll(); });
+    // Worked out since the target was known, it is ready (or a fraction of
+    // a millisecond away): what the round settled on, the verdict and the
+    // shared result then agree from the first moment.
+    r.best = bestPossible_.get();
 }
 
 // -- The player's answer

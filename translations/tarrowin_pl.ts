@@ -893,6 +893,16 @@ Nie przyjmuje argumentów poza poniższymi opcjami.</translation>
         <extracomment>The shared line: %1 the game and day, %2 the points, %3 the seconds taken, %4 the game code</extracomment>
         <translation>%1: %2 w %3 s — %4</translation>
     </message>
+    <message>
+        <source>Tarrowin %1 (%2, practice)</source>
+        <extracomment>%1: the day of the daily game, 2026-12-15, played again for practice; %2: its difficulty (tricky)</extracomment>
+        <translation>Tarrowin %1 (%2, trening)</translation>
+    </message>
+    <message>
+        <source>Tarrowin %1 (%2)</source>
+        <extracomment>%1: the day of the daily game, 2026-12-15; %2: its difficulty (tricky)</extracomment>
+        <translation>Tarrowin %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SolveCommand</name>

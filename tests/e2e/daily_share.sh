@@ -39,7 +39,7 @@ sleep 0.5
 click_at "$id" shareButton 0.5
 shared=$(xclip -o -selection clipboard 2>/dev/null)
 case $shared in
-  "Tarrowin $date: "*" in "*" s "*" $code") ;;
+  "Tarrowin $date ("*"): "*" in "*" s "*" $code") ;;
   *) fail "the shared text is not the day's result: '$shared'" ;;
 esac
 case $shared in *"$a + $b"*) fail "the shared text gives the answer away: $shared" ;; esac

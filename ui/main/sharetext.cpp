@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/sharetext.h"
 
+#include "ui/difficulty.h"
+
 #include <QCoreApplication>
 
 QString ShareText(const GameView &view)
 {
     const QString day =
         view.dailyDate ? QString::fromStdString(FormatCalendarDate(*view.dailyDate)) : QStringLiteral("?");
+    // How hard the day's game was goes with it, once the game has said so.
+    const QString difficulty =
+        view.best && view.best->rating ? DifficultyWord(view.best->rating->Step()) : QString();
     QString head;
-    if (view.practice)
+    if (view.practice && !difficulty.isEmpty())
+        //: %1: the day of the daily game, 2026-12-15, played again for practice; %2: its difficulty (tricky)
+        head = QCoreApplication::translate("ShareText", "Tarrowin %1 (%2, practice)").arg(day, difficulty);
+    else if (view.practice)
         //: %1: the day of the daily game, 2026-12-15, played again for practice
         head = QCoreApplication::translate("ShareText", "Tarrowin %1 (practice)").arg(day);
+    else if (!difficulty.isEmpty())
+        //: %1: the day of the daily game, 2026-12-15; %2: its difficulty (tricky)
+        head = QCoreApplication::translate("ShareText", "Tarrowin %1 (%2)").arg(day, difficulty);
     else
         //: %1: the day of the daily game, 2026-12-15
         head = QCoreApplication::translate("ShareText", "Tarrowin %1").arg(day);

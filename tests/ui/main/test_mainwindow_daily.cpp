@@ -4,7 +4,9 @@
 // and a second attempt played for practice.
 #include "core/daily.h"
 #include "core/gamecode.h"
+#include "solver/rating.h"
 #include "tests/ui/main/windowfixture.h"
+#include "ui/difficulty.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +48,12 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
     EXPECT_TRUE(StartButton()->isEnabled());
     EXPECT_TRUE(StartButton()->hasFocus());
     EXPECT_EQ(TargetDisplay()->text(), "") << "the target comes with the roll";
+    // How hard the day's game is, before START.
+    const solver::GameRating rating = solver::RateGame(today.numbers, today.target);
+    ASSERT_TRUE(PollUntil([this] { return StatusLine()->isVisible(); }));
+    EXPECT_EQ(StatusLine()->text(), QStringLiteral("Today's game. Difficulty: %1, harder than %2 % of all games.")
+                                        .arg(DifficultyWord(rating.Step()))
+                                        .arg(rating.harderThanPercent));
 
     const QString answer = QStringLiteral("%1 + %2").arg(today.numbers[0]).arg(today.numbers[1]);
     PlayTo(3, answer);
@@ -61,8 +69,11 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
     const QString how = score.distance == 0
                             ? QStringLiteral("%1 points (exact)").arg(score.points)
                             : QStringLiteral("%1 points (%2 away)").arg(score.points).arg(score.distance);
-    EXPECT_EQ(shared, QStringLiteral("Tarrowin %1: %2 in 3 s \u2014 %3")
-                          .arg(QString::fromStdString(FormatCalendarDate(today.date)), how,
+    // The day's game with its difficulty, as the game rates it.
+    const QString difficulty =
+        DifficultyWord(solver::RateGame(today.numbers, today.target).Step());
+    EXPECT_EQ(shared, QStringLiteral("Tarrowin %1 (%2): %3 in 3 s \u2014 %4")
+                          .arg(QString::fromStdString(FormatCalendarDate(today.date)), difficulty, how,
                                QString::fromStdString(today.code)));
     EXPECT_FALSE(shared.contains(answer)) << "the answer stays the player's";
 
@@ -76,8 +87,9 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
         << ResultLine()->text().toStdString();
     Click(ShareButton());
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-        QStringLiteral("Tarrowin %1 (practice): ")
-            .arg(QString::fromStdString(FormatCalendarDate(today.date)))));
+        QStringLiteral("Tarrowin %1 (%2, practice): ")
+            .arg(QString::fromStdString(FormatCalendarDate(today.date)),
+                 DifficultyWord(solver::RateGame(today.numbers, today.target).Step()))));
 }
 
 TEST_F(DailyTest, ACodePlaysItsRoundWithTheClockAndTheRoll)
