@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerpanel.h"
 
+#include "ui/difficultytext.h"
 #include "ui/language.h"
 #include "ui/main/answerentry.h"
 #include "ui/main/placement.h"
@@ -52,6 +53,12 @@ QString StatusText(const StatusLine &status)
         return AnswerPanel::tr("No target from %1 to %2 can be reached with these numbers.")
             .arg(status.lowest)
             .arg(status.highest);
+    case StatusLine::Kind::NoTargetOfDifficulty:
+        //: %1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky
+        return AnswerPanel::tr("No target from %1 to %2 is “%3” with these numbers.")
+            .arg(status.lowest)
+            .arg(status.highest)
+            .arg(status.difficulty ? DifficultyText(*status.difficulty) : QString());
     }
     return {};
 }

@@ -171,7 +171,8 @@ TEST_F(SettingsDialogTest, OkOnTimingStoresBothPages)
                                           "\"LowestTarget\" = number:300\n"
                                           "\"HighestTarget\" = number:999\n"
                                           "\"ReachableTargetsOnly\" = number:0\n"
-                                          "\"FoundTargetsOnly\" = number:0\n");
+                                          "\"FoundTargetsOnly\" = number:0\n"
+                                          "\"TargetDifficulty\" = number:0\n");
     ASSERT_EQ(applied->size(), 1u);
     EXPECT_EQ(applied->back().timeAllowed, 45);
     EXPECT_TRUE(applied->back().noSounds);
@@ -193,7 +194,8 @@ TEST_F(SettingsDialogTest, ApplyStoresAndStaysOpen)
                                    "\"ShowSeconds\" = number:0\n\"TimeAllowed\" = number:0\n"
                                    "\"NoSounds\" = number:0\n\"TimerInterval\" = number:950\n"
                                    "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n"
-                                   "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n");
+                                   "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n"
+                                   "\"TargetDifficulty\" = number:0\n");
     ASSERT_EQ(applied->size(), 1u);
     EXPECT_EQ(applied->back().lowestTarget, 250);
     EXPECT_EQ(applied->back().highestTarget, 999);
