@@ -21,8 +21,8 @@ records::RoundDifficulty RecordedDifficulty(const solver::GameRating &rating);
 std::optional<records::RoundDifficulty> RoundGameDifficulty(const records::RoundRecord &round);
 
 // Fills in the difficulty of every round that has none. A full record
-// (some 14000 rounds) takes about a second on four cores, so call it off the
-// window's thread. Games are rated on several threads, and each game once
+// (4 MiB, some 15000 rounds) takes about half a second on four cores, so
+// call it off the window's thread. Games are rated on several threads, and each game once
 // per run of the program: what was worked out is kept for the next reading.
 // `stop`, when set, ends the work early; the rounds not yet rated keep no
 // difficulty then. Returns whether every round that could be rated was.
