@@ -35,7 +35,7 @@ TEST(RoundDifficulty, RoundsWithoutOneGetTheirGamesDifficulty)
     rounds[4].difficulty = records::RoundDifficulty{3, 50}; // as recorded, kept
     ASSERT_TRUE(CompleteDifficulties(rounds));
     const std::optional<records::RoundDifficulty> expected[] = {
-        records::RoundDifficulty{5, 85}, records::RoundDifficulty{1, 0}, records::RoundDifficulty{5, 98},
+        records::RoundDifficulty{5, 85}, records::RoundDifficulty{1, 0},  records::RoundDifficulty{5, 98},
         records::RoundDifficulty{5, 85}, records::RoundDifficulty{3, 50},
     };
     for (std::size_t k = 0; k < rounds.size(); ++k)
