@@ -31,7 +31,11 @@ MainWindowDialogs GameDialogs(const QString &roundsFile)
         },
         .about = [](MainWindow &w) -> QDialog * { return new AboutDialog(&w); },
         .statistics = [roundsFile](MainWindow &w) -> QDialog * {
-            return new StatisticsDialog(roundsFile, &w);
+            auto *dialog = new StatisticsDialog(roundsFile, &w);
+            // A round of the history is played again as its code would be.
+            dialog->setReplay(
+                [&w](const CodedRound &round) { return w.playCode(round.numbers, round.target); });
+            return dialog;
         },
     };
 }
