@@ -355,6 +355,11 @@
         <source>Game code: %1</source>
         <translation>Código de partida: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Con estos números ningún objetivo de %1 a %2 es «%3».</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -525,6 +530,36 @@
         <source>tarrowin-solve, a command-line solver that lists every answer for six numbers and a target, runs a complete search on request and counts how many games each search solves</source>
         <extracomment>The store page</extracomment>
         <translation>tarrowin-solve, un solucionador de línea de comandos que lista cada solución para seis números y un objetivo, ejecuta una búsqueda completa si se le pide y cuenta cuántas partidas resuelve cada búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Razonable</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Engañosa</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Diabólica</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>más difícil que el %1&#xa0;% de las partidas</translation>
     </message>
 </context>
 <context>
@@ -720,6 +755,93 @@ No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Repartida</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Partida manual</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Partida del día</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Código de partida</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (práctica)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>calculándose</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>sin código</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu solución</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Ronda</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -771,6 +893,15 @@ No admite argumentos aparte de las opciones de abajo.</translation>
         <source>…by the game&apos;s own search</source>
         <extracomment>Goes on from &quot;Only targets that can be reached&quot;, the box above it</extracomment>
         <translation>…que encuentra la búsqueda del juego</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Dificultad de los objetivos:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Cualquier dificultad</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1260,44 @@ El registro de tus rondas se guarda al lado como copia de seguridad:
     <message>
         <source>The statistics were not reset.</source>
         <translation>No se han restablecido las estadísticas.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Por dificultad</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Historial de rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>&amp;Jugar otra vez esta ronda</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>El registro no guarda el código de partida de esta ronda, así que no se puede volver a jugar.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>No puede empezar una ronda mientras se sortea el objetivo o dura la búsqueda; vuelve a intentarlo cuando termine.</translation>
     </message>
 </context>
 <context>

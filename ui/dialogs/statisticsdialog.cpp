@@ -197,8 +197,8 @@ QWidget *StatisticsDialog::buildFigures()
     steps->setObjectName(QStringLiteral("difficultyGroup"));
     auto *grid = new QGridLayout(steps);
     grid->setVerticalSpacing(kRowGap);
-    stepRoundsLabel_ = new QLabel(tr("Rounds played:"), steps);
-    stepPointsLabel_ = new QLabel(tr("Average points:"), steps);
+    stepRoundsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::RoundsPlayed)), steps);
+    stepPointsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::AveragePoints)), steps);
     grid->addWidget(stepRoundsLabel_, 1, 0);
     grid->addWidget(stepPointsLabel_, 2, 0);
     for (int k = 0; k < records::kDifficultySteps; ++k) {
@@ -252,8 +252,9 @@ QWidget *StatisticsDialog::buildHistory()
     historyTable_->verticalHeader()->hide();
     // One height for every row: a long record lays out at once.
     historyTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Every column as wide as its widest text: a narrow window scrolls
+    // rather than cut one off.
     historyTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    historyTable_->horizontalHeader()->setStretchLastSection(true);
     historyTable_->installEventFilter(this);
     connect(historyTable_, &QAbstractItemView::doubleClicked, this, &StatisticsDialog::replayCurrent);
     connect(historyTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -405,7 +406,7 @@ void StatisticsDialog::fitScreen(QSize screen)
     // Enough for the chart and the history's columns, as a window on a
     // larger screen has; no larger than the screen, nor smaller than the
     // window can be.
-    const QSize wanted = sizeHint().expandedTo(QSize(780, 640));
+    const QSize wanted = sizeHint().expandedTo(QSize(860, 640));
     const QSize room = screen - QSize(40, 60); // the frame, and the panels of the desktop
     resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
 }

@@ -116,6 +116,8 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
               "Latest round: 10 points; average over the last 10 rounds: 6.20.");
 
     if (const char *dir = std::getenv("TARROWIN_SCREENSHOT_DIR")) {
+        // With the difficulties of the record's first-version lines worked out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 30000));
         EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/statistics.png")));
     }
 }
