@@ -4,6 +4,7 @@
 #include "core/gameclock.h"
 #include "core/gamecode.h"
 #include "core/random.h"
+#include "core/rounddifficulty.h"
 #include "core/searchrun.h"
 #include "solver/complete.h"
 #include "solver/rating.h"
@@ -33,17 +34,14 @@ BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int3
 }
 
 // What the complete search says of a finished round's numbers and target,
-// as its record keeps it: whether the target could be reached, and the
-// value (or the two values) nearest to it.
+// as its record keeps it: whether the target could be reached, the value
+// (or the two values) nearest to it, and how hard the game is.
 void AddVerdict(records::RoundRecord &r)
 {
-    const solver::CompleteResult best = solver::SolveComplete(r.numbers, r.target);
-    r.reachable = !best.answers.empty();
-    r.nearest.clear();
-    if (r.reachable)
-        r.nearest = {r.target};
-    for (const solver::NearestValue &v : best.nearest)
-        r.nearest.push_back(v.value);
+    const solver::GameRating rating = solver::RateGame(r.numbers, r.target);
+    r.reachable = rating.measures.reachable;
+    r.nearest = rating.measures.nearest;
+    r.difficulty = RecordedDifficulty(rating);
 }
 
 template <typename Future> bool Ready(const Future &f)
@@ -95,7 +93,7 @@ bool Game::mayReplaceRound() const
 void Game::endWork()
 {
     search_.reset();
-    reachableTargets_ = {};
+    rollTargets_ = {};
     bestPossible_ = {};
     rollAlarm_.cancel();
     tickAlarm_.cancel();
@@ -315,14 +313,12 @@ bool Game::start()
         return false;
     random_.Randomize();
     round_.noReachableTarget = false;
-    if (settings_.reachableTargetsOnly && !round_.fixedTarget) {
-        const solver::TargetSearch search =
-            settings_.foundTargetsOnly ? solver::TargetSearch::TwoShape : solver::TargetSearch::Complete;
-        reachableTargets_ = std::async(std::launch::async,
-                                       [numbers = round_.record.numbers, search,
-                                        lowest = settings_.lowestTarget, highest = settings_.highestTarget] {
-                                           return solver::ReachableTargets(numbers, lowest, highest, search);
-                                       });
+    round_.noTargetOfDifficulty.reset();
+    if ((settings_.reachableTargetsOnly || settings_.targetDifficulty) && !round_.fixedTarget) {
+        rollTargets_ =
+            std::async(std::launch::async, [numbers = round_.record.numbers, settings = settings_] {
+                return ChooseRollTargets(numbers, settings);
+            });
     }
     round_.rollStepsLeft = kTargetRollSteps;
     setPhase(GamePhase::Rolling);
@@ -340,12 +336,16 @@ void Game::rollStep()
         return;
     const double value = random_.Next();
     int32_t target = TargetFromRandom(value, settings_.highestTarget, settings_.lowestTarget);
-    if (r.rollStepsLeft == 1 && reachableTargets_.valid()) {
-        // The last step draws among the reachable targets, with the same draw.
-        const std::vector<int32_t> reachable = reachableTargets_.get();
-        r.noReachableTarget = reachable.empty();
-        if (!reachable.empty())
-            target = reachable[static_cast<std::size_t>(value * static_cast<double>(reachable.size()))];
+    if (r.rollStepsLeft == 1 && rollTargets_.valid()) {
+        // The last step draws among the targets the settings allow, with the
+        // same draw.
+        const RollTargets allowed = rollTargets_.get();
+        r.noReachableTarget = allowed.noReachableTarget;
+        r.noTargetOfDifficulty = allowed.noTargetOfDifficulty;
+        if (!allowed.targets.empty())
+            target =
+                allowed
+                    .targets[static_cast<std::size_t>(value * static_cast<double>(allowed.targets.size()))];
     }
     if (r.rollStepsLeft == 1 && r.fixedTarget)
         target = *r.fixedTarget; // the animation draws as usual; the roll ends on the round's own
@@ -371,6 +371,39 @@ void Game::rollStep()
     }
     publish();
     moveFocus();
+}
+
+// Of the range, the targets of the difficulty asked for that the rule of
+// reachable targets allows too; failing that, the reachable ones, so that a
+// player who asks for both never gets a target out of reach when another
+// can be reached.
+Game::RollTargets Game::ChooseRollTargets(const std::array<int32_t, kSlotCount> &numbers,
+                                          const GameSettings &settings)
+{
+    RollTargets choice;
+    const int16_t lowest = settings.lowestTarget;
+    const int16_t highest = settings.highestTarget;
+    std::vector<int32_t> reachable;
+    if (settings.reachableTargetsOnly)
+        reachable = solver::ReachableTargets(numbers, lowest, highest,
+                                             settings.foundTargetsOnly ? solver::TargetSearch::TwoShape
+                                                                       : solver::TargetSearch::Complete);
+    if (settings.targetDifficulty) {
+        std::vector<int32_t> targets =
+            solver::TargetsOfDifficulty(numbers, lowest, highest, *settings.targetDifficulty);
+        if (settings.reachableTargetsOnly)
+            std::erase_if(targets, [&](int32_t t) {
+                return !std::binary_search(reachable.begin(), reachable.end(), t);
+            });
+        if (!targets.empty()) {
+            choice.targets = std::move(targets);
+            return choice;
+        }
+        choice.noTargetOfDifficulty = settings.targetDifficulty;
+    }
+    choice.noReachableTarget = settings.reachableTargetsOnly && reachable.empty();
+    choice.targets = std::move(reachable);
+    return choice;
 }
 
 void Game::startClock()

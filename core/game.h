@@ -89,18 +89,29 @@ struct Focus
 };
 
 // The status line beside the answer button: the search's progress or
-// report, or that no target of the range could be reached. The window words
-// it.
+// report, or that no target of the range could be reached, or none of the
+// difficulty asked for. The window words it.
 struct StatusLine
 {
-    enum class Kind { Hidden, Searching, Progress, Finished, Stopped, NoReachableTarget, TodaysDifficulty };
+    enum class Kind {
+        Hidden,
+        Searching,
+        Progress,
+        Finished,
+        Stopped,
+        NoReachableTarget,
+        NoTargetOfDifficulty,
+        TodaysDifficulty
+    };
     Kind kind = Kind::Hidden;
     int32_t combinations = 0;        // Progress, Finished, Stopped
     int32_t answers = 0;             // Finished, Stopped: the answers listed
-    int16_t lowest = 0, highest = 0; // NoReachableTarget: the range asked for
-    // TodaysDifficulty, before START: the step of the day's game and the
-    // share of all games it is harder than.
-    int difficulty = 0, harderThan = 0;
+    int16_t lowest = 0, highest = 0; // NoReachableTarget, NoTargetOfDifficulty: the range asked for
+    // NoTargetOfDifficulty: the step asked for; TodaysDifficulty, before
+    // START: the step of the day's game, and the share of all games it is
+    // harder than.
+    std::optional<solver::Difficulty> difficulty{};
+    int harderThan = 0;
     bool operator==(const StatusLine &) const = default;
 };
 
@@ -387,7 +398,10 @@ private:
         std::optional<Settlement> settlement;
         std::vector<std::string> answers;
         StatusLine status;
+        // The roll found no target the settings asked for: none reachable,
+        // or none of this difficulty.
         bool noReachableTarget = false;
+        std::optional<solver::Difficulty> noTargetOfDifficulty;
         std::optional<BestPossible> best;
         std::optional<solver::GameRating> dailyRating; // today's game's, shown before START
         bool awaitingSave = false;                     // handed to the record of rounds, not yet written
@@ -447,8 +461,16 @@ private:
     std::vector<std::string> codesPlayed_;
     std::unique_ptr<SearchRun> search_;
     // The targets the roll may end on, worked out from START on a worker
-    // when the settings ask for reachable targets only.
-    std::future<std::vector<int32_t>> reachableTargets_;
+    // when the settings ask for reachable targets only or for a difficulty.
+    struct RollTargets
+    {
+        std::vector<int32_t> targets; // none: the roll ends as usual
+        bool noReachableTarget = false;
+        std::optional<solver::Difficulty> noTargetOfDifficulty;
+    };
+    static RollTargets ChooseRollTargets(const std::array<int32_t, kSlotCount> &numbers,
+                                         const GameSettings &settings);
+    std::future<RollTargets> rollTargets_;
     // The best possible, worked out on a worker once it is to be shown.
     std::shared_future<BestPossible> bestPossible_;
     int32_t bestFor_ = 0; // the target it is worked out for

@@ -105,17 +105,27 @@ void Game::publish()
     SetAnswerButton(v, r.resumable);
 
     v.status = r.status;
-    // Only reachable targets were asked for, and none is: the round says so
-    // where the search reports later.
-    if (r.noReachableTarget && r.status.kind == StatusLine::Kind::Hidden &&
-        (r.phase == GamePhase::Running || r.phase == GamePhase::Over))
-        v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
-                              settings_.highestTarget};
+    // Only reachable targets were asked for, and none is (or none of the
+    // difficulty asked for): the round says so where the search reports
+    // later. Nothing reachable at all says the most.
+    if ((r.noReachableTarget || r.noTargetOfDifficulty) && r.status.kind == StatusLine::Kind::Hidden &&
+        (r.phase == GamePhase::Running || r.phase == GamePhase::Over)) {
+        if (r.noReachableTarget)
+            v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
+                                  settings_.highestTarget};
+        else
+            v.status = StatusLine{StatusLine::Kind::NoTargetOfDifficulty,
+                                  0,
+                                  0,
+                                  settings_.lowestTarget,
+                                  settings_.highestTarget,
+                                  r.noTargetOfDifficulty};
+    }
     v.notSaved = r.notSaved;
     // Today's game, before START: how hard it is.
     if (r.phase == GamePhase::Ready && r.dailyRating && r.status.kind == StatusLine::Kind::Hidden) {
         v.status.kind = StatusLine::Kind::TodaysDifficulty;
-        v.status.difficulty = r.dailyRating->Step();
+        v.status.difficulty = r.dailyRating->difficulty;
         v.status.harderThan = r.dailyRating->harderThanPercent;
     }
 

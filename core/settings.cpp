@@ -77,6 +77,15 @@ const Entry<GameSettings> kGameSettings[] = {
     {"FoundTargetsOnly", Read::Switch, 0, 0,
      [](GameSettings &s, std::optional<int32_t> n) { s.foundTargetsOnly = n.value_or(0); },
      [](const GameSettings &s) { return Switch(s.foundTargetsOnly); }},
+    // 0 for any difficulty, or the step of the scale.
+    {"TargetDifficulty", Read::NumberOrZero, 0, solver::kDifficultySteps,
+     [](GameSettings &s, std::optional<int32_t> n) {
+         s.targetDifficulty =
+             n.value_or(0) > 0 ? std::optional(static_cast<solver::Difficulty>(*n)) : std::nullopt;
+     },
+     [](const GameSettings &s) -> std::optional<int32_t> {
+         return s.targetDifficulty ? static_cast<int32_t>(*s.targetDifficulty) : 0;
+     }},
 };
 
 // The main window's mode and its normal size and place.

@@ -12,6 +12,8 @@
 // A new setting is a field below, one entry in its table and its control,
 // with its binding, in the settings dialog.
 
+#include "solver/rating.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +37,9 @@ struct GameSettings
     // search lists an answer for.
     bool reachableTargetsOnly = false;
     bool foundTargetsOnly = false;
+    // The roll ends on a target of this difficulty when the six numbers
+    // have one in the range; none: any difficulty.
+    std::optional<solver::Difficulty> targetDifficulty;
     bool operator==(const GameSettings &) const = default;
 };
 

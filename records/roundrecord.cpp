@@ -411,6 +411,17 @@ bool ReadVersion2Fields(const Members &m, bool manual, RoundRecord &r)
     return r.dailyDate.has_value();
 }
 
+// The game's difficulty, when the line holds a step of the scale and a
+// percentage; anything else leaves it to be worked out again.
+std::optional<RoundDifficulty> ReadDifficulty(const Members &m)
+{
+    int64_t step = 0;
+    int64_t percent = 0;
+    if (!Integer(m, "difficulty", 1, kDifficultySteps, step) || !Integer(m, "harderThan", 0, 100, percent))
+        return std::nullopt;
+    return RoundDifficulty{static_cast<int32_t>(step), static_cast<int32_t>(percent)};
+}
+
 const char *KindName(RoundKind kind)
 {
     switch (kind) {
@@ -472,6 +483,10 @@ std::string FormatRecordLine(const RoundRecord &r)
     out += std::string(",\"reachable\":") + (r.reachable ? "true" : "false");
     out += ",\"nearest\":";
     AppendNumbers(out, r.nearest);
+    if (r.difficulty) {
+        out += ",\"difficulty\":" + std::to_string(r.difficulty->step);
+        out += ",\"harderThan\":" + std::to_string(r.difficulty->harderThanPercent);
+    }
     out += '}';
     return out;
 }
@@ -516,6 +531,7 @@ std::optional<RoundRecord> ParseRecordLine(std::string_view line)
     } else if (!IsNull(m, "answer") || !IsNull(m, "value") || !IsNull(m, "distance") || r.points != 0) {
         return std::nullopt;
     }
+    r.difficulty = ReadDifficulty(m);
     return ReadVersion2Fields(m, manual, r) ? std::optional<RoundRecord>(std::move(r)) : std::nullopt;
 }
 

@@ -8,7 +8,8 @@
 //    "dailyDate":"2025-06-01","practice":false,"code":"TW-AY645B",
 //    "numbers":[25,10,9,6,3,1],"target":529,"manual":false,
 //    "timeAllowed":45,"secondsUsed":38,"answer":"25x(10+9+3-1)+6",
-//    "value":531,"distance":2,"points":7,"reachable":true,"nearest":[529]}
+//    "value":531,"distance":2,"points":7,"reachable":true,"nearest":[529],
+//    "difficulty":3,"harderThan":47}
 //
 // (on one line). A round that ended without an answer has "answer", "value"
 // and "distance" null and 0 points. "nearest" holds the value nearest the
@@ -29,7 +30,12 @@
 //
 // Version 3 also adds "unfinished": true, on the line written when today's
 // game's clock starts (see RoundRecord::unfinished); settled lines leave it
-// out.
+// out. And it adds the game's difficulty, "difficulty" (its step on the
+// scale, 1 gentle to 5 fiendish) with "harderThan" (the share of all games,
+// in percent, that are easier). Lines written before the record kept it have
+// neither; the two are read together, and a pair that is not a step and a
+// percentage reads as not known, to be worked out again from the numbers and
+// the target (the round itself is kept).
 //
 // Reading is tolerant of what a later version may add: fields it does not
 // know are ignored, whatever their values. A line misses out only when a
@@ -64,6 +70,18 @@ enum class RoundKind {
     Code,   // the round of a game code, played as the daily game is
 };
 
+// The steps of the scale of difficulty (solver/rating.h), 1 to this.
+inline constexpr int kDifficultySteps = 5;
+
+// How hard a round's game is, as the complete search rates it.
+struct RoundDifficulty
+{
+    int32_t step = 1;              // 1 (gentle) to kDifficultySteps (fiendish)
+    int32_t harderThanPercent = 0; // 0 to 100: the share of all games that are easier
+
+    bool operator==(const RoundDifficulty &) const = default;
+};
+
 struct RoundRecord
 {
     std::string time; // UTC, ISO 8601: "2025-06-01T14:22:05Z"
@@ -76,6 +94,8 @@ struct RoundRecord
     int32_t points = 0;
     bool reachable = false;       // the target can be reached exactly
     std::vector<int64_t> nearest; // one value, or two equally near
+    // Not known in lines written before the record kept it, until worked out.
+    std::optional<RoundDifficulty> difficulty;
     // A daily round's date of the daily game it played, which may be the
     // day before the round's time when it was played across midnight; only
     // a daily round has one.

@@ -67,6 +67,11 @@ Statistics ComputeStatistics(const std::vector<RoundRecord> &all, const Calendar
             s.totalDistance += r.answer->distance;
         }
         s.exactAnswers += exact;
+        if (r.difficulty && r.difficulty->step >= 1 && r.difficulty->step <= kDifficultySteps) {
+            StepTally &step = s.byDifficulty[static_cast<size_t>(r.difficulty->step - 1)];
+            ++step.rounds;
+            step.points += r.points;
+        }
         streak = exact ? streak + 1 : 0;
         s.bestStreak = std::max(s.bestStreak, streak);
 
@@ -114,6 +119,22 @@ std::vector<FigureValue> StatisticsFigures(const Statistics &s)
         count(Figure::LongestDailyStreak, s.longestDailyStreak),
         mean(Figure::DailyAveragePoints, s.dailyRounds > 0, s.averageDailyPoints()),
     };
+}
+
+std::vector<StepFigures> DifficultyFigures(const Statistics &s)
+{
+    std::vector<StepFigures> steps;
+    for (int step = 1; step <= kDifficultySteps; ++step) {
+        const StepTally &tally = s.byDifficulty[static_cast<size_t>(step - 1)];
+        StepFigures f;
+        f.step = step;
+        f.rounds = FigureValue{Figure::RoundsPlayed, FigureValue::Form::Count, tally.rounds, 0.0};
+        f.averagePoints = tally.rounds ? FigureValue{Figure::AveragePoints, FigureValue::Form::Average, 0,
+                                                     tally.averagePoints()}
+                                       : FigureValue{Figure::AveragePoints, FigureValue::Form::None, 0, 0.0};
+        steps.push_back(f);
+    }
+    return steps;
 }
 
 std::string FigureLabel(Figure figure)

@@ -11,6 +11,7 @@
 #include "base/calendardate.h"
 #include "records/roundrecord.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ namespace records {
 // this many in all (fewer at the very start of the record).
 inline constexpr int kChartRounds = 100;
 inline constexpr int kMovingAverageRounds = 10;
+
+// The counted rounds of one step of the scale of difficulty.
+struct StepTally
+{
+    int64_t rounds = 0;
+    int64_t points = 0;
+
+    double averagePoints() const { return rounds ? static_cast<double>(points) / rounds : 0.0; }
+};
 
 struct Statistics
 {
@@ -40,6 +50,10 @@ struct Statistics
     std::vector<int32_t> recentPoints;
     std::vector<double> movingAverage;
     int64_t firstRecentRound = 1;
+    // The rounds that count, by the difficulty of their game: [0] gentle to
+    // [kDifficultySteps - 1] fiendish. A round whose difficulty is not known
+    // is on none of them.
+    std::array<StepTally, kDifficultySteps> byDifficulty{};
 
     // The rounds left out.
     int64_t manualRounds = 0;
@@ -99,6 +113,21 @@ struct FigureValue
 };
 
 std::vector<FigureValue> StatisticsFigures(const Statistics &stats);
+
+// The figures of one step of the scale of difficulty: its rounds that count
+// (RoundsPlayed) and their average points (AveragePoints, None for a step
+// without rounds).
+struct StepFigures
+{
+    int step = 1; // 1 (gentle) to kDifficultySteps
+    FigureValue rounds;
+    FigureValue averagePoints;
+
+    bool operator==(const StepFigures &) const = default;
+};
+
+// Every step's figures, the gentlest first.
+std::vector<StepFigures> DifficultyFigures(const Statistics &stats);
 
 // The figure's name in English ("Rounds played"), for the command line.
 std::string FigureLabel(Figure figure);

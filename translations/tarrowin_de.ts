@@ -386,6 +386,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Diese Runde wurde nicht in deine Statistik aufgenommen: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Mit diesen Zahlen ist keine Zielzahl von %1 bis %2 „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -590,6 +595,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Schwierigkeit: %1, schwerer als %2&#xa0;% aller Spiele.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Machbar</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Knifflig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>schwerer als %1&#xa0;% aller Spiele</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -789,6 +821,93 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Ausgeteilt</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Eigene Vorgabe</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Tagesspiel</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Spielcode</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (Übung)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>wird ermittelt</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>kein Spielcode</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielzahl</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Lösung</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Spielcode</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Runde</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -840,6 +959,15 @@ Nimmt außer den Optionen unten keine Argumente.</translation>
         <source>…by the game&apos;s own search</source>
         <extracomment>Goes on from &quot;Only targets that can be reached&quot;, the box above it</extracomment>
         <translation>…die das Spiel selbst findet</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Schwierigkeit der Zielzahlen:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Jede Schwierigkeit</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1354,44 @@ Die Aufzeichnung deiner Runden bleibt als Sicherungskopie im selben Ordner erhal
     <message>
         <source>There is no room left for %1.</source>
         <translation>Für %1 ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Kennzahlen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Nach Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Verlauf der Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>Diese Runde &amp;nochmal spielen</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>Die Aufzeichnung enthält den Spielcode dieser Runde nicht; sie kann nicht nochmal gespielt werden.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>Solange die Zielzahl ausgelost wird oder die Suche läuft, kann keine Runde beginnen; versuche es danach noch einmal.</translation>
     </message>
 </context>
 <context>

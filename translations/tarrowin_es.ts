@@ -386,6 +386,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Esta ronda no se guardó en tus estadísticas: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Con estos números ningún objetivo de %1 a %2 es «%3».</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -590,6 +595,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Dificultad: %1, más difícil que el %2&#xa0;% de las partidas.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Sencilla</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Asequible</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Enrevesada</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Endiablada</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>más difícil que el %1&#xa0;% de las partidas</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -789,6 +821,93 @@ No admite argumentos aparte de las opciones de abajo.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Repartida</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Partida manual</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Partida del día</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Código de partida</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (práctica)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>calculándose</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>sin código</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu solución</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Ronda</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -840,6 +959,15 @@ No admite argumentos aparte de las opciones de abajo.</translation>
         <source>…by the game&apos;s own search</source>
         <extracomment>Goes on from &quot;Only targets that can be reached&quot;, the box above it</extracomment>
         <translation>…que encuentra la búsqueda del juego</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Dificultad de los objetivos:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Cualquier dificultad</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1353,44 @@ El registro de tus rondas se guarda al lado como copia de seguridad:
     <message>
         <source>There is no room left for %1.</source>
         <translation>No queda espacio para %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Por dificultad</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Historial de rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>&amp;Jugar otra vez esta ronda</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>El registro no guarda el código de partida de esta ronda, así que no se puede volver a jugar.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>No puede empezar una ronda mientras se sortea el objetivo o dura la búsqueda; vuelve a intentarlo cuando termine.</translation>
     </message>
 </context>
 <context>

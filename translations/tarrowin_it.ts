@@ -386,6 +386,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Questa manche non è stata salvata nelle tue statistiche: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Con questi numeri nessun obiettivo da %1 a %2 è «%3».</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -590,6 +595,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Difficoltà: %1, più difficile del %2&#xa0;% delle partite.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Abbordabile</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Insidiosa</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Diabolica</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>più difficile del %1% di tutte le partite</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -789,6 +821,93 @@ Non accetta argomenti oltre alle opzioni qui sotto.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Distribuita</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Partita personalizzata</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Partita del giorno</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Codice partita</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (allenamento)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>in calcolo</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>nessun codice</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Giocata</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>La tua risposta</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficoltà</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Manche</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -840,6 +959,15 @@ Non accetta argomenti oltre alle opzioni qui sotto.</translation>
     <message>
         <source>Invalid values.</source>
         <translation>Valori non validi.</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Difficoltà degli obiettivi:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Qualsiasi difficoltà</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1352,44 @@ Il registro delle tue manche viene conservato come copia di sicurezza nella stes
     <message>
         <source>There is no room left for %1.</source>
         <translation>Non c’è più spazio per %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Dati</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Cronologia</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Per difficoltà</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Cronologia delle manche</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>&amp;Gioca di nuovo questa manche</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>Il registro non contiene il codice partita di questa manche, quindi non si può rigiocare.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>Non si può iniziare una manche mentre l’obiettivo viene estratto o la ricerca è in corso; riprova quando è finita.</translation>
     </message>
 </context>
 <context>

@@ -386,6 +386,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Deze ronde is niet in je statistieken bewaard: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Met deze getallen is geen doelgetal van %1 tot en met %2 ‘%3’.</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -590,6 +595,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Moeilijkheid: %1, moeilijker dan %2&#xa0;% van alle spellen.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Redelijk</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Lastig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Duivels</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>moeilijker dan %1% van alle spellen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -789,6 +821,93 @@ Neemt geen argumenten behalve de opties hieronder.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Uitgedeeld</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Eigen opgave</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Spel van de dag</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (oefening)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>geen antwoord</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>wordt berekend</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>geen spelcode</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Gespeeld</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Doelgetal</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Je antwoord</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Ronde</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -840,6 +959,15 @@ Neemt geen argumenten behalve de opties hieronder.</translation>
     <message>
         <source>Invalid values.</source>
         <translation>Ongeldige waarden.</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Moeilijkheid van de doelgetallen:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Elke moeilijkheid</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1354,44 @@ Het logboek van je rondes blijft als reservekopie in dezelfde map bewaard:
     <message>
         <source>There is no room left for %1.</source>
         <translation>Er is geen ruimte meer voor %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cijfers</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Geschiedenis</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Per moeilijkheid</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Geschiedenis van de rondes</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>Deze ronde &amp;opnieuw spelen</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>Het logboek bevat de spelcode van deze ronde niet, dus je kunt haar niet opnieuw spelen.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>Er kan geen ronde beginnen terwijl het doelgetal wordt geloot of de zoektocht loopt; probeer het opnieuw als die klaar is.</translation>
     </message>
 </context>
 <context>

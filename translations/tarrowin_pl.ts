@@ -396,6 +396,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Ta runda nie została zapisana w twoich statystykach: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Z tymi liczbami żaden cel od %1 do %2 nie jest „%3”.</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -603,6 +608,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Trudność: %1, trudniejsza niż %2&#xa0;% wszystkich gier.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Łagodna</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Przystępna</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Podchwytliwa</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudna</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Diabelska</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>trudniejsza niż %1% wszystkich gier</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -802,6 +834,93 @@ Nie przyjmuje argumentów poza poniższymi opcjami.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Rozdana</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Własny układ</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Gra dnia</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Kod gry</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (trening)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>w trakcie obliczania</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>nieznana</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>brak kodu</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Rozegrano</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Trudność</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod gry</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Runda</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -853,6 +972,15 @@ Nie przyjmuje argumentów poza poniższymi opcjami.</translation>
     <message>
         <source>Invalid values.</source>
         <translation>Nieprawidłowe wartości.</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Trudność celów:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Dowolna trudność</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1367,44 @@ Zapis twoich rund zostanie zachowany jako kopia zapasowa w tym samym folderze:
     <message>
         <source>There is no room left for %1.</source>
         <translation>Brakuje miejsca na %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Dane</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Według trudności</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Historia rund</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>Zagraj &amp;ponownie w tę rundę</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>Zapis nie zawiera kodu gry tej rundy, więc nie można w nią zagrać ponownie.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>Runda nie może się zacząć, gdy cel jest losowany albo trwa szukanie; spróbuj ponownie, gdy się skończy.</translation>
     </message>
 </context>
 <context>

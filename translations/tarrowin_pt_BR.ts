@@ -386,6 +386,11 @@
         <extracomment>%1: why the round could not be written to the record of rounds</extracomment>
         <translation>Esta rodada não foi guardada nas suas estatísticas: %1</translation>
     </message>
+    <message>
+        <source>No target from %1 to %2 is “%3” with these numbers.</source>
+        <extracomment>%1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky</extracomment>
+        <translation>Com estes números, nenhum alvo de %1 a %2 é “%3”.</translation>
+    </message>
 </context>
 <context>
     <name>CodeDialog</name>
@@ -590,6 +595,33 @@
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
         <translation>Dificuldade: %1, mais difícil que %2&#xa0;% de todos os jogos.</translation>
     </message>
+    <message>
+        <source>Gentle</source>
+        <extracomment>The easiest of the five steps of difficulty</extracomment>
+        <translation>Tranquilo</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Razoável</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Traiçoeiro</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <extracomment>The hardest of the five steps of difficulty</extracomment>
+        <translation>Diabólico</translation>
+    </message>
+    <message>
+        <source>harder than %1 % of all games</source>
+        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <translation>mais difícil que %1% de todos os jogos</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWatch</name>
@@ -789,6 +821,93 @@ Não aceita argumentos além das opções abaixo.</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistoryModel</name>
+    <message>
+        <source>…</source>
+        <extracomment>A round&apos;s difficulty that is still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <extracomment>A round of six tiles picked off a dealt board</extracomment>
+        <translation>Distribuída</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Jogo personalizado</translation>
+    </message>
+    <message>
+        <source>Daily game</source>
+        <extracomment>A round of the daily game (of its day, not always today)</extracomment>
+        <translation>Jogo do dia</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <extracomment>A round played from a game code</extracomment>
+        <translation>Código do jogo</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the kind of round, such as Daily game</extracomment>
+        <translation>%1 (treino)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>em cálculo</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the step of difficulty, such as Tricky; %2: harder than 47 % of all games</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>sem código</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>The column of the date and time a round was played</extracomment>
+        <translation>Jogada</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Alvo</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>The column of the kind of round: dealt, daily game, game code, manual setup</extracomment>
+        <translation>Rodada</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Target Number Properties:</source>
@@ -840,6 +959,15 @@ Não aceita argumentos além das opções abaixo.</translation>
     <message>
         <source>Invalid values.</source>
         <translation>Valores inválidos.</translation>
+    </message>
+    <message>
+        <source>Difficulty of the targets:</source>
+        <translation>Dificuldade dos alvos:</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>The first entry of the list of difficulties: the roll ends on any target</extracomment>
+        <translation>Qualquer dificuldade</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1349,44 @@ O registro das suas rodadas é mantido como cópia de segurança na mesma pasta:
     <message>
         <source>There is no room left for %1.</source>
         <translation>Não há mais espaço para %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Dados</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Histórico</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>Por dificuldade</translation>
+    </message>
+    <message>
+        <source>History of rounds</source>
+        <translation>Histórico de rodadas</translation>
+    </message>
+    <message>
+        <source>&amp;Play this round again</source>
+        <translation>&amp;Jogar esta rodada de novo</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <extracomment>A figure still being worked out</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>%1: a step of difficulty; %2: a figure&apos;s name, such as Rounds played; %3: its value</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The record does not hold this round&apos;s game code, so it cannot be played again.</source>
+        <translation>O registro não guarda o código do jogo desta rodada, então ela não pode ser jogada de novo.</translation>
+    </message>
+    <message>
+        <source>A round cannot start while the target rolls or the search runs; try again when it has ended.</source>
+        <translation>Nenhuma rodada pode começar enquanto o alvo é sorteado ou a busca está em andamento; tente de novo quando terminar.</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,9 @@ constexpr Kind kKinds[] = {
     {"button", "FORM INSTANCE rest|hover|pressed|focused|disabled|pressed-focused", 3, 3,
      preview::RenderButton},
     {"tabstrip", "FORM INSTANCE", 2, 2, preview::RenderTabStrip},
-    {"window", "main WIDTHxHEIGHT | settings|manual|about|agreement", 1, 2, preview::RenderWindow},
+    {"window",
+     "main WIDTHxHEIGHT | statistics|history WIDTHxHEIGHT [ROUNDS] | settings|manual|about|agreement", 1, 3,
+     preview::RenderWindow},
 };
 
 // The device pixels per pixel a picture may be rendered at.

@@ -85,8 +85,10 @@ Rendered RenderTabStrip(const QStringList &args);
 
 // window NAME [SIZE]: a window of the program at 15 twips per pixel: "main"
 // the main window laid out for a screen of SIZE pixels (WIDTHxHEIGHT);
-// "settings", "manual", "about" and "agreement" a dialog as it opens, with
-// no settings stored (no SIZE).
+// "statistics" and "history" the statistics window with that page showing,
+// as it opens on a screen of SIZE, from a rounds file given after SIZE (an
+// empty record without one); "settings", "manual", "about" and "agreement"
+// a dialog as it opens, with no settings stored (no SIZE).
 Rendered RenderWindow(const QStringList &args);
 
 } // namespace preview

@@ -6,10 +6,16 @@
 #include "ui/dialogs/agreementdialog.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
 #include "ui/main/mainwindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,17 +31,27 @@ public:
     void Purge() override {}
 };
 
+// A screen's size, WIDTHxHEIGHT; nothing for anything else.
+std::optional<QSize> ScreenSize(const QString &text)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$")).match(text);
+    if (!size.hasMatch())
+        return std::nullopt;
+    const QSize screen(size.captured(1).toInt(), size.captured(2).toInt());
+    if (screen.width() > 16384 || screen.height() > 16384)
+        return std::nullopt; // no screen is that large
+    return screen;
+}
+
 // main WIDTHxHEIGHT: the main window laid out for a screen of that size, as
 // it opens (a fresh board, the clock at 0).
 Rendered RenderMain(const QStringList &args)
 {
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$")).match(args.value(0));
-    if (!size.hasMatch())
+    const std::optional<QSize> size = ScreenSize(args.value(0));
+    if (!size || args.size() > 1)
         return Rendered::usage();
-    const QSize screen(size.captured(1).toInt(), size.captured(2).toInt());
-    if (screen.width() > 16384 || screen.height() > 16384)
-        return Rendered::usage(); // no screen is that large
+    const QSize screen = *size;
 
     platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
     MainWindow w(Settings::builtIn(), std::make_unique<Silent>());
@@ -71,6 +87,36 @@ template <class Dialog> Rendered RenderDialog(const QStringList &args)
     return Rendered::picture(image);
 }
 
+// statistics|history WIDTHxHEIGHT [ROUNDS]: the statistics window with the
+// page of its figures or of its history, as it opens on a screen of that
+// size, from a rounds file (none: an empty record), once the difficulties
+// of its rounds are worked out.
+Rendered RenderStatistics(const QStringList &args, int page)
+{
+    const std::optional<QSize> screen = ScreenSize(args.value(0));
+    if (!screen || args.size() > 2)
+        return Rendered::usage();
+    const QString rounds = args.size() == 2 ? QFileInfo(args[1]).absoluteFilePath() : QString();
+    if (!rounds.isEmpty() && !QFileInfo(rounds).isFile())
+        return Rendered::failure(
+            QStringLiteral("%1 is no rounds file").arg(QDir::toNativeSeparators(rounds)));
+    platform::FixTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
+    StatisticsDialog dialog(rounds);
+    dialog.setReplay([](const CodedRound &) { return false; });
+    dialog.fitScreen(*screen);
+    dialog.findChild<QTabWidget *>(QStringLiteral("pages"))->setCurrentIndex(page);
+    dialog.show();
+    // The picture is taken at the top level of the program, never inside a
+    // handler: the worker's answer may be waited for here.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog.difficultiesPending() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (dialog.difficultiesPending())
+        return Rendered::failure(QStringLiteral("the difficulties took too long"));
+    return Rendered::picture(dialog.grab().toImage());
+}
+
 struct WindowKind
 {
     const char *name;
@@ -83,6 +129,8 @@ constexpr WindowKind kWindows[] = {
     {"manual", RenderDialog<ManualSetupDialog>},
     {"about", RenderDialog<AboutDialog>},
     {"agreement", RenderDialog<AgreementDialog>},
+    {"statistics", [](const QStringList &args) { return RenderStatistics(args, 0); }},
+    {"history", [](const QStringList &args) { return RenderStatistics(args, 1); }},
 };
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "app/tarrowin-solve/gameline.h"
 
 #include "base/calendardate.h"
+#include "core/rounddifficulty.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
+#include "solver/rating.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +25,14 @@ std::string Report(const records::Statistics &stats)
     std::string out;
     for (const records::FigureValue &figure : records::StatisticsFigures(stats))
         out += records::FigureLabel(figure.figure) + ": " + records::FigureText(figure) + "\n";
+    // "Difficulty 3 (tricky): 4 rounds, average points 6.50"
+    for (const records::StepFigures &step : records::DifficultyFigures(stats)) {
+        const int64_t rounds = step.rounds.count;
+        out += "Difficulty " + std::to_string(step.step) + " (" +
+               std::string(solver::DifficultyName(static_cast<solver::Difficulty>(step.step))) +
+               "): " + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + ", average points " +
+               records::FigureText(step.averagePoints) + "\n";
+    }
     if (stats.recentPoints.empty())
         return out;
     const size_t n = stats.recentPoints.size();
@@ -67,7 +77,10 @@ int RunStats(std::span<const std::string_view> args)
         std::fprintf(stderr, "tarrowin-solve: %s: %d %s no round record; skipped\n",
                      solvecli::Visible(path).c_str(), reading.skippedLines,
                      reading.skippedLines == 1 ? "line holds" : "lines hold");
-    const std::string out = Report(records::ComputeStatistics(reading.rounds, TodayUtc()));
+    // Rounds recorded before the record kept their difficulty get it here.
+    std::vector<records::RoundRecord> rounds = reading.rounds;
+    CompleteDifficulties(rounds);
+    const std::string out = Report(records::ComputeStatistics(rounds, TodayUtc()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tarrowin-solve: cannot write standard output: %s\n", std::strerror(errno));
         return 1;

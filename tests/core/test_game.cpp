@@ -746,6 +746,22 @@ TEST_F(GameTest, RoundsThatRanOutOrWereSetUpByHandAreReported)
     EXPECT_EQ(heard.rounds[2].target, 500);
 }
 
+// The record keeps how hard each round's game was, worked out with its
+// verdict: a dealt round with a single answer of six numbers, and a manual
+// setup out of reach.
+TEST_F(GameTest, TheRecordKeepsTheDifficultyOfEachRoundsGame)
+{
+    PlayToOver({100, 75, 50, 25, 10, 10}, 182);
+    ASSERT_TRUE(game.manualSetup({3, 3, 2, 2, 1, 1}, 68));
+    ASSERT_EQ(heard.rounds.size(), 2u);
+    EXPECT_TRUE(heard.rounds[0].reachable);
+    EXPECT_EQ(heard.rounds[0].nearest, (std::vector<int64_t>{182}));
+    EXPECT_EQ(heard.rounds[0].difficulty, (records::RoundDifficulty{5, 85}));
+    EXPECT_FALSE(heard.rounds[1].reachable);
+    EXPECT_EQ(heard.rounds[1].nearest, (std::vector<int64_t>{64, 72}));
+    EXPECT_EQ(heard.rounds[1].difficulty, (records::RoundDifficulty{5, 98}));
+}
+
 } // namespace
 
 namespace {

@@ -2,9 +2,11 @@
 // The roll with "only targets that can be reached": the animation keeps its
 // draws, the last step lands on a reachable target, uniformly over them;
 // with nothing reachable the roll is the usual one and says so; with the
-// option off nothing changes.
+// option off nothing changes. The same for a roll that deals by difficulty,
+// alone and with the reachable targets' rule.
 #include "core/game.h"
 #include "core/random.h"
+#include "solver/rating.h"
 #include "solver/reachable.h"
 #include "tests/core/privatesettings.h"
 
@@ -179,6 +181,107 @@ TEST(SolvableDealsRoll, WithNothingReachableTheRollIsTheUsualOneAndSaysSo)
             EXPECT_FALSE(NoReachableTarget(g.game)) << "a new deal clears it";
         }
     }
+}
+
+GameSettings OfDifficulty(solver::Difficulty difficulty, bool reachableOnly = false, int16_t lowest = 101,
+                          int16_t highest = 999)
+{
+    GameSettings s = Options(reachableOnly, false, lowest, highest);
+    s.targetDifficulty = difficulty;
+    return s;
+}
+
+StatusLine::Kind Status(const Game &game)
+{
+    return game.view().status.kind;
+}
+
+TEST(DifficultyRoll, TheLastStepLandsOnATargetOfTheDifficultyAskedFor)
+{
+    for (int step = 1; step <= solver::kDifficultySteps; ++step) {
+        const auto difficulty = static_cast<solver::Difficulty>(step);
+        for (bool reachableOnly : {false, true}) {
+            SeededGame g(OfDifficulty(difficulty, reachableOnly));
+            const int32_t last = g.Round(kFirstSix);
+            EXPECT_TRUE(std::equal(kUsualRoll.begin(), kUsualRoll.end() - 1, g.heard.targets.begin()))
+                << "the animation draws as usual";
+            const solver::GameRating rating = solver::RateGame(kFirstSix, last);
+            EXPECT_EQ(rating.difficulty, difficulty) << last;
+            EXPECT_TRUE(rating.measures.reachable || !reachableOnly) << last;
+            EXPECT_EQ(Status(g.game), StatusLine::Kind::Hidden) << step;
+        }
+    }
+}
+
+TEST(DifficultyRoll, WithNoTargetOfThatDifficultyTheRollSaysSo)
+{
+    // Nothing from 101 to 999 can be reached with these: every game is fiendish.
+    const std::vector<int32_t> small{1, 1, 2, 2, 3, 3};
+    SeededGame usual(Options(false, false));
+    SeededGame gentle(OfDifficulty(solver::Difficulty::Gentle));
+    usual.Round(small);
+    gentle.Round(small);
+    EXPECT_EQ(gentle.heard.targets, usual.heard.targets) << "the usual roll";
+    EXPECT_EQ(gentle.game.view().status, (StatusLine{StatusLine::Kind::NoTargetOfDifficulty, 0, 0, 101, 999,
+                                                     solver::Difficulty::Gentle}));
+    ASSERT_TRUE(gentle.game.playAgain());
+    EXPECT_EQ(Status(gentle.game), StatusLine::Kind::Hidden) << "a new deal clears it";
+
+    // Asked for reachable targets too, that none can be reached says more.
+    SeededGame both(OfDifficulty(solver::Difficulty::Gentle, true));
+    both.Round(small);
+    EXPECT_EQ(both.heard.targets, usual.heard.targets);
+    EXPECT_EQ(Status(both.game), StatusLine::Kind::NoReachableTarget);
+
+    // From 170 to 180, 100 and 75 and the small numbers reach every target
+    // in a few ways: nothing there is fiendish, but the rule of reachable
+    // targets still holds.
+    const std::vector<int32_t> easy{100, 75, 10, 5, 3, 1};
+    SeededGame reachable(OfDifficulty(solver::Difficulty::Fiendish, true, 170, 180));
+    const int32_t last = reachable.Round(easy);
+    EXPECT_TRUE(solver::RateGame(easy, last).measures.reachable) << last;
+    EXPECT_EQ(reachable.game.view().status, (StatusLine{StatusLine::Kind::NoTargetOfDifficulty, 0, 0, 170,
+                                                        180, solver::Difficulty::Fiendish}));
+}
+
+// Today's game and a code keep their own targets, whatever is asked for.
+TEST(DifficultyRoll, ACodeKeepsItsTarget)
+{
+    SeededGame g(OfDifficulty(solver::Difficulty::Fiendish, true));
+    ASSERT_TRUE(g.game.playCode({100, 75, 50, 25, 10, 9}, 175));
+    ASSERT_TRUE(g.game.start());
+    g.time.advance(kTargetRollSteps * Game::kRollStepMs);
+    EXPECT_EQ(g.game.target(), 175);
+    EXPECT_EQ(Status(g.game), StatusLine::Kind::Hidden);
+}
+
+TEST(SolvableDealsSettings, TheDifficultyAskedForIsAStepOrAny)
+{
+    const struct
+    {
+        const char *stored;
+        std::optional<solver::Difficulty> difficulty;
+    } cases[] = {
+        {"", std::nullopt},
+        {"\"TargetDifficulty\" = number:0\n", std::nullopt},
+        {"\"TargetDifficulty\" = number:1\n", solver::Difficulty::Gentle},
+        {"\"TargetDifficulty\" = number:5\n", solver::Difficulty::Fiendish},
+        {"\"TargetDifficulty\" = text:\" 3 \"\n", solver::Difficulty::Tricky},
+        {"\"TargetDifficulty\" = number:6\n", std::nullopt},
+        {"\"TargetDifficulty\" = number:-1\n", std::nullopt},
+        {"\"TargetDifficulty\" = text:\"hard\"\n", std::nullopt},
+    };
+    PrivateSettings settings;
+    for (const auto &c : cases) {
+        settings.write(std::string("[Software\\Velmaro\\Tarrowin]\n") + c.stored);
+        EXPECT_EQ(Settings().load().targetDifficulty, c.difficulty) << c.stored;
+    }
+    GameSettings tricky;
+    tricky.targetDifficulty = solver::Difficulty::Tricky;
+    Settings().store(tricky);
+    EXPECT_NE(settings.read().find("\"TargetDifficulty\" = number:3\n"), std::string::npos)
+        << settings.read();
+    EXPECT_EQ(Settings().load(), tricky);
 }
 
 TEST(SolvableDealsSettings, StoredSwitchesAreOnWhenANonZeroNumber)

@@ -68,9 +68,17 @@ RoundRecord CodeRound()
     return r;
 }
 
+RoundRecord RatedRound()
+{
+    RoundRecord r = CodeRound();
+    r.difficulty = records::RoundDifficulty{5, 100};
+    return r;
+}
+
 TEST(RoundRecord, WrittenLinesReadBackAsTheSameRecord)
 {
-    for (const RoundRecord &r : {Answered(), Unanswered(), DailyRound(), PracticeRound(), CodeRound()}) {
+    for (const RoundRecord &r :
+         {Answered(), Unanswered(), DailyRound(), PracticeRound(), CodeRound(), RatedRound()}) {
         const std::string line = records::FormatRecordLine(r);
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         const std::optional<RoundRecord> back = ParseRecordLine(line);
@@ -250,6 +258,42 @@ TEST(RoundRecord, LinesThatAreNoWholeRecordDoNotRead)
     EXPECT_FALSE(ParseRecordLine(unanswered));
     EXPECT_TRUE(ParseRecordLine(With(R"("answer":"100x5+25","value":525,"distance":2,"points":7)",
                                      R"("answer":null,"value":null,"distance":null,"points":0)")));
+}
+
+// The game's difficulty is written after the search's verdict. A line
+// without it (written before the record kept it) reads as not known, and so
+// does one whose pair is not a step of the scale and a percentage: the
+// round itself still reads.
+TEST(RoundRecord, TheDifficultyReadsAsAStepAndAShareOrAsNotKnown)
+{
+    EXPECT_TRUE(records::FormatRecordLine(RatedRound())
+                    .ends_with(R"("nearest":[523],"difficulty":5,"harderThan":100})"));
+    EXPECT_TRUE(records::FormatRecordLine(CodeRound()).ends_with(R"("nearest":[523]})"));
+
+    const std::string end = R"("nearest":[523]})";
+    const struct
+    {
+        const char *fields;
+        std::optional<records::RoundDifficulty> read;
+    } cases[] = {
+        {"", std::nullopt},
+        {R"(,"difficulty":3,"harderThan":47)", records::RoundDifficulty{3, 47}},
+        {R"(,"harderThan":0,"difficulty":1)", records::RoundDifficulty{1, 0}},
+        {R"(,"difficulty":3)", std::nullopt},
+        {R"(,"harderThan":47)", std::nullopt},
+        {R"(,"difficulty":0,"harderThan":47)", std::nullopt},
+        {R"(,"difficulty":6,"harderThan":47)", std::nullopt},
+        {R"(,"difficulty":3,"harderThan":101)", std::nullopt},
+        {R"(,"difficulty":"hard","harderThan":47)", std::nullopt},
+        {R"(,"difficulty":3.5,"harderThan":47)", std::nullopt},
+        {R"(,"difficulty":null,"harderThan":null)", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<RoundRecord> r =
+            ParseRecordLine(With(end, R"("nearest":[523])" + std::string(c.fields) + "}"));
+        ASSERT_TRUE(r) << c.fields;
+        EXPECT_EQ(r->difficulty, c.read) << c.fields;
+    }
 }
 
 TEST(RoundRecord, TheDailyGameOfADateIsPlayedOnceACountedDailyRoundOfThatDateIsRecorded)

@@ -223,6 +223,35 @@ TEST(Statistics, DailyGamesCountTheirFirstAttemptOnly)
     EXPECT_EQ(figures.back().figure, records::Figure::DailyAveragePoints);
 }
 
+// Points by difficulty: the rounds that count on each step and their
+// average; manual setups and practice rounds stay out, and a round whose
+// difficulty is not known is on no step.
+TEST(Statistics, PointsByDifficulty)
+{
+    auto rated = [](records::RoundRecord r, int step) {
+        r.difficulty = records::RoundDifficulty{step, step * 20 - 10};
+        return r;
+    };
+    const CalendarDate day{2025, 6, 9};
+    const std::vector<records::RoundRecord> rounds = {
+        rated(Round(10, true), 1), rated(Round(7, false), 1), rated(Round(0, false), 4),
+        rated(Manual(10), 4),      rated(Daily(day, 5), 4),   rated(Daily(day, 10, true), 2),
+        rated(Round(10, true), 5), Round(10, true),
+    };
+    const records::Statistics s = records::ComputeStatistics(rounds, kToday);
+    EXPECT_EQ(s.rounds, 6);
+    using Form = records::FigureValue::Form;
+    using records::Figure;
+    const std::vector<records::StepFigures> figures = {
+        {1, {Figure::RoundsPlayed, Form::Count, 2, 0.0}, {Figure::AveragePoints, Form::Average, 0, 8.5}},
+        {2, {Figure::RoundsPlayed, Form::Count, 0, 0.0}, {Figure::AveragePoints, Form::None, 0, 0.0}},
+        {3, {Figure::RoundsPlayed, Form::Count, 0, 0.0}, {Figure::AveragePoints, Form::None, 0, 0.0}},
+        {4, {Figure::RoundsPlayed, Form::Count, 2, 0.0}, {Figure::AveragePoints, Form::Average, 0, 2.5}},
+        {5, {Figure::RoundsPlayed, Form::Count, 1, 0.0}, {Figure::AveragePoints, Form::Average, 0, 10.0}},
+    };
+    EXPECT_EQ(records::DifficultyFigures(s), figures);
+}
+
 TEST(Statistics, TheChartShowsTheLatestHundredRoundsWithTheAverageOfTheTenBefore)
 {
     std::vector<records::RoundRecord> rounds(150);

@@ -45,6 +45,11 @@ TEST(StatsCommand, PrintsTheFiguresOfARoundsFile)
               "Daily streak (days in a row): 0\n"
               "Longest daily streak: 0\n"
               "Average points of daily games: -\n"
+              "Difficulty 1 (gentle): 7 rounds, average points 7.14\n"
+              "Difficulty 2 (fair): 4 rounds, average points 5.50\n"
+              "Difficulty 3 (tricky): 0 rounds, average points -\n"
+              "Difficulty 4 (hard): 0 rounds, average points -\n"
+              "Difficulty 5 (fiendish): 0 rounds, average points -\n"
               "Points in the last 11 rounds: 10 10 7 0 10 10 0 5 10 0 10\n"
               "Moving average over 10 rounds: 10.00 10.00 9.00 6.75 7.40 7.83 6.71 6.50 6.89 6.20 6.20\n");
     EXPECT_EQ(r.err,
@@ -71,9 +76,32 @@ TEST(StatsCommand, PrintsTheDailyFiguresAndLeavesOutManualAndPracticeRounds)
                      "Daily streak (days in a row): 0\n"
                      "Longest daily streak: 3\n"
                      "Average points of daily games: 5.50\n"
+                     "Difficulty 1 (gentle): 1 round, average points 5.00\n"
+                     "Difficulty 2 (fair): 1 round, average points 10.00\n"
+                     "Difficulty 3 (tricky): 0 rounds, average points -\n"
+                     "Difficulty 4 (hard): 4 rounds, average points 5.50\n"
+                     "Difficulty 5 (fiendish): 0 rounds, average points -\n"
                      "Points in the last 6 rounds: 10 7 10 0 5 5\n"
                      "Moving average over 10 rounds: 10.00 8.50 9.00 6.75 6.40 6.17\n");
     EXPECT_EQ(r.err, "");
+}
+
+// A round's difficulty as its line keeps it; a line without one gets its
+// game's. 100 + 75 is gentle, whatever a line says.
+TEST(StatsCommand, TakesTheDifficultyALineKeepsAndWorksOutTheOthers)
+{
+    TempDir dir;
+    const std::string line =
+        R"({"v":3,"time":"2025-06-01T14:00:00Z","kind":"dealt","practice":false,"code":null,)"
+        R"("numbers":[100,75,50,25,10,9],"target":175,"manual":false,"timeAllowed":30,"secondsUsed":9,)"
+        R"("answer":"100+75","value":175,"distance":0,"points":10,"reachable":true,"nearest":[175])";
+    const std::filesystem::path path = dir.path() / "rounds.jsonl";
+    WriteFile(path, line + "}\n" + line + R"(,"difficulty":3,"harderThan":50})" + "\n");
+    const Result r = RunSolve({"--stats", path.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, HasSubstr("Difficulty 1 (gentle): 1 round, average points 10.00\n"
+                                 "Difficulty 2 (fair): 0 rounds, average points -\n"
+                                 "Difficulty 3 (tricky): 1 round, average points 10.00\n"));
 }
 
 TEST(StatsCommand, TurnsDownWhatIsNoRoundsFile)

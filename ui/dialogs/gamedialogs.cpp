@@ -34,6 +34,9 @@ MainWindowDialogs GameDialogs(const QString &roundsFile)
             auto *dialog = new StatisticsDialog(roundsFile, &w);
             if (const std::optional<platform::FileProblem> problem = w.roundsProblem())
                 dialog->setUnsavedRound(*problem);
+            // A round of the history is played again as its code would be.
+            dialog->setReplay(
+                [&w](const CodedRound &round) { return w.playCode(round.numbers, round.target); });
             return dialog;
         },
     };

@@ -8,6 +8,7 @@
 #include "ui/dialogs/fittext.h"
 #include "ui/dialogs/formcontrols.h"
 #include "ui/dialogs/settingsvalues.h"
+#include "ui/difficulty.h"
 #include "ui/screen.h"
 
 #include <QCheckBox>
@@ -149,6 +150,20 @@ SettingsDialog::Binding SettingsDialog::bind(QLineEdit *box, int16_t GameSetting
             }};
 }
 
+SettingsDialog::Binding SettingsDialog::bind(QComboBox *list,
+                                             std::optional<solver::Difficulty> GameSettings::*difficulty)
+{
+    return {[list, difficulty](const GameSettings &s) {
+                list->setCurrentIndex(s.*difficulty ? static_cast<int>(*(s.*difficulty)) : 0);
+            },
+            [list, difficulty](GameSettings &s) {
+                const int index = list->currentIndex();
+                s.*difficulty = index >= 1 && index <= solver::kDifficultySteps
+                                    ? std::optional(static_cast<solver::Difficulty>(index))
+                                    : std::nullopt;
+            }};
+}
+
 void SettingsDialog::buildDifficultyPage()
 {
     QFrame *page = pages_[kDifficultyPage];
@@ -192,6 +207,22 @@ void SettingsDialog::buildDifficultyPage()
     connect(reachableOnlyBox_, &QCheckBox::toggled, foundOnlyBox_, &QWidget::setEnabled);
     bindings_.push_back(bind(reachableOnlyBox_, &GameSettings::reachableTargetsOnly));
     bindings_.push_back(bind(foundOnlyBox_, &GameSettings::foundTargetsOnly));
+
+    difficultyLabel_ = new QLabel(tr("Difficulty of the targets:"), page);
+    difficultyLabel_->setObjectName(QStringLiteral("difficultyLabel"));
+    difficultyLabel_->setGeometry(20, 188, 284, 22);
+    difficultyLabel_->setWordWrap(true);
+    difficultyList_ = new QComboBox(page);
+    difficultyList_->setObjectName(QStringLiteral("difficultyList"));
+    difficultyList_->setGeometry(40, 212, 180, 24);
+    //: The first entry of the list of difficulties: the roll ends on any target
+    difficultyList_->addItem(tr("Any difficulty"));
+    for (int step = 1; step <= solver::kDifficultySteps; ++step)
+        difficultyList_->addItem(DifficultyText(step));
+    // As wide as its longest entry needs, within the page.
+    difficultyList_->resize(std::clamp(difficultyList_->sizeHint().width(), 160, 264), 24);
+    difficultyLabel_->setBuddy(difficultyList_);
+    bindings_.push_back(bind(difficultyList_, &GameSettings::targetDifficulty));
 }
 
 void SettingsDialog::buildTimingPage()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// SettingsDialog, the settings dialog: the target range and the switches for
-// solvable deals (Difficulty page), the time allowed, the clock tick, the
+// SettingsDialog, the settings dialog: the target range, the switches for
+// solvable deals and the difficulty of the targets (Difficulty page), the time allowed, the clock tick, the
 // seconds display and the music (Timing page), behind a tab strip. A third
 // page, General, exists but its tab is never shown. Opening the dialog,
 // paging and Cancel change nothing; OK and Apply store both pages and tell
@@ -67,6 +67,9 @@ private:
     static Binding bind(QScrollBar *slider, int16_t GameSettings::*milliseconds);
     // A target box: the target in digits.
     static Binding bind(QLineEdit *box, int16_t GameSettings::*target);
+    // The difficulty list: any difficulty first, then the steps of the
+    // scale, easiest first.
+    static Binding bind(QComboBox *list, std::optional<solver::Difficulty> GameSettings::*difficulty);
 
     void buildDifficultyPage();
     void buildTimingPage();
@@ -98,6 +101,9 @@ private:
     // with the first, is disabled while the first is clear.
     QCheckBox *reachableOnlyBox_ = nullptr;
     QCheckBox *foundOnlyBox_ = nullptr;
+    // The difficulty of the targets the roll ends on.
+    QLabel *difficultyLabel_ = nullptr;
+    QComboBox *difficultyList_ = nullptr;
     QLabel *timeLabel_ = nullptr;
     QComboBox *timeList_ = nullptr;
     QLabel *musicNoteLabel_ = nullptr;

@@ -2,22 +2,35 @@
 #include "ui/dialogs/statisticsdialog.h"
 
 #include "base/calendardate.h"
+#include "core/rounddifficulty.h"
 #include "platform/safefile.h"
 #include "records/roundstore.h"
 #include "records/statistics.h"
 #include "ui/dialogs/dialogservices.h"
 #include "ui/dialogs/pointschart.h"
+#include "ui/dialogs/roundhistory.h"
+#include "ui/difficulty.h"
 #include "ui/language.h"
 #include "ui/recordproblem.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,12 +83,47 @@ StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
 {
     setWindowTitle(tr("Statistics"));
     auto *layout = new QVBoxLayout(this);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->addTab(buildFigures(), tr("&Figures"));
+    pages_->addTab(buildHistory(), tr("&History"));
+    layout->addWidget(pages_, 1);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    resetButton_ = buttons->addButton(tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
+    resetButton_->setObjectName(QStringLiteral("resetButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::askToReset);
+    layout->addWidget(buttons);
+    reload();
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        fitScreen(screen->availableGeometry().size());
+}
+
+StatisticsDialog::~StatisticsDialog()
+{
+    stopWork();
+}
+
+QWidget *StatisticsDialog::buildFigures()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    // Close together, so that a screen of 800 x 600 shows the page whole.
+    constexpr int kRowGap = 3;
+    layout->setContentsMargins(6, 6, 6, 6);
     // The rounds that count on the left; the daily games and the rounds
     // left out on the right.
-    auto group = [this](const QString &title, const QString &name, QFormLayout *&form) {
-        auto *box = new QGroupBox(title, this);
+    auto group = [page](const QString &title, const QString &name, QFormLayout *&form) {
+        auto *box = new QGroupBox(title, page);
         box->setObjectName(name);
         form = new QFormLayout(box);
+        form->setVerticalSpacing(kRowGap);
         return box;
     };
     auto *columns = new QHBoxLayout;
@@ -86,30 +134,100 @@ StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
     right->addStretch(1);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    note_ = new QLabel(this);
-    note_->setObjectName(QStringLiteral("note"));
-    note_->setWordWrap(true);
-    layout->addWidget(note_);
-    chartTitle_ = new QLabel(this);
+
+    // The steps side by side, the rounds and their average points under
+    // each, so that they compare at a glance.
+    auto *steps = new QGroupBox(tr("By difficulty"), page);
+    steps->setObjectName(QStringLiteral("difficultyGroup"));
+    auto *grid = new QGridLayout(steps);
+    grid->setVerticalSpacing(kRowGap);
+    stepRoundsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::RoundsPlayed)), steps);
+    stepPointsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::AveragePoints)), steps);
+    grid->addWidget(stepRoundsLabel_, 1, 0);
+    grid->addWidget(stepPointsLabel_, 2, 0);
+    for (int k = 0; k < records::kDifficultySteps; ++k) {
+        const int step = k + 1;
+        stepNames_[k] = new QLabel(DifficultyText(step), steps);
+        stepRounds_[k] = new QLabel(steps);
+        stepRounds_[k]->setObjectName(QStringLiteral("difficultyRounds%1").arg(step));
+        stepPoints_[k] = new QLabel(steps);
+        stepPoints_[k]->setObjectName(QStringLiteral("difficultyPoints%1").arg(step));
+        for (QLabel *label : {stepNames_[k], stepRounds_[k], stepPoints_[k]})
+            label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(stepNames_[k], 0, step);
+        grid->addWidget(stepRounds_[k], 1, step);
+        grid->addWidget(stepPoints_[k], 2, step);
+        grid->setColumnStretch(step, 1);
+    }
+    layout->addWidget(steps);
+
+    chartTitle_ = new QLabel(page);
     layout->addWidget(chartTitle_);
-    chart_ = new PointsChart(this);
+    chart_ = new PointsChart(page);
     chart_->setObjectName(QStringLiteral("chart"));
+    // Lower on a small screen, rather than leaving the figures to scroll.
+    chart_->setMinimumSize(chart_->minimumSizeHint().width(), 120);
     layout->addWidget(chart_, 1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    resetButton_ = buttons->addButton(tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
-    resetButton_->setObjectName(QStringLiteral("resetButton"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::askToReset);
-    layout->addWidget(buttons);
-    reload();
+    // On a screen too small for all of it (640 x 480), the page scrolls.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("figuresPage"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+QWidget *StatisticsDialog::buildHistory()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("historyPage"));
+    auto *layout = new QVBoxLayout(page);
+    history_ = new RoundHistoryModel(this);
+    historyTable_ = new QTableView(page);
+    historyTable_->setObjectName(QStringLiteral("historyTable"));
+    historyTable_->setAccessibleName(tr("History of rounds"));
+    historyTable_->setModel(history_);
+    historyTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    historyTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    historyTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    historyTable_->setWordWrap(false);
+    historyTable_->setTextElideMode(Qt::ElideNone);
+    historyTable_->verticalHeader()->hide();
+    // One height for every row: a long record lays out at once.
+    historyTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Every column as wide as its widest text: a narrow window scrolls
+    // rather than cut one off.
+    historyTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    historyTable_->installEventFilter(this);
+    connect(historyTable_, &QAbstractItemView::doubleClicked, this, &StatisticsDialog::replayCurrent);
+    connect(historyTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StatisticsDialog::currentRoundChanged);
+    layout->addWidget(historyTable_, 1);
+
+    auto *below = new QHBoxLayout;
+    replayNote_ = new QLabel(page);
+    replayNote_->setObjectName(QStringLiteral("replayNote"));
+    replayNote_->setWordWrap(true);
+    below->addWidget(replayNote_, 1);
+    replayButton_ = new QPushButton(tr("&Play this round again"), page);
+    replayButton_->setObjectName(QStringLiteral("replayButton"));
+    replayButton_->setAutoDefault(false);
+    connect(replayButton_, &QPushButton::clicked, this, &StatisticsDialog::replayCurrent);
+    below->addWidget(replayButton_, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(below);
+    replayButton_->setVisible(false); // until the window is given a way to play a round
+    replayNote_->setVisible(false);
+    return page;
 }
 
 void StatisticsDialog::reload()
 {
+    stopWork();
     const records::RoundsReading reading = records::ReadRounds(roundsFile_.toStdString());
+    rounds_ = reading.rounds;
     const records::Statistics stats =
-        records::ComputeStatistics(reading.rounds, today_ ? DateOfDayNumber(*today_) : TodayUtc());
+        records::ComputeStatistics(rounds_, today_ ? DateOfDayNumber(*today_) : TodayUtc());
 
     for (QFormLayout *form : {roundsForm_, dailyForm_, apartForm_})
         while (form->rowCount() > 0)
@@ -162,6 +280,136 @@ void StatisticsDialog::reload()
                                              .arg(stats.recentPoints.back())
                                              .arg(TwoDecimals(stats.movingAverage.back())));
     resetButton_->setEnabled(reading.state == records::RoundsReading::State::Read);
+
+    history_->setRounds(rounds_);
+    currentRoundChanged();
+    const bool complete = std::all_of(rounds_.begin(), rounds_.end(),
+                                      [](const records::RoundRecord &r) { return r.difficulty.has_value(); });
+    showDifficultyFigures(stats, complete);
+    if (!complete)
+        workOutDifficulties();
+}
+
+void StatisticsDialog::showDifficultyFigures(const records::Statistics &stats, bool known)
+{
+    //: A figure still being worked out
+    const QString pending = tr("\u2026");
+    for (const records::StepFigures &step : records::DifficultyFigures(stats)) {
+        const auto k = static_cast<std::size_t>(step.step - 1);
+        stepRounds_[k]->setText(known ? figureText(step.rounds) : pending);
+        stepPoints_[k]->setText(known ? figureText(step.averagePoints) : pending);
+        // Read out whole: the step, the figure and its value.
+        //: %1: a step of difficulty; %2: a figure's name, such as Rounds played; %3: its value
+        const QString read = tr("%1, %2: %3");
+        const QString stepName = DifficultyText(step.step);
+        stepRounds_[k]->setAccessibleName(
+            read.arg(stepName, figureName(records::Figure::RoundsPlayed), stepRounds_[k]->text()));
+        stepPoints_[k]->setAccessibleName(
+            read.arg(stepName, figureName(records::Figure::AveragePoints), stepPoints_[k]->text()));
+    }
+}
+
+// The rounds recorded without their difficulty get it on a worker; the
+// figures and the history take it when it is done.
+void StatisticsDialog::workOutDifficulties()
+{
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    work_ = new QFutureWatcher<std::vector<records::RoundRecord>>(this);
+    connect(work_, &QFutureWatcherBase::finished, this, &StatisticsDialog::difficultiesWorkedOut);
+    work_->setFuture(QtConcurrent::run([rounds = rounds_, stop = stop_]() mutable {
+        CompleteDifficulties(rounds, stop.get());
+        return rounds;
+    }));
+}
+
+void StatisticsDialog::difficultiesWorkedOut()
+{
+    if (!work_ || stop_->load())
+        return;
+    rounds_ = work_->result();
+    work_->deleteLater();
+    work_ = nullptr;
+    history_->setDifficulties(rounds_);
+    showDifficultyFigures(records::ComputeStatistics(rounds_, today_ ? DateOfDayNumber(*today_) : TodayUtc()),
+                          true);
+}
+
+// A reading that is no longer shown is dropped: its worker ends at its next
+// game, unheard.
+void StatisticsDialog::stopWork()
+{
+    if (!work_)
+        return;
+    stop_->store(true);
+    work_->disconnect(this);
+    work_->deleteLater();
+    work_ = nullptr;
+}
+
+bool StatisticsDialog::difficultiesPending() const
+{
+    return work_ != nullptr;
+}
+
+void StatisticsDialog::fitScreen(QSize screen)
+{
+    // Enough for the chart and the history's columns, as a window on a
+    // larger screen has; no larger than the screen, nor smaller than the
+    // window can be.
+    const QSize wanted = sizeHint().expandedTo(QSize(860, 640));
+    const QSize room = screen - QSize(40, 60); // the frame, and the panels of the desktop
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+void StatisticsDialog::setReplay(std::function<bool(const CodedRound &)> replay)
+{
+    replay_ = std::move(replay);
+    replayButton_->setVisible(static_cast<bool>(replay_));
+    currentRoundChanged();
+}
+
+void StatisticsDialog::currentRoundChanged()
+{
+    const QModelIndex current = historyTable_->currentIndex();
+    const bool chosen = current.isValid();
+    const bool playable = chosen && history_->replayOf(current.row()).has_value();
+    replayButton_->setEnabled(playable);
+    const bool unknown = replay_ && chosen && !playable;
+    replayNote_->setText(
+        unknown ? tr("The record does not hold this round's game code, so it cannot be played again.")
+                : QString());
+    replayNote_->setVisible(unknown);
+}
+
+void StatisticsDialog::replayCurrent()
+{
+    const QModelIndex current = historyTable_->currentIndex();
+    if (!replay_ || !current.isValid())
+        return;
+    const std::optional<CodedRound> round = history_->replayOf(current.row());
+    if (!round)
+        return;
+    if (replay_(*round)) {
+        accept();
+        return;
+    }
+    replayNote_->setText(tr("A round cannot start while the target rolls or the search runs; try again "
+                            "when it has ended."));
+    replayNote_->setVisible(true);
+}
+
+bool StatisticsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return on a round plays it again, and goes no further: the window's
+    // own button does not take it too.
+    if (watched == historyTable_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && replay_) {
+            replayCurrent();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StatisticsDialog::setUnsavedRound(const platform::FileProblem &problem)

@@ -54,11 +54,17 @@ QString StatusText(const StatusLine &status)
     case StatusLine::Kind::TodaysDifficulty:
         //: Before START of today's game: how hard it is ("Difficulty: tricky, harder than ...")
         return AnswerPanel::tr("Today's game. %1")
-            .arg(DifficultySentence(status.difficulty, status.harderThan));
+            .arg(DifficultySentence(status.difficulty ? int(*status.difficulty) : 0, status.harderThan));
     case StatusLine::Kind::NoReachableTarget:
         return AnswerPanel::tr("No target from %1 to %2 can be reached with these numbers.")
             .arg(status.lowest)
             .arg(status.highest);
+    case StatusLine::Kind::NoTargetOfDifficulty:
+        //: %1 and %2: the range of targets; %3: the difficulty asked for in the settings, such as Tricky
+        return AnswerPanel::tr("No target from %1 to %2 is “%3” with these numbers.")
+            .arg(status.lowest)
+            .arg(status.highest)
+            .arg(status.difficulty ? DifficultyText(*status.difficulty) : QString());
     }
     return {};
 }

@@ -93,7 +93,8 @@ TEST(SettingsValues, StoringWritesThirtyTwoBitNumbers)
                                           "\"LowestTarget\" = number:250\n"
                                           "\"HighestTarget\" = number:750\n"
                                           "\"ReachableTargetsOnly\" = number:1\n"
-                                          "\"FoundTargetsOnly\" = number:0\n");
+                                          "\"FoundTargetsOnly\" = number:0\n"
+                                          "\"TargetDifficulty\" = number:0\n");
     EXPECT_EQ(Settings().load(), s) << "what is stored reads back";
 }
 

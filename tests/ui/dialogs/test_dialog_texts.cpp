@@ -23,9 +23,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +83,68 @@ TEST_P(DialogTextsTest, EveryTextShowsWhole)
     const QStringList cut = CutTexts(statistics);
     EXPECT_TRUE(cut.isEmpty()) << "statistics:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
+
+// The statistics window as it opens on a screen of 800 x 600 and of
+// 1366 x 768, in every language, with a record of every kind of round:
+// both pages whole, the history's columns and cells, and its notes on a
+// round that cannot be played again.
+class StatisticsTextsTest : public DialogTest,
+                            public ::testing::WithParamInterface<std::tuple<const char *, QSize>>
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        const QString language = QString::fromLatin1(std::get<0>(GetParam()));
+        ASSERT_EQ(language::Install(language), language);
+    }
+    void TearDown() override
+    {
+        language::Install(language::kSourceLanguage);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_P(StatisticsTextsTest, BothPagesShowWhole)
+{
+    TempDir data;
+    const std::filesystem::path record = data.path() / "rounds.jsonl";
+    std::filesystem::copy_file(HISTORY_FIXTURE, record);
+    StatisticsDialog dialog(QString::fromStdString(record.string()));
+    dialog.setReplay([](const CodedRound &) { return false; });
+    dialog.fitScreen(std::get<1>(GetParam()));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 30000));
+    const auto expectWhole = [&](const char *when) {
+        const QStringList cut = CutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << when << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    };
+    expectWhole("the figures");
+    auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("pages"));
+    ASSERT_TRUE(pages);
+    pages->setCurrentIndex(1);
+    expectWhole("the history");
+    auto *table = dialog.findChild<QTableView *>(QStringLiteral("historyTable"));
+    ASSERT_TRUE(table);
+    table->setCurrentIndex(table->model()->index(1, 0)); // a manual setup: no code
+    expectWhole("a round without its code");
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("replayButton")), Qt::LeftButton);
+    expectWhole("a round that cannot start now");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatisticsTextsTest,
+                         ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl",
+                                                              "pt_BR"),
+                                            ::testing::Values(QSize(800, 600), QSize(1366, 768))),
+                         [](const auto &info) {
+                             const QSize size = std::get<1>(info.param);
+                             return QStringLiteral("%1_%2x%3")
+                                 .arg(QLatin1String(std::get<0>(info.param)))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest,
                          ::testing::Values("en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"),

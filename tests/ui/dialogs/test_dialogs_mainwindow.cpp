@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs and the main window together, through the menu: what applying
-// the settings and handing over a manual setup change on the game, and that
-// opening the settings, paging and cancelling leave the running clock alone.
+// the settings (the difficulty of the targets among them) and handing over a
+// manual setup change on the game, a round of the history played again, and
+// that opening the settings, paging and cancelling leave the running clock
+// alone.
+#include "solver/rating.h"
+#include "tests/support/tempdir.h"
 #include "tests/ui/dialogs/dialogcontrols.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/gamedialogs.h"
 #include "ui/dialogs/manualsetupdialog.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
@@ -18,8 +23,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -37,12 +45,13 @@ template <typename T> T *Part(QObject &root, const char *name)
 class WithMainWindow : public DialogTest
 {
 protected:
-    void Open(bool realTime = false)
+    void Open(bool realTime = false, const std::string &roundsFile = {})
     {
         GameSettings silent = Settings::builtIn();
         silent.noSounds = true;
         window = std::make_unique<MainWindow>(silent, nullptr, realTime ? nullptr : &time);
-        window->setDialogs(GameDialogs(QString()));
+        window->setDialogs(GameDialogs(QString::fromStdString(roundsFile)));
+        window->setRoundsFile(roundsFile);
         window->show();
     }
     void SetUp() override
@@ -87,6 +96,17 @@ protected:
         time.advance(kTargetRollSteps * Game::kRollStepMs);
     }
     void Tick() { time.advance(*main().game().nextTickDue() - time.now()); }
+    // Picks tiles holding these numbers.
+    void Pick(std::initializer_list<int32_t> numbers)
+    {
+        for (int32_t n : numbers) {
+            int tile = 0;
+            while (tile < kTileCount &&
+                   !(main().game().tileOnBoard(tile) && main().game().tileNumber(tile) == n))
+                ++tile;
+            ASSERT_TRUE(main().game().pickTile(tile)) << n;
+        }
+    }
 
     ManualTimeSource time;
     std::unique_ptr<MainWindow> window;
@@ -225,6 +245,71 @@ TEST_F(WithMainWindow, ClosingTheManualSetupChangesNothing)
     EXPECT_EQ(Part<QLabel>(main(), "lbTarget")->text(), target);
     EXPECT_EQ(Part<QListWidget>(main(), "List1")->count(), 0);
     EXPECT_FALSE(main().game().searching());
+}
+
+// The difficulty chosen on the Difficulty page deals its targets: the
+// roll ends on one when the numbers have one, and the status line says so
+// when they have none.
+TEST_F(WithMainWindow, TheDifficultyChosenInTheSettingsDealsItsTargets)
+{
+    const auto choose = [this](int entry) {
+        Menu("mnuSettings")->trigger();
+        SettingsDialog *dialog = Opened<SettingsDialog>();
+        ASSERT_TRUE(dialog);
+        auto *list = Part<QComboBox>(*dialog, "difficultyList");
+        ASSERT_TRUE(list);
+        list->setCurrentIndex(entry);
+        QTest::mouseClick(SettingsControls(*dialog).buttons[1], Qt::LeftButton);
+    };
+    choose(3);
+    ASSERT_EQ(main().game().settings().targetDifficulty, solver::Difficulty::Tricky);
+    for (int round = 0; round < 3; ++round) {
+        StartClock();
+        ASSERT_TRUE(main().game().target());
+        EXPECT_EQ(solver::RateGame(main().game().slotNumbers(), *main().game().target()).difficulty,
+                  solver::Difficulty::Tricky)
+            << *main().game().target();
+        main().game().stop();
+        main().game().playAgain();
+    }
+
+    // Nothing from 101 to 999 is gentle for these.
+    choose(1);
+    Pick({3, 3, 2, 2, 1, 1});
+    main().game().pressStart();
+    time.advance(kTargetRollSteps * Game::kRollStepMs);
+    auto *status = Part<QLabel>(main(), "LBa");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), "No target from 101 to 999 is \u201cGentle\u201d with these numbers.");
+}
+
+// A round of the history is played again from the statistics window, as
+// its code: the window closes, the round's numbers are in the slots, and it
+// is practice, the code having been played before.
+TEST_F(WithMainWindow, TheHistoryPlaysARoundAgainAsPractice)
+{
+    TempDir data;
+    const std::filesystem::path rounds = data.path() / "rounds.jsonl";
+    std::filesystem::copy_file(HISTORY_FIXTURE, rounds);
+    window.reset();
+    Open(false, rounds.string());
+
+    Menu("mnuStatistics")->trigger();
+    auto *dialog = Opened<StatisticsDialog>();
+    ASSERT_TRUE(dialog);
+    Part<QTabWidget>(*dialog, "pages")->setCurrentIndex(1);
+    auto *table = Part<QTableView>(*dialog, "historyTable");
+    table->setCurrentIndex(table->model()->index(0, 0)); // the newest: TW-SJA4RT
+    QTest::mouseClick(Part<QPushButton>(*dialog, "replayButton"), Qt::LeftButton);
+    EXPECT_EQ(main().openDialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(main().game().slotNumbers(), (std::array<int32_t, kSlotCount>{100, 10, 10, 7, 2, 1}));
+    EXPECT_EQ(main().game().view().kind, RoundKind::Code);
+    EXPECT_TRUE(main().game().view().practice);
+    main().game().pressStart();
+    time.advance(kTargetRollSteps * Game::kRollStepMs);
+    EXPECT_EQ(main().game().target(), 228);
 }
 
 } // namespace

@@ -171,7 +171,8 @@ TEST_F(SettingsDialogTest, OkOnTimingStoresBothPages)
                                           "\"LowestTarget\" = number:300\n"
                                           "\"HighestTarget\" = number:999\n"
                                           "\"ReachableTargetsOnly\" = number:0\n"
-                                          "\"FoundTargetsOnly\" = number:0\n");
+                                          "\"FoundTargetsOnly\" = number:0\n"
+                                          "\"TargetDifficulty\" = number:0\n");
     ASSERT_EQ(applied->size(), 1u);
     EXPECT_EQ(applied->back().timeAllowed, 45);
     EXPECT_TRUE(applied->back().noSounds);
@@ -193,7 +194,8 @@ TEST_F(SettingsDialogTest, ApplyStoresAndStaysOpen)
                                    "\"ShowSeconds\" = number:0\n\"TimeAllowed\" = number:0\n"
                                    "\"NoSounds\" = number:0\n\"TimerInterval\" = number:950\n"
                                    "\"LowestTarget\" = number:250\n\"HighestTarget\" = number:999\n"
-                                   "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n");
+                                   "\"ReachableTargetsOnly\" = number:0\n\"FoundTargetsOnly\" = number:0\n"
+                                   "\"TargetDifficulty\" = number:0\n");
     ASSERT_EQ(applied->size(), 1u);
     EXPECT_EQ(applied->back().lowestTarget, 250);
     EXPECT_EQ(applied->back().highestTarget, 999);
@@ -260,6 +262,37 @@ TEST_F(SettingsDialogTest, SolvableDealSwitchesGoWithTheDifficultyPage)
     EXPECT_FALSE(c.reachableOnlyBox->isChecked());
     EXPECT_TRUE(c.foundOnlyBox->isChecked());
     EXPECT_FALSE(c.foundOnlyBox->isEnabled());
+}
+
+// The list of difficulties beside the switches: any difficulty, then the
+// five steps; it shows what is stored and stores what is chosen.
+TEST_F(SettingsDialogTest, TheDifficultyListShowsAndStoresTheStepAskedFor)
+{
+    settings.write(kKeyLine + "\"TargetDifficulty\" = number:4\n");
+    SettingsDialog dialog;
+    const auto applied = Applied(dialog);
+    Show(dialog);
+    auto *list = Named<QComboBox>(dialog, "difficultyList");
+    ASSERT_TRUE(list);
+    QStringList entries;
+    for (int k = 0; k < list->count(); ++k)
+        entries << list->itemText(k);
+    EXPECT_EQ(entries, (QStringList{"Any difficulty", "Gentle", "Fair", "Tricky", "Hard", "Fiendish"}));
+    EXPECT_EQ(list->currentText(), "Hard");
+    EXPECT_EQ(Named<QLabel>(dialog, "difficultyLabel")->buddy(), list);
+
+    list->setCurrentIndex(0);
+    QTest::mouseClick(SettingsControls(dialog).buttons[2], Qt::LeftButton); // Apply
+    EXPECT_NE(settings.read().find("\"TargetDifficulty\" = number:0\n"), std::string::npos)
+        << settings.read();
+    ASSERT_EQ(applied->size(), 1u);
+    EXPECT_FALSE(applied->back().targetDifficulty);
+    list->setCurrentIndex(5);
+    QTest::mouseClick(SettingsControls(dialog).buttons[1], Qt::LeftButton); // OK
+    EXPECT_NE(settings.read().find("\"TargetDifficulty\" = number:5\n"), std::string::npos)
+        << settings.read();
+    ASSERT_EQ(applied->size(), 2u);
+    EXPECT_EQ(applied->back().targetDifficulty, solver::Difficulty::Fiendish);
 }
 
 TEST_F(SettingsDialogTest, OkAndApplyRefuseAnInvertedRangeTypedWithoutLeavingTheBox)

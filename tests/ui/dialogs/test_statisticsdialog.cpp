@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window through its real widgets: the figures and the chart
 // of a record (manual setups and practice rounds counted apart, the daily
-// streak), the reset that asks first and keeps a backup, and a record that
-// cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a
+// streak, the rounds by difficulty), the history of rounds and a round
+// played again from it, the reset that asks first and keeps a backup, and a
+// record that cannot be used. With TARROWIN_SCREENSHOT_DIR set, it also saves a
 // picture of the window with its chart there (statistics.png). What is
 // wrong with a record that cannot be used is worded by the window, in the
 // player's language.
@@ -15,16 +16,20 @@
 #include "ui/dialogs/pointschart.h"
 #include "ui/language.h"
 
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -111,6 +116,8 @@ TEST_F(StatisticsDialogTest, ShowsTheFiguresAndTheChartOfTheRecord)
               "Latest round: 10 points; average over the last 10 rounds: 6.20.");
 
     if (const char *dir = std::getenv("TARROWIN_SCREENSHOT_DIR")) {
+        // With the difficulties of the record's first-version lines worked out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 30000));
         EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/statistics.png")));
     }
 }
@@ -327,6 +334,208 @@ TEST_F(StatisticsDialogTest, SaysInGermanWhyTheRecordCannotBeUsed)
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("note"))->text().toStdString(),
               "Die Statistik wurde nicht zur\u00fcckgesetzt. " + path + " ist ein Ordner, keine Datei.");
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+// The history of rounds: every round of the record, newest first, with its
+// game's difficulty (worked out for the lines written without it), its
+// code, and what kind of round it was.
+class HistoryTest : public StatisticsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        fs::copy_file(HISTORY_FIXTURE, file());
+        // The record's times are UTC; the history shows the player's own.
+        oldZone_ = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+    void TearDown() override
+    {
+        qputenv("TZ", oldZone_);
+        tzset();
+    }
+
+    static QTableView *Table(const StatisticsDialog &dialog)
+    {
+        return dialog.findChild<QTableView *>(QStringLiteral("historyTable"));
+    }
+    // The cells of a row, as shown.
+    static std::vector<std::string> Row(const StatisticsDialog &dialog, int row)
+    {
+        const QAbstractItemModel *model = Table(dialog)->model();
+        std::vector<std::string> cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.push_back(model->index(row, column).data().toString().toStdString());
+        return cells;
+    }
+    static std::string Spoken(const StatisticsDialog &dialog, int row, int column)
+    {
+        return Table(dialog)
+            ->model()
+            ->index(row, column)
+            .data(Qt::AccessibleTextRole)
+            .toString()
+            .toStdString();
+    }
+    static void WorkedOut(StatisticsDialog &dialog)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 30000));
+    }
+
+private:
+    QByteArray oldZone_;
+};
+
+TEST_F(HistoryTest, ListsEveryRoundNewestFirst)
+{
+    StatisticsDialog dialog(QString::fromStdString(file().string()));
+    // The lines without a difficulty wait for the worker; those with one
+    // show it at once.
+    ASSERT_TRUE(dialog.difficultiesPending());
+    EXPECT_EQ(Row(dialog, 7)[5], "\u2026");
+    EXPECT_EQ(Spoken(dialog, 7, 5), "being worked out");
+    EXPECT_EQ(Row(dialog, 0)[5], "Tricky");
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("difficultyRounds1"))->text(), "\u2026");
+    WorkedOut(dialog);
+
+    const std::vector<std::vector<std::string>> rows = {
+        {"100 10 10 7 2 1", "228", "100x2+10+10+7+1", "10", "Tricky", "TW-SJA4RT", "Dealt"},
+        {"7 7 7 7 7 7", "777", "\u2014", "0", "Fiendish", "\u2014", "Manual setup"},
+        {"100 10 8 7 6 4", "758", "100x8-6x7", "10", "Gentle", "TW-S23QMA", "Game code (practice)"},
+        {"100 10 8 7 6 4", "758", "\u2014", "0", "Gentle", "TW-S23QMA", "Game code"},
+        {"25 10 9 6 3 1", "529", "((10-1)x9+3)x6+25", "10", "Hard", "TW-AY645B", "Daily game (practice)"},
+        {"25 10 9 6 3 1", "529", "25x(10+9+3-1)+6", "7", "Hard", "TW-AY645B", "Daily game"},
+        {"75 25 5 4 2 1", "649", "(75-5)x(4+2)+25x2+1", "0", "Tricky", "TW-KEJP9X", "Dealt"},
+        {"100 75 6 5 3 1", "300", "(6-3)x100", "10", "Gentle", "\u2014", "Dealt"},
+    };
+    ASSERT_EQ(Table(dialog)->model()->rowCount(), int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const std::vector<std::string> shown = Row(dialog, row);
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), rows[size_t(row)]) << row;
+    }
+    // 12:10 UTC is 14:10 in Berlin in June.
+    EXPECT_EQ(
+        Row(dialog, 0)[0],
+        QLocale().toString(QDateTime(QDate(2025, 6, 2), QTime(14, 10)), QLocale::ShortFormat).toStdString());
+    // What a screen reader says for the cells that show a sign.
+    EXPECT_EQ(Spoken(dialog, 1, 3), "no answer");
+    EXPECT_EQ(Spoken(dialog, 1, 6), "no code");
+    EXPECT_EQ(Spoken(dialog, 0, 5), "Tricky, harder than 45 % of all games");
+    EXPECT_EQ(Table(dialog)->accessibleName(), "History of rounds");
+
+    // The counted rounds by difficulty, the worked-out ones among them.
+    const char *const rounds[] = {"2", "0", "2", "1", "0"};
+    const char *const points[] = {"5.00", "-", "5.00", "7.00", "-"};
+    for (int step = 1; step <= 5; ++step) {
+        const auto *shown = dialog.findChild<QLabel *>(QStringLiteral("difficultyRounds%1").arg(step));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), rounds[step - 1]) << step;
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("difficultyPoints%1").arg(step))->text(),
+                  points[step - 1])
+            << step;
+    }
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("difficultyPoints4"))->accessibleName(),
+              "Hard, Average points: 7.00");
+}
+
+// A round is played again as its code: by the button, by Return on its row
+// and by a double click; the window closes once it is played. A round whose
+// code the record does not know cannot be.
+TEST_F(HistoryTest, PlaysARoundAgainAsItsCode)
+{
+    std::vector<CodedRound> played;
+    bool allowed = true;
+    for (int way = 0; way < 3; ++way) {
+        StatisticsDialog dialog(QString::fromStdString(file().string()));
+        dialog.setReplay([&](const CodedRound &round) {
+            played.push_back(round);
+            return allowed;
+        });
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QTabWidget *>(QStringLiteral("pages"))->setCurrentIndex(1);
+        QTableView *table = Table(dialog);
+        auto *replay = dialog.findChild<QPushButton *>(QStringLiteral("replayButton"));
+        auto *note = dialog.findChild<QLabel *>(QStringLiteral("replayNote"));
+        ASSERT_TRUE(replay && note);
+        EXPECT_FALSE(replay->isEnabled()) << "no round chosen yet";
+
+        // The manual setup of sevens, and the line of the first version: no code.
+        for (int row : {1, 7}) {
+            table->setCurrentIndex(table->model()->index(row, 0));
+            EXPECT_FALSE(replay->isEnabled()) << row;
+            EXPECT_TRUE(note->isVisible()) << row;
+            EXPECT_EQ(note->text(),
+                      "The record does not hold this round's game code, so it cannot be played again.");
+            QTest::keyClick(table, Qt::Key_Return);
+        }
+        EXPECT_TRUE(played.empty());
+
+        table->setCurrentIndex(table->model()->index(5, 2));
+        ASSERT_TRUE(replay->isEnabled());
+        EXPECT_FALSE(note->isVisible());
+        if (way == 0)
+            QTest::mouseClick(replay, Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(table, Qt::Key_Return);
+        else {
+            // The first click of the two, then the second as the double click.
+            const QPoint at = table->visualRect(table->model()->index(5, 2)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(played.size(), 1u) << way;
+        EXPECT_EQ(played[0], (CodedRound{{25, 10, 9, 6, 3, 1}, 529}));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << way;
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        played.clear();
+    }
+
+    // A round that cannot start now (the game's search runs) leaves the
+    // window open, saying why.
+    allowed = false;
+    StatisticsDialog dialog(QString::fromStdString(file().string()));
+    dialog.setReplay([&](const CodedRound &round) {
+        played.push_back(round);
+        return allowed;
+    });
+    dialog.show();
+    QTableView *table = Table(dialog);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("replayButton")), Qt::LeftButton);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], (CodedRound{{100, 10, 10, 7, 2, 1}, 228}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(
+        dialog.findChild<QLabel *>(QStringLiteral("replayNote"))->text().startsWith("A round cannot start"));
+}
+
+TEST_F(HistoryTest, SpeaksGerman)
+{
+    ASSERT_EQ(language::Install(QStringLiteral("de")), QStringLiteral("de"));
+    {
+        StatisticsDialog dialog(QString::fromStdString(file().string()));
+        WorkedOut(dialog);
+        const QAbstractItemModel *model = Table(dialog)->model();
+        QStringList headers;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headers << model->headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, (QStringList{"Gespielt", "Zahlen", "Zielzahl", "Deine L\u00f6sung", "Punkte",
+                                        "Schwierigkeit", "Spielcode", "Runde"}));
+        EXPECT_EQ(Row(dialog, 0)[0], "02.06.25 14:10");
+        EXPECT_EQ(Row(dialog, 1)[7], "Eigene Vorgabe");
+        EXPECT_EQ(Row(dialog, 2)[7], "Spielcode (\u00dcbung)");
+        EXPECT_EQ(Row(dialog, 4)[7], "Tagesspiel (\u00dcbung)");
+        EXPECT_EQ(Row(dialog, 7)[7], "Ausgeteilt");
+        EXPECT_EQ(Row(dialog, 0)[5], "Knifflig");
+        EXPECT_EQ(Spoken(dialog, 0, 5), "Knifflig, schwerer als 45\u00a0% aller Spiele");
+        EXPECT_EQ(Spoken(dialog, 1, 3), "keine Antwort");
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("difficultyPoints4"))->text(), "7,00");
+        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("difficultyGroup"))->title(),
+                  "Nach Schwierigkeit");
+    }
+    language::Install(language::kSourceLanguage);
 }
 
 } // namespace

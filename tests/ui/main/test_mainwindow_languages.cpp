@@ -149,8 +149,9 @@ TEST_F(GermanWindowTest, TheSearchReportsInGerman)
 
 // In every language the game speaks, at 800 x 600 and 1366 x 768 (the
 // window as it is full screen there): through a whole round, its checks,
-// the search, an unreachable range, a manual setup and today's game twice,
-// no text is cut off and every menu entry shows.
+// the search, an unreachable range, a difficulty the numbers cannot deal, a
+// manual setup and today's game twice, no text is cut off and every menu
+// entry shows.
 class EveryLanguageTest : public WindowTest,
                           public ::testing::WithParamInterface<std::tuple<const char *, QSize>>
 {
@@ -277,6 +278,18 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     ASSERT_TRUE(BestShown());
     ExpectAllShown("nothing reaches the target");
     s.reachableTargetsOnly = false;
+
+    // No target of the difficulty asked for.
+    Click(StartButton()); // PLAY AGAIN
+    s.targetDifficulty = solver::Difficulty::Gentle;
+    w().applySettings(s);
+    Pick({3, 3, 2, 2, 1, 1});
+    Click(StartButton());
+    ASSERT_TRUE(RollEnds());
+    ASSERT_TRUE(PollUntil([this] { return StatusLine()->isVisible(); }));
+    ExpectAllShown("no target of the difficulty");
+    Click(StartButton()); // STOP
+    s.targetDifficulty.reset();
     w().applySettings(s);
 
     // Two values equally near, in a manual setup.

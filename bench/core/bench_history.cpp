@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A full record of rounds (4 MiB, some 14000 rounds) written before the
+// record kept each round's difficulty, as the statistics window and
+// tarrowin-solve --stats meet it: the reading of the file, and the rating
+// of every round's game, the first time (each iteration other games) and
+// again (every game rated before). Wall times: the rating runs on several
+// threads. Each counter is the median over iterations.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/gamecode.h"
+#include "core/rounddifficulty.h"
+#include "records/roundstore.h"
+#include "tests/solver/deal.h"
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// Dealt rounds with an answer and the search's verdict but no difficulty,
+// as many as fit in a full record.
+std::vector<records::RoundRecord> FullRecord(uint64_t seed)
+{
+    std::vector<records::RoundRecord> rounds;
+    std::size_t bytes = 0;
+    for (const deal::DealtGame &g : deal::DealGames(16000, seed)) {
+        records::RoundRecord r;
+        r.time = "2025-06-01T14:22:05Z";
+        r.numbers = g.numbers;
+        r.target = g.target;
+        r.code = MakeGameCode(g.numbers, g.target).value_or("");
+        r.timeAllowed = 30;
+        r.secondsUsed = 27;
+        r.answer = records::PlayerAnswer{"(100+75)x(10-6)+3", g.target + 2, 2};
+        r.points = 7;
+        r.reachable = true;
+        r.nearest = {g.target};
+        bytes += records::FormatRecordLine(r).size() + 1;
+        if (bytes > records::kMaxRoundsFileSize)
+            break;
+        rounds.push_back(r);
+    }
+    return rounds;
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_ReadFullRecord(benchmark::State &state)
+{
+    const std::string path = "/tmp/tarrowin-bench-history.jsonl";
+    {
+        std::ofstream out(path, std::ios::trunc);
+        for (const records::RoundRecord &r : FullRecord(7))
+            out << records::FormatRecordLine(r) << '\n';
+    }
+    std::vector<double> ms;
+    std::size_t rounds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const records::RoundsReading reading = records::ReadRounds(path);
+        ms.push_back(Seconds(std::chrono::steady_clock::now() - start) * 1e3);
+        rounds = reading.rounds.size();
+        benchmark::DoNotOptimize(reading.rounds.data());
+    }
+    std::remove(path.c_str());
+    state.counters["rounds"] = static_cast<double>(rounds);
+    state.counters["median_ms"] = Median(ms);
+}
+BENCHMARK(BM_ReadFullRecord)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_CompleteFullRecord(benchmark::State &state)
+{
+    std::vector<double> first, again;
+    uint64_t seed = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<records::RoundRecord> rounds = FullRecord(seed += 1000000);
+        std::vector<records::RoundRecord> copy = rounds;
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        CompleteDifficulties(rounds);
+        first.push_back(Seconds(std::chrono::steady_clock::now() - start) * 1e3);
+        start = std::chrono::steady_clock::now();
+        CompleteDifficulties(copy);
+        again.push_back(Seconds(std::chrono::steady_clock::now() - start) * 1e3);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.counters["first_ms"] = Median(first);
+    state.counters["again_ms"] = Median(again);
+}
+BENCHMARK(BM_CompleteFullRecord)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
