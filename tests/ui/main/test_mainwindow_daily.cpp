@@ -51,9 +51,10 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
     // How hard the day's game is, before START.
     const solver::GameRating rating = solver::RateGame(today.numbers, today.target);
     ASSERT_TRUE(PollUntil([this] { return StatusLine()->isVisible(); }));
-    EXPECT_EQ(StatusLine()->text(), QStringLiteral("Today's game. Difficulty: %1, harder than %2 % of all games.")
-                                        .arg(DifficultyWord(rating.Step()))
-                                        .arg(rating.harderThanPercent));
+    EXPECT_EQ(StatusLine()->text(),
+              QStringLiteral("Today's game. Difficulty: %1, harder than %2 % of all games.")
+                  .arg(DifficultyWord(rating.Step()))
+                  .arg(rating.harderThanPercent));
 
     const QString answer = QStringLiteral("%1 + %2").arg(today.numbers[0]).arg(today.numbers[1]);
     PlayTo(3, answer);
@@ -70,8 +71,7 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
                             ? QStringLiteral("%1 points (exact)").arg(score.points)
                             : QStringLiteral("%1 points (%2 away)").arg(score.points).arg(score.distance);
     // The day's game with its difficulty, as the game rates it.
-    const QString difficulty =
-        DifficultyWord(solver::RateGame(today.numbers, today.target).Step());
+    const QString difficulty = DifficultyWord(solver::RateGame(today.numbers, today.target).Step());
     EXPECT_EQ(shared, QStringLiteral("Tarrowin %1 (%2): %3 in 3 s \u2014 %4")
                           .arg(QString::fromStdString(FormatCalendarDate(today.date)), difficulty, how,
                                QString::fromStdString(today.code)));
