@@ -717,9 +717,8 @@ bool Game::chooseValue(int id)
     } else if (std::optional<solver::AnswerCheck> refused = r.working.add(*r.chosen, r.chosenOp, id)) {
         r.refusal = std::move(refused);
     } else {
-        r.chosen.reset();
-        r.chosenOp = 0;
-        writeAnswerFromWorking();
+        workingChanged();
+        return true;
     }
     publish();
     return true;
@@ -741,11 +740,7 @@ bool Game::undoStep()
     Round &r = round_;
     if (!answerable() || !r.working.undo())
         return false;
-    r.chosen.reset();
-    r.chosenOp = 0;
-    r.refusal.reset();
-    writeAnswerFromWorking();
-    publish();
+    workingChanged();
     return true;
 }
 
@@ -755,12 +750,18 @@ bool Game::clearSteps()
     if (!answerable() || r.working.steps().empty())
         return false;
     r.working.clear();
+    workingChanged();
+    return true;
+}
+
+void Game::workingChanged()
+{
+    Round &r = round_;
     r.chosen.reset();
     r.chosenOp = 0;
     r.refusal.reset();
     writeAnswerFromWorking();
     publish();
-    return true;
 }
 
 void Game::writeAnswerFromWorking()

@@ -422,6 +422,9 @@ private:
     void setPhase(GamePhase phase);
     void rollStep();
     void startClock();
+    // A step made, taken back or cleared: nothing is chosen any more, and
+    // the answer is what the working writes.
+    void workingChanged();
     // The answer's text written by the working: the nearest value's.
     void writeAnswerFromWorking();
     // The clock stops, and the round's answer is what the entry holds now.

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/gamecode.h"
 #include "core/rounddifficulty.h"
 #include "records/roundstore.h"
-#include "tests/solver/deal.h"
+#include "tests/support/fullrecord.h"
 
 namespace {
 
@@ -29,31 +28,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Dealt rounds with an answer and the search's verdict but no difficulty,
-// as many as fit in a full record.
-std::vector<records::RoundRecord> FullRecord(uint64_t seed)
-{
-    std::vector<records::RoundRecord> rounds;
-    std::size_t bytes = 0;
-    for (const deal::DealtGame &g : deal::DealGames(16000, seed)) {
-        records::RoundRecord r;
-        r.time = "2025-06-01T14:22:05Z";
-        r.numbers = g.numbers;
-        r.target = g.target;
-        r.code = MakeGameCode(g.numbers, g.target).value_or("");
-        r.timeAllowed = 30;
-        r.secondsUsed = 27;
-        r.answer = records::PlayerAnswer{"(100+75)x(10-6)+3", g.target + 2, 2};
-        r.points = 7;
-        r.reachable = true;
-        r.nearest = {g.target};
-        bytes += records::FormatRecordLine(r).size() + 1;
-        if (bytes > records::kMaxRoundsFileSize)
-            break;
-        rounds.push_back(r);
-    }
-    return rounds;
-}
 
 double Seconds(std::chrono::steady_clock::duration d)
 {
@@ -65,7 +39,7 @@ void BM_ReadFullRecord(benchmark::State &state)
     const std::string path = "/tmp/tarrowin-bench-history.jsonl";
     {
         std::ofstream out(path, std::ios::trunc);
-        for (const records::RoundRecord &r : FullRecord(7))
+        for (const records::RoundRecord &r : FullRecordOfRounds(7))
             out << records::FormatRecordLine(r) << '\n';
     }
     std::vector<double> ms;
@@ -89,7 +63,7 @@ void BM_CompleteFullRecord(benchmark::State &state)
     uint64_t seed = 1000;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<records::RoundRecord> rounds = FullRecord(seed += 1000000);
+        std::vector<records::RoundRecord> rounds = FullRecordOfRounds(seed += 1000000);
         std::vector<records::RoundRecord> copy = rounds;
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();

@@ -9,10 +9,9 @@
 // The first run rates every game; later ones find them rated.
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
-#include "core/gamecode.h"
 #include "records/roundrecord.h"
 #include "records/roundstore.h"
-#include "tests/solver/deal.h"
+#include "tests/support/fullrecord.h"
 #include "ui/dialogs/statisticsdialog.h"
 
 #include <QApplication>
@@ -40,21 +39,8 @@ std::string FullRecord()
     std::ofstream out(path, std::ios::trunc);
     std::size_t bytes = 0;
     int rounds = 0;
-    for (const deal::DealtGame &g : deal::DealGames(16000, 4242)) {
-        records::RoundRecord r;
-        r.time = "2025-06-01T14:22:05Z";
-        r.numbers = g.numbers;
-        r.target = g.target;
-        r.code = MakeGameCode(g.numbers, g.target).value_or("");
-        r.timeAllowed = 30;
-        r.secondsUsed = 27;
-        r.answer = records::PlayerAnswer{"(100+75)x(10-6)+3", g.target + 2, 2};
-        r.points = 7;
-        r.reachable = true;
-        r.nearest = {g.target};
+    for (const records::RoundRecord &r : FullRecordOfRounds(4242)) {
         const std::string line = records::FormatRecordLine(r);
-        if (bytes + line.size() + 1 > records::kMaxRoundsFileSize)
-            break;
         bytes += line.size() + 1;
         out << line << '\n';
         ++rounds;
@@ -88,8 +74,12 @@ int main(int argc, char **argv)
             turn.restart();
         });
         ticker.start(1);
-        QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 120000);
+        const bool shown = QTest::qWaitFor([&] { return !dialog.difficultiesPending(); }, 120000);
         ticker.stop();
+        if (!shown) {
+            std::fprintf(stderr, "bench_statistics: the difficulties were not shown within two minutes\n");
+            return 1;
+        }
         const double done = double(timer.nsecsElapsed()) / 1e6;
         if (run == 0)
             firstWorkedOut = done;
