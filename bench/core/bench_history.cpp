@@ -28,7 +28,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-
 double Seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();

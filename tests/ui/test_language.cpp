@@ -2,6 +2,7 @@
 // The player's language: read from the desktop's variables as gettext reads
 // them, matched to the catalogues the game has, put in force with Qt's own,
 // and numbers written as the language writes them.
+#include "tests/support/gamelanguages.h"
 #include "ui/language.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,12 @@ TEST(Language, TheDesktopsLanguagesInTheOrderItWantsThem)
 TEST(Language, TheFirstLanguageTheGameSpeaksOrEnglish)
 {
     EXPECT_EQ(language::GameLanguages(), (QStringList{"de", "en", "es", "fr", "it", "nl", "pl", "pt_BR"}));
+    // The checks that go through every language know each of them.
+    QStringList checked;
+    for (const char *l : kGameLanguages)
+        checked << QLatin1String(l);
+    checked.sort();
+    EXPECT_EQ(checked, language::GameLanguages());
     const QStringList spoken = language::GameLanguages();
     const struct
     {

@@ -4,6 +4,7 @@
 // page, nor a message a dialog shows later. English keeps the sizes the
 // dialogs were drawn at.
 #include "tests/support/cuttexts.h"
+#include "tests/support/gamelanguages.h"
 #include "tests/support/tempdir.h"
 #include "tests/ui/dialogs/dialogfixture.h"
 #include "ui/dialogs/aboutdialog.h"
@@ -134,20 +135,11 @@ TEST_P(StatisticsTextsTest, BothPagesShowWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StatisticsTextsTest,
-                         ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl",
-                                                              "pt_BR"),
+                         ::testing::Combine(::testing::ValuesIn(kGameLanguages),
                                             ::testing::Values(QSize(800, 600), QSize(1366, 768))),
-                         [](const auto &info) {
-                             const QSize size = std::get<1>(info.param);
-                             return QStringLiteral("%1_%2x%3")
-                                 .arg(QLatin1String(std::get<0>(info.param)))
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .toStdString();
-                         });
+                         [](const auto &info) { return LanguageAtSizeName(info); });
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest,
-                         ::testing::Values("en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"),
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsTest, ::testing::ValuesIn(kGameLanguages),
                          [](const auto &info) { return std::string(info.param); });
 
 // The check itself finds a text cut off in each kind of control it looks at.

@@ -6,6 +6,7 @@
 // last check, on a small screen and a common one.
 #include "core/daily.h"
 #include "tests/support/cuttexts.h"
+#include "tests/support/gamelanguages.h"
 #include "tests/ui/main/windowfixture.h"
 #include "ui/language.h"
 
@@ -313,17 +314,10 @@ TEST_P(EveryLanguageTest, EveryTextFitsThroughARound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, EveryLanguageTest,
-    ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"),
-                       ::testing::Values(QSize(640, 500), QSize(800, 600), QSize(1366, 768))),
-    [](const auto &info) {
-        const QSize size = std::get<1>(info.param);
-        return QStringLiteral("%1_%2x%3")
-            .arg(QLatin1String(std::get<0>(info.param)))
-            .arg(size.width())
-            .arg(size.height())
-            .toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest,
+                         ::testing::Combine(::testing::ValuesIn(kGameLanguages),
+                                            ::testing::Values(QSize(640, 500), QSize(800, 600),
+                                                              QSize(1366, 768))),
+                         [](const auto &info) { return LanguageAtSizeName(info); });
 
 } // namespace
