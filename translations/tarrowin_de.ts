@@ -619,8 +619,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
         <translation>schwerer als %1&#xa0;% aller Spiele</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>eines der leichtesten aller Spiele</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Schwierigkeit: %1, eines der leichtesten aller Spiele.</translation>
     </message>
 </context>
 <context>

@@ -619,8 +619,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
         <translation>más difícil que el %1&#xa0;% de las partidas</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>entre las partidas más fáciles</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Dificultad: %1, entre las partidas más fáciles.</translation>
     </message>
 </context>
 <context>

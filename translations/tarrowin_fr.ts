@@ -619,8 +619,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
-        <translation>plus difficile que %1&#xa0;% des parties</translation>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
+        <translation>plus difficile que %1&#x202f;% des parties</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>parmi les parties les plus faciles</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Difficulté&#xa0;: %1, parmi les parties les plus faciles.</translation>
     </message>
 </context>
 <context>

@@ -593,7 +593,7 @@
     <message>
         <source>Difficulty: %1, harder than %2 % of all games.</source>
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
-        <translation>Moeilijkheid: %1, moeilijker dan %2&#xa0;% van alle spellen.</translation>
+        <translation>Moeilijkheid: %1, moeilijker dan %2% van alle spellen.</translation>
     </message>
     <message>
         <source>Gentle</source>
@@ -619,8 +619,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
         <translation>moeilijker dan %1% van alle spellen</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>een van de makkelijkste spellen</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Moeilijkheid: %1, een van de makkelijkste spellen.</translation>
     </message>
 </context>
 <context>

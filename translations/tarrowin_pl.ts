@@ -606,7 +606,7 @@
     <message>
         <source>Difficulty: %1, harder than %2 % of all games.</source>
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
-        <translation>Trudność: %1, trudniejsza niż %2&#xa0;% wszystkich gier.</translation>
+        <translation>Trudność: %1, trudniejsza niż %2% wszystkich gier.</translation>
     </message>
     <message>
         <source>Gentle</source>
@@ -632,8 +632,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
         <translation>trudniejsza niż %1% wszystkich gier</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>jedna z najłatwiejszych gier</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Trudność: %1, jedna z najłatwiejszych gier.</translation>
     </message>
 </context>
 <context>

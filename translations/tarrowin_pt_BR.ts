@@ -593,7 +593,7 @@
     <message>
         <source>Difficulty: %1, harder than %2 % of all games.</source>
         <extracomment>%1: the game&apos;s step of difficulty (tricky); %2: the share of all games that are easier, in per cent</extracomment>
-        <translation>Dificuldade: %1, mais difícil que %2&#xa0;% de todos os jogos.</translation>
+        <translation>Dificuldade: %1, mais difícil que %2% de todos os jogos.</translation>
     </message>
     <message>
         <source>Gentle</source>
@@ -619,8 +619,18 @@
     </message>
     <message>
         <source>harder than %1 % of all games</source>
-        <extracomment>%1: a percentage, 0 to 100</extracomment>
+        <extracomment>%1: a percentage, 1 to 99</extracomment>
         <translation>mais difícil que %1% de todos os jogos</translation>
+    </message>
+    <message>
+        <source>among the easiest of all games</source>
+        <extracomment>Said of a game that no game is easier than</extracomment>
+        <translation>entre os jogos mais fáceis</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1, among the easiest of all games.</source>
+        <extracomment>%1: the game&apos;s step of difficulty (gentle), of a game that no game is easier than</extracomment>
+        <translation>Dificuldade: %1, entre os jogos mais fáceis.</translation>
     </message>
 </context>
 <context>

@@ -80,14 +80,23 @@ QString DifficultyWord(int step)
     return difficulty ? Difficulty::word(*difficulty) : QString();
 }
 
+// No game is easier (the share is rounded down): "harder than 0 %" would
+// read as a fault, so these say where the game stands instead.
+
 QString HarderThanText(int percent)
 {
-    //: %1: a percentage, 0 to 100
+    if (percent <= 0)
+        //: Said of a game that no game is easier than
+        return Difficulty::tr("among the easiest of all games");
+    //: %1: a percentage, 1 to 99
     return Difficulty::tr("harder than %1 % of all games").arg(language::Number(percent));
 }
 
 QString DifficultySentence(int step, int harderThanPercent)
 {
+    if (harderThanPercent <= 0)
+        //: %1: the game's step of difficulty (gentle), of a game that no game is easier than
+        return Difficulty::tr("Difficulty: %1, among the easiest of all games.").arg(DifficultyWord(step));
     //: %1: the game's step of difficulty (tricky); %2: the share of all games that are easier, in per cent
     return Difficulty::tr("Difficulty: %1, harder than %2 % of all games.")
         .arg(DifficultyWord(step), language::Number(harderThanPercent));

@@ -20,8 +20,10 @@ QString DifficultyText(int step);
 // for anything else.
 QString DifficultyWord(int step);
 
-// "harder than 47 % of all games".
+// "harder than 47 % of all games" ("among the easiest of all games" when
+// none is easier).
 QString HarderThanText(int percent);
 
-// "Difficulty: tricky, harder than 45 % of all games."
+// "Difficulty: tricky, harder than 45 % of all games." (or "..., among the
+// easiest of all games.")
 QString DifficultySentence(int step, int harderThanPercent);

@@ -52,9 +52,12 @@ TEST_F(DailyTest, TodaysGameIsTheDaysRoundAndItsResultCanBeShared)
     const solver::GameRating rating = solver::RateGame(today.numbers, today.target);
     ASSERT_TRUE(PollUntil([this] { return StatusLine()->isVisible(); }));
     EXPECT_EQ(StatusLine()->text(),
-              QStringLiteral("Today's game. Difficulty: %1, harder than %2 % of all games.")
-                  .arg(DifficultyWord(rating.Step()))
-                  .arg(rating.harderThanPercent));
+              rating.harderThanPercent == 0
+                  ? QStringLiteral("Today's game. Difficulty: %1, among the easiest of all games.")
+                        .arg(DifficultyWord(rating.Step()))
+                  : QStringLiteral("Today's game. Difficulty: %1, harder than %2 % of all games.")
+                        .arg(DifficultyWord(rating.Step()))
+                        .arg(rating.harderThanPercent));
 
     const QString answer = QStringLiteral("%1 + %2").arg(today.numbers[0]).arg(today.numbers[1]);
     PlayTo(3, answer);

@@ -111,7 +111,7 @@ TEST_F(GermanWindowTest, TheCheckerSpeaksGerman)
     ASSERT_TRUE(BestShown());
     EXPECT_EQ(BestLine()->text(),
               QString::fromUtf8("Deine Zeit: 0\u00a0s. Die Zielzahl ist genau erreichbar. "
-                                "Schwierigkeit: leicht, schwerer als 0\u00a0% aller Spiele."));
+                                "Schwierigkeit: leicht, eines der leichtesten aller Spiele."));
 
     EXPECT_EQ(Check("100 + 7"), "7 ist keine der Zahlen");
     EXPECT_EQ(AnswerEdit()->selectedText(), "7");
