@@ -11,9 +11,13 @@
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QWindow>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -36,16 +40,62 @@ CommandLine GameCommandLine()
             QCoreApplication::translate("GameCommandLine", "CODE"))});
 }
 
-// The application id the menu entry, the icon and the metainfo share.
+// The window icon in the given sizes. Each size is decoded when it is
+// added, and the window system is handed every size again when a window is
+// shown.
+QIcon GameIcon(std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// The application id the menu entry, the icon and the metainfo share. The
+// icon starts with one size (the one task bars and window lists show), so
+// that the others do not delay the first frame (SetFullIcon).
 void SetIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("tarrowin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarrowin.Tarrowin"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(GameIcon({48}));
 }
+
+void SetFullIcon()
+{
+    QApplication::setWindowIcon(GameIcon({16, 32, 48, 64, 128, 256}));
+}
+
+// Calls `then` once, right after `window` has shown its first frame: a
+// widget window paints and flushes its frame while it handles the first
+// expose event, so the call is queued behind that event.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWindow *window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // The record of rounds: rounds.jsonl in the per-user data folder
 // ($XDG_DATA_HOME/tarrowin by default).
@@ -115,6 +165,10 @@ int main(int argc, char **argv)
                 QObject::connect(window.get(), &MainWindow::placementChanged,
                                  [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
                 window->showInMode(Settings().loadWindowPlacement());
+                if (QWindow *handle = window->windowHandle())
+                    new AfterFirstFrame(handle, SetFullIcon);
+                else
+                    SetFullIcon();
                 if (codeRound)
                     window->playCode(codeRound->numbers, codeRound->target);
                 // The keyboard is the game's from the start, also where
