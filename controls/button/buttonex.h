@@ -280,6 +280,7 @@ private:
     void DrawSkin(int32_t state, bool showFocus);
     void DrawPicture(int32_t state);
     void DrawCaption(int32_t state);
+    void makeHighlightScratch();
     void updateWindowMask();
 
     // -- Input (buttonex_input.cpp)
@@ -331,8 +332,8 @@ private:
     platform::Surface surface_;
     platform::Surface imgPicture_;          // the picture of the current state, at its own size
     QPoint imgPicturePos_;                  // where imgPicture_ was last placed
-    platform::Surface pictTempHighlight_;   // scratch of the picture highlight
-    platform::Surface pictTempDestination_; // scratch of the picture highlight
+    platform::Surface pictTempHighlight_;   // scratch of the picture highlight, made at its first use
+    platform::Surface pictTempDestination_; // scratch of the picture highlight, made at its first use
     QTimer *pointerTimer_ = nullptr;
     const QMimeData *dragData_ = nullptr; // of the drag over the button, for its leave
     CursorSource cursorSource_;

@@ -212,11 +212,13 @@ void ButtonEx::DrawPicture(int32_t state)
     const int L = imgPicturePos_.x();
     const int T = imgPicturePos_.y();
 
-    if (m_.HighlightPicture && (state == StateDown || state == StateOver))
+    if (m_.HighlightPicture && (state == StateDown || state == StateOver)) {
+        makeHighlightScratch();
         buttonex::PaintHighlightSilhouette(imgPicture_, surface_, pictTempDestination_, pictTempHighlight_,
                                            m_.HighlightColor, L, T, 0, 0, PW, PH);
-    else
+    } else {
         buttonex::BlitTransparent(surface_, imgPicture_, L, T, 0, 0, PW, PH, m_.TransparentColor);
+    }
 }
 
 void ButtonEx::DrawCaption(int32_t state)

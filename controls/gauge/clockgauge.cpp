@@ -428,7 +428,7 @@ void ClockGauge::handleResize()
     }
     // A control too small for its border gives an empty scratch area; the
     // stretched pictures are then empty too.
-    stretchScratch_.resize(QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY)));
+    stretchSize_ = QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY));
     if (!backPicture_.picture().isNull() || !maskPicture_.picture().isNull())
         ApplyPictures();
     Repaint();
@@ -436,6 +436,8 @@ void ClockGauge::handleResize()
 
 void ClockGauge::stretchInto(const platform::Surface &source)
 {
+    // Made at this size only here: a gauge without pictures never needs it.
+    stretchScratch_.resize(stretchSize_);
     if (stretchScratch_.stretchMode() != platform::kStretchHalftone)
         stretchScratch_.setStretchMode(platform::kStretchHalftone);
     stretchScratch_.stretchBlt(0, 0, stretchScratch_.width(), stretchScratch_.height(), source, 0, 0,

@@ -281,4 +281,5 @@ private:
     platform::Surface backPicture_;    // the background Picture as set, at its own size
     platform::Surface maskPicture_;    // the MaskPicture as set, at its own size
     platform::Surface stretchScratch_; // scratch: a picture stretched to the drawing area
+    QSize stretchSize_;                // the scratch's size for the control's size now
 };
