@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QWindow>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -148,6 +150,12 @@ int main(int argc, char **argv)
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, codeRound))
         return *answered;
     QApplication app(argc, argv);
+    // The first font any window asks for makes fontconfig read its
+    // configuration and caches and Qt list every font, for several
+    // milliseconds; the font database may be filled from any thread, so a
+    // worker does it while the window is built. It ends before the
+    // application object goes.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     language::InstallDesktopLanguage();
     SetIdentity();
 

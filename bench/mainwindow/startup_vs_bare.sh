@@ -52,7 +52,7 @@ fi
 home=$(mktemp -d)
 cleanup() {
   [ -n "${PULSE_SERVER:-}" ] && pulseaudio --kill 2>/dev/null
-  rm -rf "$home"
+  rm -rf "$home" 2>/dev/null || true
 }
 trap cleanup EXIT
 chmod 700 "$home"
