@@ -195,6 +195,31 @@ ClockGauge::Layout ClockGauge::layout() const
 
 void ClockGauge::Repaint()
 {
+    if (isVisible())
+        draw();
+    else
+        drawingPending_ = true;
+}
+
+const platform::Surface &ClockGauge::surface() const
+{
+    // What a reader gets is the drawing that the Repaint() left pending
+    // would have made: the drawing is the gauge's state, brought up to date.
+    if (drawingPending_)
+        const_cast<ClockGauge *>(this)->draw();
+    return surface_;
+}
+
+void ClockGauge::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (drawingPending_)
+        draw();
+}
+
+void ClockGauge::draw()
+{
+    drawingPending_ = false;
     surface_.setScale(controls::SurfaceScale(*this));
     const Layout l = layout();
     drawBackground();
