@@ -15,8 +15,10 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -68,13 +70,20 @@ void SetFullIcon()
     QApplication::setWindowIcon(GameIcon({16, 32, 48, 64, 128, 256}));
 }
 
-// Calls `then` once, right after `window` has shown its first frame: a
-// widget window paints and flushes its frame while it handles the first
-// expose event, so the call is queued behind that event.
+// Just after its first frame the window takes the keyboard and draws where
+// it is; the other icon sizes (a couple of milliseconds to decode and hand
+// to the window system) wait until that is done too. Task bars and window
+// lists show the first size meanwhile.
+constexpr std::chrono::milliseconds kFullIconDelay{200};
+
+// Calls `then` once, `delay` after `window` has shown its first frame: a
+// widget window paints and flushes its frame while it handles its first
+// expose event.
 class AfterFirstFrame : public QObject
 {
 public:
-    AfterFirstFrame(QWindow *window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    AfterFirstFrame(QWindow *window, std::chrono::milliseconds delay, std::function<void()> then)
+        : QObject(window), delay_(delay), then_(std::move(then))
     {
         window->installEventFilter(this);
     }
@@ -84,18 +93,16 @@ protected:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    then_();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+            QTimer::singleShot(delay_, this, [this] {
+                then_();
+                deleteLater();
+            });
         }
         return false;
     }
 
 private:
+    std::chrono::milliseconds delay_;
     std::function<void()> then_;
 };
 
@@ -174,7 +181,7 @@ int main(int argc, char **argv)
                                  [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
                 window->showInMode(Settings().loadWindowPlacement());
                 if (QWindow *handle = window->windowHandle())
-                    new AfterFirstFrame(handle, SetFullIcon);
+                    new AfterFirstFrame(handle, kFullIconDelay, SetFullIcon);
                 else
                     SetFullIcon();
                 if (codeRound)
