@@ -266,6 +266,7 @@ void ButtonEx::DrawHighlight()
     surface_.setPenColor(0);
     surface_.drawFocusRect({0, 0, surface_.width(), surface_.height()});
     surface_.setPenColor(pen);
+    drawnFrom_.reset(); // the surface no longer holds a drawing of Redraw's
     Refresh();
 }
 

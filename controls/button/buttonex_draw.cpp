@@ -57,6 +57,7 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     if (redrawing_)
         return;
     redrawing_ = true;
+    const int32_t requested = state;
 
     const bool showFocus = HasFocusOrDefault_ && userMode_;
     // A hidden button hears of its size only when shown; it draws at that
@@ -78,8 +79,22 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     DrawCaption(state);
 
     redrawing_ = false;
+    drawnFrom_ = drawingInputs(requested);
     updateWindowMask();
     update();
+}
+
+ButtonEx::DrawnFrom ButtonEx::drawingInputs(int32_t state) const
+{
+    return {m_,
+            LastEnterExit_,
+            HasFocusOrDefault_,
+            userMode_,
+            state,
+            size(),
+            controls::SurfaceScale(*this),
+            platform::TwipsPerPixelX(),
+            platform::TwipsPerPixelY()};
 }
 
 void ButtonEx::DrawFrame(int32_t state, bool showFocus)
