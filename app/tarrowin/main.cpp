@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game.
 #include "app/commandline/commandline.h"
+#include "app/tarrowin/warmup.h"
 #include "core/gamecode.h"
 #include "core/startup.h"
 #include "records/roundstore.h"
@@ -12,8 +13,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -56,13 +56,13 @@ QIcon GameIcon(std::initializer_list<int> sizes)
 }
 
 // The application id the menu entry, the icon and the metainfo share. The
-// icon starts with one size (the one task bars and window lists show), so
-// that the others do not delay the first frame (SetFullIcon).
-void SetIdentity()
+// icon starts with its 48 px size alone (`icon48`), so that the others do
+// not delay the first frame (SetFullIcon).
+void SetIdentity(const QImage &icon48)
 {
     QApplication::setApplicationName(QStringLiteral("tarrowin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarrowin.Tarrowin"));
-    QApplication::setWindowIcon(GameIcon({48}));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon48)));
 }
 
 void SetFullIcon()
@@ -70,10 +70,10 @@ void SetFullIcon()
     QApplication::setWindowIcon(GameIcon({16, 32, 48, 64, 128, 256}));
 }
 
-// Just after its first frame the window takes the keyboard and draws where
-// it is; the other icon sizes (a couple of milliseconds to decode and hand
-// to the window system) wait until that is done too. Task bars and window
-// lists show the first size meanwhile.
+// Just after its first frame the window takes the keyboard and draws the
+// focus on the control that has it; the other icon sizes (a couple of
+// milliseconds to decode and hand to the window system) wait until that is
+// done too. Task bars and window lists show the 48 px size meanwhile.
 constexpr std::chrono::milliseconds kFullIconDelay{200};
 
 // Calls `then` once, `delay` after `window` has shown its first frame: a
@@ -157,14 +157,9 @@ int main(int argc, char **argv)
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, codeRound))
         return *answered;
     QApplication app(argc, argv);
-    // The first font any window asks for makes fontconfig read its
-    // configuration and caches and Qt list every font, for several
-    // milliseconds; the font database may be filled from any thread, so a
-    // worker does it while the window is built. It ends before the
-    // application object goes.
-    const std::jthread fonts([] { QFontDatabase::families(); });
+    WarmUp warmUp;
     language::InstallDesktopLanguage();
-    SetIdentity();
+    SetIdentity(warmUp.takeFirstIcon());
 
     std::unique_ptr<MainWindow> window;
     Main(StartupWindows{
