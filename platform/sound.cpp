@@ -1,69 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include "platform/soundplugin.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace platform {
 
-AudioSinkOutput::AudioSinkOutput(QObject *parent) : QObject(parent)
+AudioSinkOutput::AudioSinkOutput() : AudioSinkOutput(InstalledPluginPath())
 {
 }
 
-AudioSinkOutput::~AudioSinkOutput()
+AudioSinkOutput::AudioSinkOutput(QString pluginPath) : pluginPath_(std::move(pluginPath))
 {
-    Purge();
+}
+
+AudioSinkOutput::~AudioSinkOutput() = default;
+
+QString AudioSinkOutput::InstalledPluginPath()
+{
+    // The build defines where the plugin lies from the program's folder.
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+           QStringLiteral(TARROWIN_SOUND_PLUGIN_FROM_PROGRAM);
+}
+
+void AudioSinkOutput::openPlugin()
+{
+    triedPlugin_ = true;
+    // The library stays loaded to the end: the audio library it brings keeps
+    // threads and state of its own past any output made here. Every symbol
+    // is bound now, so that a plugin built against other libraries fails
+    // here rather than in the middle of a sound.
+    QLibrary plugin(pluginPath_);
+    plugin.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    using Entry = PluginSoundOutput *(*)();
+    if (const auto make = reinterpret_cast<Entry>(plugin.resolve(TARROWIN_SOUND_PLUGIN_ENTRY)))
+        output_.reset(make());
 }
 
 void AudioSinkOutput::Play(std::shared_ptr<const PcmAudio> sound)
 {
-    Purge();
-    if (!sound || sound->samples.empty())
-        return;
-
-    QAudioFormat format;
-    format.setSampleRate(static_cast<int>(sound->sampleRate));
-    format.setChannelCount(sound->channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-
-    // The buffer reads the decoded samples in place; sound_ keeps them alive
-    // for as long as the sink may read.
-    sound_ = std::move(sound);
-    buffer_ = new QBuffer(this);
-    buffer_->setData(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(sound_->samples.data()),
-                                static_cast<qsizetype>(sound_->samples.size() * sizeof(int16_t))));
-    buffer_->open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(device, format, this);
-    sink_->start(buffer_);
-    // Without a sound server the start fails at once: stay silent.
-    if (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError)
-        Purge();
+    if (!output_ && sound && !sound->samples.empty() && !triedPlugin_)
+        openPlugin();
+    if (output_)
+        output_->Play(std::move(sound));
 }
 
 void AudioSinkOutput::Purge()
 {
-    if (sink_) {
-        sink_->stop();
-        delete sink_;
-        sink_ = nullptr;
-    }
-    if (buffer_) {
-        delete buffer_;
-        buffer_ = nullptr;
-    }
-    sound_.reset();
+    if (output_)
+        output_->Purge();
 }
 
 bool AudioSinkOutput::IsPlaying() const
 {
-    return sink_ != nullptr && sink_->error() == QAudio::NoError;
+    return output_ && output_->IsPlaying();
 }
 
 } // namespace platform

@@ -9,12 +9,9 @@
 
 #include "platform/wave.h"
 
-#include <QObject>
+#include <QString>
 
 #include <memory>
-
-class QAudioSink;
-class QBuffer;
 
 namespace platform {
 
@@ -29,13 +26,20 @@ public:
     virtual void Purge() = 0;
 };
 
-// The audio device through Qt Multimedia.
-class AudioSinkOutput : public QObject, public SoundOutput
-{
-    Q_OBJECT
+class PluginSoundOutput;
 
+// The audio device. The audio library and the sound server's client are
+// large and a game may never sound, so they live in the sound plugin
+// (soundplugin.h), which is opened at the first sound to play: a program
+// that never plays a sound never loads them. A plugin that is missing or
+// does not open leaves the program silent.
+class AudioSinkOutput : public SoundOutput
+{
 public:
-    explicit AudioSinkOutput(QObject *parent = nullptr);
+    // The plugin where the program's install puts it (InstalledPluginPath).
+    AudioSinkOutput();
+    // The plugin in the file `pluginPath`.
+    explicit AudioSinkOutput(QString pluginPath);
     ~AudioSinkOutput() override;
 
     void Play(std::shared_ptr<const PcmAudio> sound) override;
@@ -43,11 +47,19 @@ public:
 
     // True while a sound was started and has not been stopped or failed.
     bool IsPlaying() const;
+    // True once the plugin is open, which the first sound to play does.
+    bool PluginOpen() const { return output_ != nullptr; }
+
+    // The sound plugin beside the running program, at the place relative to
+    // it where the install puts it (in the build tree too).
+    static QString InstalledPluginPath();
 
 private:
-    std::shared_ptr<const PcmAudio> sound_;
-    QAudioSink *sink_ = nullptr;
-    QBuffer *buffer_ = nullptr;
+    void openPlugin();
+
+    QString pluginPath_;
+    bool triedPlugin_ = false;
+    std::unique_ptr<PluginSoundOutput> output_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // The game.
 #include "app/commandline/commandline.h"
 #include "app/tarrowin/displaywatch.h"
+#include "app/tarrowin/warmup.h"
 #include "core/gamecode.h"
 #include "core/startup.h"
 #include "records/roundstore.h"
@@ -13,9 +14,16 @@
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 
+#include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -38,16 +46,67 @@ CommandLine GameCommandLine()
             QCoreApplication::translate("GameCommandLine", "CODE"))});
 }
 
-// The application id the menu entry, the icon and the metainfo share.
-void SetIdentity()
+// The window icon in the given sizes. Each size is decoded when it is
+// added, and the window system is handed every size again when a window is
+// shown.
+QIcon GameIcon(std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// The application id the menu entry, the icon and the metainfo share. The
+// icon starts with its 48 px size alone (`icon48`), so that the others do
+// not delay the first frame (SetFullIcon).
+void SetIdentity(const QImage &icon48)
 {
     QApplication::setApplicationName(QStringLiteral("tarrowin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarrowin.Tarrowin"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon48)));
 }
+
+void SetFullIcon()
+{
+    QApplication::setWindowIcon(GameIcon({16, 32, 48, 64, 128, 256}));
+}
+
+// Just after its first frame the window takes the keyboard and draws the
+// focus on the control that has it; the other icon sizes (a couple of
+// milliseconds to decode and hand to the window system) wait until that is
+// done too. Task bars and window lists show the 48 px size meanwhile.
+constexpr std::chrono::milliseconds kFullIconDelay{200};
+
+// Calls `then` once, `delay` after `window` has shown its first frame: a
+// widget window paints and flushes its frame while it handles its first
+// expose event.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWindow *window, std::chrono::milliseconds delay, std::function<void()> then)
+        : QObject(window), delay_(delay), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(delay_, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::chrono::milliseconds delay_;
+    std::function<void()> then_;
+};
 
 // The record of rounds: rounds.jsonl in the per-user data folder
 // ($XDG_DATA_HOME/tarrowin by default).
@@ -102,8 +161,9 @@ int main(int argc, char **argv)
     DisplayWatch watch;
     QApplication app(argc, argv);
     watch.opened();
+    WarmUp warmUp;
     language::InstallDesktopLanguage();
-    SetIdentity();
+    SetIdentity(warmUp.takeFirstIcon());
     KeepKeyboardOnModalWindows();
 
     std::unique_ptr<MainWindow> window;
@@ -120,6 +180,10 @@ int main(int argc, char **argv)
                 QObject::connect(window.get(), &MainWindow::placementChanged,
                                  [](const WindowPlacement &p) { Settings().storeWindowPlacement(p); });
                 window->showInMode(Settings().loadWindowPlacement());
+                if (QWindow *handle = window->windowHandle())
+                    new AfterFirstFrame(handle, kFullIconDelay, SetFullIcon);
+                else
+                    SetFullIcon();
                 if (codeRound)
                     window->playCode(codeRound->numbers, codeRound->target);
                 // The keyboard is the game's from the start, also where

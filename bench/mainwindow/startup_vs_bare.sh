@@ -1,35 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game's start-up against a bare main window (bare-window: full screen,
-# a menu bar, nothing else) on one X server, in turn, several runs each:
-# the median time from exec to the first mapped window, their ratio, and
-# the median peak resident memory of each (read one second after the map)
-# with its ratio. Targets: start-up at most 1.3 times the bare window's,
-# peak memory at most 1.5 times.
+# a menu bar, nothing else) on one X server, in turn, several runs each
+# (mapwatch times each run): the medians of the time from exec to the first
+# mapped window and to the first complete frame (the last drawing before
+# the window settles: the whole layout drawn), of the peak resident memory
+# (read one second after the map) and of the shared libraries mapped then,
+# each with its ratio to the bare window's. Targets: the first complete
+# frame at most 1.2 times the bare window's, peak memory at most 1.3 times.
 #
-# Usage: startup_vs_bare.sh BUILD-FOLDER [RUNS] [--sound-server]
-# RUNS defaults to 11. --sound-server runs both under a private PulseAudio
-# server with a null sink (pulseaudio must be installed); without it they
-# run with whatever sound server the environment gives (none under a bare
-# xvfb-run). Runs itself under xvfb-run when no display is set.
+# Usage: startup_vs_bare.sh BUILD-FOLDER [RUNS] [--sound-server] [--against OTHER-BUILD]
+# RUNS defaults to 11. --sound-server runs everything under a private
+# PulseAudio server with a null sink (pulseaudio must be installed); without
+# it they run with whatever sound server the environment gives (none under a
+# bare xvfb-run). --against also starts the game of another build (an
+# earlier commit, say) in every round, so both are measured side by side
+# against the same bare window; the order within a round turns from one
+# round to the next. The quartiles beside each median show the noise.
+# Runs itself under xvfb-run when no display is set.
 set -eu
-build=${1:?usage: startup_vs_bare.sh BUILD-FOLDER [RUNS] [--sound-server]}
-runs=${2:-11}
-sound=${3:-}
+usage="usage: startup_vs_bare.sh BUILD-FOLDER [RUNS] [--sound-server] [--against OTHER-BUILD]"
+build=${1:?$usage}
+shift
+runs=11
+if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
+  runs=$1
+  shift
+fi
+sound="" against=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sound-server) sound=$1 ;;
+    --against) against=${2:?$usage}; shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+  shift
+done
 watch="$build/bench/mainwindow/mapwatch"
 bare="$build/bench/mainwindow/bare-window"
 game="$build/app/tarrowin/tarrowin"
-for p in "$watch" "$bare" "$game"; do
+programs=("$watch" "$bare" "$game")
+[ -n "$against" ] && programs+=("$against/app/tarrowin/tarrowin")
+for p in "${programs[@]}"; do
   [ -x "$p" ] || { echo "startup_vs_bare.sh: $p is not built (TARROWIN_BUILD_BENCH=ON)" >&2; exit 1; }
 done
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$build" "$runs" ${sound:+"$sound"} \
+    ${against:+--against "$against"}
 fi
 
 home=$(mktemp -d)
 cleanup() {
   [ -n "${PULSE_SERVER:-}" ] && pulseaudio --kill 2>/dev/null
-  rm -rf "$home"
+  rm -rf "$home" 2>/dev/null || true
 }
 trap cleanup EXIT
 chmod 700 "$home"
@@ -49,32 +72,53 @@ if [ "$sound" = --sound-server ]; then
   for _ in $(seq 50); do [ -S "$home/pa.sock" ] && break; sleep 0.1; done
 fi
 
+# What runs in each round: the bare window, the game, the other build's game.
+names=(bare game)
+commands=("$bare" "$game")
+if [ -n "$against" ]; then
+  names+=(against)
+  commands+=("$against/app/tarrowin/tarrowin")
+fi
+count=${#names[@]}
+
 # One warm-up run of each, not counted: the first start reads the
 # libraries from disk.
-"$watch" -- "$bare" >/dev/null
-"$watch" -- "$game" >/dev/null
+for c in "${commands[@]}"; do "$watch" -- "$c" >/dev/null; done
 
-: >"$home/bare.txt"
-: >"$home/game.txt"
-for _ in $(seq "$runs"); do
-  "$watch" -- "$bare" >>"$home/bare.txt"
-  "$watch" -- "$game" >>"$home/game.txt"
+for n in "${names[@]}"; do : >"$home/$n.txt"; done
+for round in $(seq "$runs"); do
+  for k in $(seq 0 $((count - 1))); do
+    i=$(((round + k) % count))
+    "$watch" -- "${commands[$i]}" >>"$home/${names[$i]}.txt"
+  done
 done
 
-# median FILE FIELD: the median of one field over the runs.
-median() {
-  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -g | awk '{v[NR] = $1} END {
-    print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# quantile NAME FIELD Q: the Q-quantile (0.25, 0.5, 0.75) of one field over
+# the runs, between neighbours where it falls between two.
+quantile() {
+  sed -n "s/.*\<$2=\([0-9.]*\).*/\1/p" "$home/$1.txt" | sort -g | awk -v q="$3" '{v[NR] = $1} END {
+    p = 1 + (NR - 1) * q; i = int(p); f = p - i
+    print (i < NR ? v[i] + f * (v[i + 1] - v[i]) : v[NR]) }'
 }
-bare_ms=$(median "$home/bare.txt" map_ms)
-game_ms=$(median "$home/game.txt" map_ms)
-bare_kb=$(median "$home/bare.txt" peak_rss_kb)
-game_kb=$(median "$home/game.txt" peak_rss_kb)
+# row LABEL FIELD SCALE UNIT TARGET: the medians (and quartiles) of the
+# bare window and of each game, and each game's ratio to the bare window.
+row() {
+  local label=$1 field=$2 scale=$3 unit=$4 target=$5 n
+  local bare_median
+  bare_median=$(quantile bare "$field" 0.5)
+  printf '%s\n' "$label"
+  for n in "${names[@]}"; do
+    awk -v n="$n" -v lo="$(quantile "$n" "$field" 0.25)" -v m="$(quantile "$n" "$field" 0.5)" \
+      -v hi="$(quantile "$n" "$field" 0.75)" -v b="$bare_median" -v s="$scale" -v u="$unit" -v t="$target" 'BEGIN {
+      line = sprintf("  %-8s %8.1f %-3s (quartiles %.1f-%.1f)", n, m / s, u, lo / s, hi / s)
+      if (n != "bare")
+        line = line sprintf("  ratio %.2f%s", m / b, t != "" ? " (target <= " t ")" : "")
+      print line }'
+  done
+}
 echo "sound server: ${PULSE_SERVER:-${sound:-as the environment gives}}; $runs runs each, in turn"
-awk -v bm="$bare_ms" -v gm="$game_ms" -v bk="$bare_kb" -v gk="$game_kb" 'BEGIN {
-  printf "exec to first mapped window: bare %.1f ms, game %.1f ms (medians), ratio %.2f (target <= 1.3)\n",
-    bm, gm, gm / bm
-  printf "peak resident memory: bare %.1f MB, game %.1f MB (medians), ratio %.2f (target <= 1.5)\n",
-    bk / 1024, gk / 1024, gk / bk }'
-echo "game runs (ms): $(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' "$home/game.txt" | tr '\n' ' ')"
-echo "bare runs (ms): $(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' "$home/bare.txt" | tr '\n' ' ')"
+[ -n "$against" ] && echo "game: $game; against: $against/app/tarrowin/tarrowin"
+row "exec to first mapped window" map_ms 1 ms ""
+row "exec to first complete frame" frame_ms 1 ms 1.2
+row "peak resident memory" peak_rss_kb 1024 MB 1.3
+row "shared libraries mapped a second after the map" libraries 1 "" ""

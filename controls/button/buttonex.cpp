@@ -72,13 +72,6 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
 {
     InstallButtonAccessibility();
     imgPicture_.setAutoSize(true);
-    const QSize scratch = PixelsOf(kScratchWidthTwips, kScratchHeightTwips);
-    for (platform::Surface *s : {&pictTempHighlight_, &pictTempDestination_}) {
-        s->resize(scratch);
-        s->setBackColor(platform::SysColorRef(platform::kColorButtonFace));
-        s->setPenColor(platform::SysColorRef(platform::kColorButtonText));
-        s->clear();
-    }
     pointerTimer_ = new QTimer(this);
     pointerTimer_->setInterval(1);
     connect(pointerTimer_, &QTimer::timeout, this, &ButtonEx::pollPointer);
@@ -93,6 +86,21 @@ ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent)
 }
 
 ButtonEx::~ButtonEx() = default;
+
+// Most buttons never highlight a picture, so the highlight's scratch
+// surfaces are made when one first does.
+void ButtonEx::makeHighlightScratch()
+{
+    if (!pictTempHighlight_.size().isEmpty())
+        return;
+    const QSize scratch = PixelsOf(kScratchWidthTwips, kScratchHeightTwips);
+    for (platform::Surface *s : {&pictTempHighlight_, &pictTempDestination_}) {
+        s->resize(scratch);
+        s->setBackColor(platform::SysColorRef(platform::kColorButtonFace));
+        s->setPenColor(platform::SysColorRef(platform::kColorButtonText));
+        s->clear();
+    }
+}
 
 platform::FontDesc ButtonEx::ambientFont() const
 {
@@ -258,6 +266,7 @@ void ButtonEx::DrawHighlight()
     surface_.setPenColor(0);
     surface_.drawFocusRect({0, 0, surface_.width(), surface_.height()});
     surface_.setPenColor(pen);
+    drawnFrom_.reset(); // the surface no longer holds a drawing of Redraw's
     Refresh();
 }
 

@@ -267,6 +267,8 @@ private:
         platform::ColorValue TransparentColor;
         int32_t Value;
         int32_t WhatsThisHelpID;
+
+        bool operator==(const Fields &) const = default;
     };
 
     // Who asks for a redraw: only the mouse path's requests to draw the
@@ -280,6 +282,7 @@ private:
     void DrawSkin(int32_t state, bool showFocus);
     void DrawPicture(int32_t state);
     void DrawCaption(int32_t state);
+    void makeHighlightScratch();
     void updateWindowMask();
 
     // -- Input (buttonex_input.cpp)
@@ -317,6 +320,23 @@ private:
     void applyCursor();
     platform::FontDesc ambientFont() const;
 
+    // What a drawing was made from: Redraw's state, everything it reads,
+    // and the size and scale it drew at.
+    struct DrawnFrom
+    {
+        Fields m;
+        QString lastEnterExit;
+        bool focusOrDefault;
+        bool userMode;
+        int32_t state;
+        QSize size;
+        double scale;
+        double twipsPerPixelX, twipsPerPixelY;
+
+        bool operator==(const DrawnFrom &) const = default;
+    };
+    DrawnFrom drawingInputs(int32_t state) const;
+
     Fields m_{};
     QString LastEnterExit_;
     int32_t CurrentState_ = StateDown;
@@ -324,6 +344,7 @@ private:
     bool userMode_ = true;
     bool displayAsDefault_ = false;
     bool redrawing_ = false;
+    std::optional<DrawnFrom> drawnFrom_; // of the drawing on the surface, once there is one
     QString accessKey_;
     int shortcutId_ = 0;
     QString captionName_; // the accessible name the caption gives
@@ -331,8 +352,8 @@ private:
     platform::Surface surface_;
     platform::Surface imgPicture_;          // the picture of the current state, at its own size
     QPoint imgPicturePos_;                  // where imgPicture_ was last placed
-    platform::Surface pictTempHighlight_;   // scratch of the picture highlight
-    platform::Surface pictTempDestination_; // scratch of the picture highlight
+    platform::Surface pictTempHighlight_;   // scratch of the picture highlight, made at its first use
+    platform::Surface pictTempDestination_; // scratch of the picture highlight, made at its first use
     QTimer *pointerTimer_ = nullptr;
     const QMimeData *dragData_ = nullptr; // of the drag over the button, for its leave
     CursorSource cursorSource_;

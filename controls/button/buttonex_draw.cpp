@@ -57,6 +57,7 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     if (redrawing_)
         return;
     redrawing_ = true;
+    const int32_t requested = state;
 
     const bool showFocus = HasFocusOrDefault_ && userMode_;
     // A hidden button hears of its size only when shown; it draws at that
@@ -78,8 +79,22 @@ void ButtonEx::Redraw(int32_t state, Origin origin)
     DrawCaption(state);
 
     redrawing_ = false;
+    drawnFrom_ = drawingInputs(requested);
     updateWindowMask();
     update();
+}
+
+ButtonEx::DrawnFrom ButtonEx::drawingInputs(int32_t state) const
+{
+    return {m_,
+            LastEnterExit_,
+            HasFocusOrDefault_,
+            userMode_,
+            state,
+            size(),
+            controls::SurfaceScale(*this),
+            platform::TwipsPerPixelX(),
+            platform::TwipsPerPixelY()};
 }
 
 void ButtonEx::DrawFrame(int32_t state, bool showFocus)
@@ -212,11 +227,13 @@ void ButtonEx::DrawPicture(int32_t state)
     const int L = imgPicturePos_.x();
     const int T = imgPicturePos_.y();
 
-    if (m_.HighlightPicture && (state == StateDown || state == StateOver))
+    if (m_.HighlightPicture && (state == StateDown || state == StateOver)) {
+        makeHighlightScratch();
         buttonex::PaintHighlightSilhouette(imgPicture_, surface_, pictTempDestination_, pictTempHighlight_,
                                            m_.HighlightColor, L, T, 0, 0, PW, PH);
-    else
+    } else {
         buttonex::BlitTransparent(surface_, imgPicture_, L, T, 0, 0, PW, PH, m_.TransparentColor);
+    }
 }
 
 void ButtonEx::DrawCaption(int32_t state)

@@ -289,7 +289,11 @@ void ButtonEx::focusOutEvent(QFocusEvent *)
 void ButtonEx::resizeEvent(QResizeEvent *)
 {
     surface_.resize(size());
-    Redraw(StateUp);
+    // A button placed out of sight hears of its size when it is shown, and
+    // has been drawn at that size already: the drawing would come out the
+    // same.
+    if (drawnFrom_ != drawingInputs(StateUp))
+        Redraw(StateUp);
     RaiseEventByName("Resize");
 }
 

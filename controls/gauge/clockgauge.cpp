@@ -195,6 +195,31 @@ ClockGauge::Layout ClockGauge::layout() const
 
 void ClockGauge::Repaint()
 {
+    if (isVisible())
+        draw();
+    else
+        drawingPending_ = true;
+}
+
+const platform::Surface &ClockGauge::surface() const
+{
+    // What a reader gets is the drawing that the Repaint() left pending
+    // would have made: the drawing is the gauge's state, brought up to date.
+    if (drawingPending_)
+        const_cast<ClockGauge *>(this)->draw();
+    return surface_;
+}
+
+void ClockGauge::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (drawingPending_)
+        draw();
+}
+
+void ClockGauge::draw()
+{
+    drawingPending_ = false;
     surface_.setScale(controls::SurfaceScale(*this));
     const Layout l = layout();
     drawBackground();
@@ -428,7 +453,7 @@ void ClockGauge::handleResize()
     }
     // A control too small for its border gives an empty scratch area; the
     // stretched pictures are then empty too.
-    stretchScratch_.resize(QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY)));
+    stretchSize_ = QSize(RoundHalfEven(w / tppX), RoundHalfEven(h / tppY));
     if (!backPicture_.picture().isNull() || !maskPicture_.picture().isNull())
         ApplyPictures();
     Repaint();
@@ -436,6 +461,8 @@ void ClockGauge::handleResize()
 
 void ClockGauge::stretchInto(const platform::Surface &source)
 {
+    // Made at this size only here: a gauge without pictures never needs it.
+    stretchScratch_.resize(stretchSize_);
     if (stretchScratch_.stretchMode() != platform::kStretchHalftone)
         stretchScratch_.setStretchMode(platform::kStretchHalftone);
     stretchScratch_.stretchBlt(0, 0, stretchScratch_.width(), stretchScratch_.height(), source, 0, 0,

@@ -48,7 +48,9 @@ public:
 
     // -- Methods
 
-    // Redraws the whole gauge.
+    // Redraws the whole gauge. A gauge out of sight only notes it and draws
+    // when it is shown or its surface is read, so a host that loads, places
+    // and sizes it before showing it has it drawn once.
     void Repaint();
     // Makes the control as large as its background picture (plus the border).
     void AutoSizeToPicture();
@@ -164,8 +166,8 @@ public:
     // Value is the default member: assigning a number to the gauge sets it.
     ClockGauge &operator=(int32_t lValue);
 
-    // The drawing area with what was last drawn on it.
-    const platform::Surface &surface() const { return surface_; }
+    // The drawing area with the gauge drawn on it as it is now.
+    const platform::Surface &surface() const;
 
 signals:
     // A property changed; name is its store key ("Border" for ShowBorder).
@@ -173,6 +175,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -254,7 +257,9 @@ private:
     // Resize handling of a property change: AutoSize places the gauge again.
     void refit();
 
-    // The layers of Repaint(), in drawing order.
+    // The drawing Repaint() makes or leaves for later; then its layers, in
+    // drawing order.
+    void draw();
     struct Layout;
     Layout layout() const;
     void drawBackground();
@@ -277,8 +282,10 @@ private:
 
     Fields m_{};
     bool inset_ = false;
+    bool drawingPending_ = false; // a Repaint() left for when the gauge is in sight
     platform::Surface surface_;
     platform::Surface backPicture_;    // the background Picture as set, at its own size
     platform::Surface maskPicture_;    // the MaskPicture as set, at its own size
     platform::Surface stretchScratch_; // scratch: a picture stretched to the drawing area
+    QSize stretchSize_;                // the scratch's size for the control's size now
 };

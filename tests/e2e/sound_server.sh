@@ -6,7 +6,9 @@
 #      runs on, the round ends by itself, and a second round starts and runs;
 #   2. the game starts without a server and one appears during the first
 #      round; the same must hold (the second round may have sound again or
-#      not; the check says which).
+#      not; the check says which);
+#   3. the game without its sound plugin (a copy of the program in a folder
+#      of its own) plays a round in silence.
 # Each time the game must then close with status 0 and no sanitizer report.
 # Usage: sound_server.sh GAME XCLOSE POINTS
 set -u
@@ -98,7 +100,7 @@ second_round() { # $1: label
 
 close_game() { # $1: label
   click_at "$id" Command1 # STOP
-  running "$1, after the second round"
+  running "$1, at the end"
   "$xclose" "$id" || fail "could not ask the window to close ($1)"
   wait_exit "$pid" 20 || fail "closing did not end the game ($1)"
   pid=""
@@ -148,5 +150,23 @@ else
   echo "server appeared later: the second round was silent (RMS amplitude ${rms:-none})"
 fi
 close_game "server appeared later"
+kill_server
+
+# 3. No plugin beside the program: the music cannot be played, and nothing
+#    else changes.
+mkdir "$home/alone"
+cp "$game" "$home/alone/tarrowin"
+start_server
+start_recording "$home/alone.raw"
+"$home/alone/tarrowin" >"$home/game.log" 2>&1 & pid=$!
+id=$(wait_window "The Kelvaro") || fail "no main window (without the sound plugin)"
+sleep 0.5
+start_round
+clock_moves alone
+at 6
+rms=$(recorded_rms "$home/alone.raw")
+awk "BEGIN { exit !(${rms:-1} < 0.0005) }" || fail "sound without the sound plugin (RMS amplitude ${rms:-none})"
+echo "without the sound plugin: silence (RMS amplitude $rms), the clock ran"
+close_game "without the sound plugin"
 kill_server
 echo "ok"

@@ -3,11 +3,14 @@
 # The game starts on a real X server: a first run shows the agreement (titled
 # like the main window) and, once it is accepted, creates the settings key in
 # a readable file and shows the main window over the whole screen; closing
-# the window ends the program; the next start is a later run.
+# the window ends the program; the next start is a later run. The main
+# window's icon comes in every size Qt hands X11 (all but 256 px): one at
+# once, the others once the first frame is shown.
 # Usage: startup_window.sh GAME XCLOSE
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
+require_tools xprop
 start_in_xvfb "$@"
 
 game=$1 xclose=$2
@@ -21,6 +24,9 @@ case "$geometry" in
   *"Position: 0,0"*"Geometry: 1280x1024"*) ;;
   *) fail "the main window does not cover the screen: $geometry" ;;
 esac
+icon_sizes() { xprop -id "$id" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*):.*/\1/p' | sort -n | tr '\n' ' '; }
+for _ in $(seq 50); do [ "$(icon_sizes)" = "16 32 48 64 128 " ] && break; sleep 0.1; done
+[ "$(icon_sizes)" = "16 32 48 64 128 " ] || fail "the window icon has the sizes $(icon_sizes)"
 [ -f "$settings" ] || fail "a first run made no settings file"
 grep -qx '\[Software\\Velmaro\\Tarrowin\]' "$settings" || fail "the settings key is missing: $(cat "$settings")"
 LC_ALL=C grep -qP '[^\t\x20-\x7e]' "$settings" && fail "the settings file is not plain text"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An install into a temporary DESTDIR: exactly the listed files, the
-# programs executable and the data readable, and the installed
-# tarrowin-solve answering --version, --help and a game.
+# programs executable, the data and the sound plugin readable (and not
+# executable), and the installed tarrowin-solve answering --version, --help
+# and a game.
 # Usage: destdir.sh BUILD VERSION
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -16,8 +17,8 @@ diff <(expected_files) <(cd "$tmp/root/usr" && find . -type f -o -type l | sed '
 for f in bin/tarrowin bin/tarrowin-solve; do
   [ -x "$tmp/root/usr/$f" ] || fail "$f is not executable"
 done
-bad=$(cd "$tmp/root/usr" && find share -type f ! -perm 0644)
-[ -z "$bad" ] || fail "data files not mode 0644: $bad"
+bad=$(cd "$tmp/root/usr" && find share lib -type f ! -perm 0644)
+[ -z "$bad" ] || fail "data files and the sound plugin not mode 0644: $bad"
 
 solve="$tmp/root/usr/bin/tarrowin-solve"
 [ "$("$solve" --version)" = "tarrowin-solve $version" ] || fail "installed tarrowin-solve --version: $("$solve" --version 2>&1)"

@@ -77,6 +77,8 @@ fi
 PATH="$prefix/bin:/usr/bin:/bin" tarrowin & pid=$!
 id=$(wait_window "The Kelvaro") || fail "the installed game opened no main window"
 sleep 0.5
+# The icon's smaller sizes follow the first frame.
+for _ in $(seq 50); do xprop -id "$id" _NET_WM_ICON | grep -q "Icon (16 x 16):" && break; sleep 0.1; done
 xprop -id "$id" _NET_WM_ICON | grep -q "Icon (16 x 16):" || fail "the main window has no 16 px icon"
 shot fresh
 for tile in btnPick20 btnPick21 btnPick22 btnPick23 btnPick0 btnPick10; do click_at "$id" $tile; done

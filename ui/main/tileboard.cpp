@@ -52,15 +52,12 @@ TileBoard::TileBoard(QWidget *form, const platform::FormDefinition *definition) 
     instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     instructions_->setFont(ArialBold(10));
 
-    const platform::ControlDefinition *tile =
-        definition ? definition->control(QStringLiteral("btnPick"), 0) : nullptr;
+    if (const platform::ControlDefinition *tile =
+            definition ? definition->control(QStringLiteral("btnPick"), 0) : nullptr)
+        tileProperties_ = tile->properties;
     for (int i = 0; i < kTileCount; ++i) {
         tiles_[i] = new ButtonEx(form);
         tiles_[i]->setObjectName(QStringLiteral("btnPick(%1)").arg(i));
-        if (tile)
-            tiles_[i]->load(tile->properties);
-        else
-            tiles_[i]->create();
         connect(tiles_[i], &ButtonEx::Click, this, [this, i] { emit tileClicked(i); });
         tiles_[i]->setAccessibleName(TileName(i));
         tiles_[i]->installEventFilter(this);
@@ -79,6 +76,18 @@ void TileBoard::place(const Layout &L)
     instructions_->setGeometry(PixelGeometry(L.instructions));
     for (int i = 0; i < kTileCount; ++i)
         tiles_[i]->setGeometry(PixelGeometry(L.tiles[i]));
+    // The tiles draw as they load: loaded once placed, each is drawn at its
+    // place's size alone, not at the definition's first.
+    if (!tilesLoaded_) {
+        tilesLoaded_ = true;
+        for (ButtonEx *tile : tiles_) {
+            if (tileProperties_)
+                tile->load(*tileProperties_);
+            else
+                tile->create();
+        }
+        tileProperties_.reset();
+    }
     startButton_->setGeometry(PixelGeometry(L.startButton));
 }
 

@@ -9,10 +9,12 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "ui/main/layout.h"
+#include "platform/propertybag.h"
 
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class ButtonEx;
 class QLabel;
@@ -28,7 +30,8 @@ class TileBoard : public QObject
 
 public:
     // The tiles come from the window's definition: tile 0 ("btnPick(0)") is
-    // stored there and the others are copies of it.
+    // stored there and the others are copies of it. They are loaded from it
+    // when first placed.
     TileBoard(QWidget *form, const platform::FormDefinition *definition);
 
     void place(const Layout &layout);
@@ -54,6 +57,8 @@ protected:
 
 private:
     std::array<ButtonEx *, kTileCount> tiles_{};
+    bool tilesLoaded_ = false;
+    std::optional<platform::PropertyBag> tileProperties_; // btnPick(0)'s, until the tiles are loaded
     QLabel *instructions_;
     QPushButton *startButton_;
 };

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QResizeEvent>
 #include <QTest>
 
 using platform::ColorValue;
@@ -440,4 +442,33 @@ TEST(ButtonExDrawing, TinyAndEmptySizesDrawNothingOutsideAndDoNotFail)
         b->DrawHighlight();
         EXPECT_EQ(b->surface().size(), size);
     }
+}
+
+// Placed and loaded out of sight, as the board places its tiles, a button is
+// drawn then; showing it resizes it to the size it was drawn at, which draws
+// it again only if something changed meanwhile.
+TEST(ButtonExDrawing, AButtonPlacedOutOfSightRedrawsWhenShownOnlyForAChange)
+{
+    const platform::PropertyBag tile = StoreOf(":/forms/twfrm.json", "btnPick", 0);
+    const platform::Picture picture(Filled(6, 4, qRgb(255, 0, 0)));
+    // Shown first, then changed in a way it only draws at its next drawing
+    // (the disabled picture of a disabled button), then resized: drawn anew.
+    HostedButton seen = StoredButton(86, 179, tile);
+    HostedButton unseen = StoredButton(86, 179, tile, false);
+    for (ButtonEx *b : {seen.button, unseen.button}) {
+        b->setEnabled(false);
+        b->setPictureDisabled(picture);
+    }
+    seen->resize(87, 179);
+    seen->resize(86, 179);
+    unseen.window->show();
+    EXPECT_EQ(unseen->surface().image(), seen->surface().image());
+    EXPECT_EQ(unseen->pictureRect(), seen->pictureRect());
+
+    // A highlight drawn beside the drawing goes with a resize, as before.
+    const QImage drawn = seen->surface().image();
+    seen->DrawHighlight();
+    QResizeEvent sameSize(seen->size(), seen->size());
+    QCoreApplication::sendEvent(seen.button, &sameSize);
+    EXPECT_EQ(seen->surface().image(), drawn);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a gauge draws: cp1 as the main window shows it, partial spans in both
-// directions, the zero line, the value text.
+// directions, the zero line, the value text, and a gauge set up out of sight.
 
 #include "controls/gauge/gaugemath.h"
 #include "platform/surface.h"
 #include "tests/controls/gauge/gaugefixture.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -223,4 +225,51 @@ TEST(ClockGaugeDrawing, AnEmptyRangeOrTickStepDrawsNoTicksAndReturns)
     EXPECT_EQ(PixelAt(*cp1, tick), kWhite);
     EXPECT_EQ(PixelAt(*cp1, Compass(kCx, kCy, 60, 90)), kWhite);
     EXPECT_EQ(PixelAt(*cp1, Compass(kCx, kCy, 60, 0)), kNeedle);
+}
+
+namespace {
+
+// What a window does with its clock before it shows it: loads it, places it
+// at another size, fixes the radius and sets a value.
+void SetUpAsTheWindowDoes(ClockGauge &gauge)
+{
+    gauge.load(StoreOf(":/forms/twfrm.json", "cp1"));
+    gauge.setAutoSize(true);
+    gauge.setGeometry(10, 10, 260, 300);
+    QResizeEvent resized(gauge.size(), QSize(100, 30));
+    QCoreApplication::sendEvent(&gauge, &resized);
+    gauge.setAutoSize(false);
+    gauge.setRadius(110);
+    gauge.setValue(12);
+}
+
+} // namespace
+
+TEST(ClockGaugeDrawing, AGaugeSetUpOutOfSightShowsItsStateWhenShownOrRead)
+{
+    const HostedGauge seen = NewGauge(100, 30);
+    SetUpAsTheWindowDoes(*seen);
+    QWidget window;
+    window.resize(400, 400);
+    auto *unseen = new ClockGauge(&window);
+    SetUpAsTheWindowDoes(*unseen);
+    const auto expectSame = [&](const char *when) {
+        EXPECT_EQ(unseen->grab().toImage(), seen.gauge->grab().toImage()) << when;
+        EXPECT_EQ(unseen->mask(), seen.gauge->mask()) << when;
+    };
+    const auto change = [&](int value, bool showValue) {
+        for (ClockGauge *gauge : {unseen, seen.gauge}) {
+            gauge->setValue(value);
+            gauge->setShowValue(showValue);
+        }
+    };
+
+    window.show();
+    expectSame("shown");
+    unseen->hide();
+    change(25, true);
+    EXPECT_EQ(unseen->surface().image(), seen->surface().image()) << "read while hidden";
+    change(3, false);
+    unseen->show();
+    expectSame("shown again");
 }
