@@ -8,8 +8,8 @@
 
 #include "core/board.h"
 #include "core/game.h"
-#include "ui/main/layout.h"
 #include "platform/propertybag.h"
+#include "ui/main/layout.h"
 
 #include <QObject>
 
