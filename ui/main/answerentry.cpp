@@ -148,9 +148,32 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
 
 void AnswerEntry::place(const Layout &layout)
 {
-    const TwipsRect &area = layout.answerArea;
-    setGeometry(PixelGeometry(area));
+    layout_ = layout;
+    setGeometry(PixelGeometry(layout.answerArea));
+    // Until the entry is first shown (when a round's clock starts), fitting
+    // its texts waits: measuring the signs and the plain face of the steps
+    // loads the fonts they come from, which the first frame does without.
+    if (isHidden()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    fitTexts();
+}
 
+void AnswerEntry::showEvent(QShowEvent *event)
+{
+    if (fitPending_) {
+        fitPending_ = false;
+        fitTexts();
+    }
+    QWidget::showEvent(event);
+}
+
+void AnswerEntry::fitTexts()
+{
+    const Layout &layout = layout_;
+    const TwipsRect &area = layout.answerArea;
     const QFont entryFont = ArialBold(layout.answerFontPoints);
     QRect edit = Pixels(layout.answerEdit, area);
     QRect check = Pixels(layout.checkButton, area);
@@ -189,6 +212,8 @@ void AnswerEntry::place(const Layout &layout)
 
 void AnswerEntry::placeLines()
 {
+    if (fitPending_)
+        return; // placed once shown
     const int gap = 2;
     const QRect lines = shareButton_->isHidden() ? linesWithShare_ : lines_;
     bool fitted = false;

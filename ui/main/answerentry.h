@@ -78,6 +78,9 @@ public:
     void focusEntry();
     bool entryHasFocus() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     // Return in the entry or the Check button.
     void checkRequested();
@@ -93,6 +96,9 @@ signals:
 private:
     // The result line: its text and colour, with the fault's place marked.
     void setResult(const QString &text, const QColor &colour, const solver::AnswerCheck *marked = nullptr);
+    // The parts of the entry placed in the layout's area, each text in the
+    // largest size from the design's that fits it.
+    void fitTexts();
     // The result and best-possible lines stacked in their room, in the
     // largest font from the design's down to the smallest that fits them.
     void placeLines();
@@ -111,4 +117,6 @@ private:
     QRect lines_;          // the room of the result and best-possible lines
     QRect linesWithShare_; // with the share button's, while it is hidden
     int linePoints_ = 10, smallestPoints_ = 9;
+    Layout layout_;
+    bool fitPending_ = false; // placed while hidden: the texts are fitted once shown
 };
