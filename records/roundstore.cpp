@@ -9,9 +9,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace records {
 namespace {
@@ -54,6 +56,46 @@ std::string_view DropOldest(std::string_view text, std::size_t room)
         text.remove_prefix(feed + 1);
     }
     return text;
+}
+
+// Appends a line to the record's file (`target`, the file itself, never a
+// link), synced; leaves no part of it behind where the write fails (a full
+// disk, say). On a failure, why, in English and as a kind.
+std::optional<std::pair<platform::FileProblem, std::string>> AppendLine(const std::string &target,
+                                                                        const std::string &line)
+{
+    using platform::FileProblem;
+    const int fd =
+        open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        return std::pair{FileProblem{.kind = FileProblem::Kind::System, .target = target, .error = error},
+                         std::string(std::strerror(error))};
+    }
+    struct stat st
+    {
+    };
+    std::string reason;
+    FileProblem problem{.target = target};
+    if (fstat(fd, &st) != 0) {
+        problem.kind = FileProblem::Kind::System;
+        problem.error = errno;
+        reason = std::strerror(problem.error);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem.kind = FileProblem::Kind::NotRegular;
+        problem.type = platform::TypeOfFile(st.st_mode);
+        reason = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
+    } else if (!platform::WriteAll(fd, line) || fsync(fd) != 0) {
+        problem.kind = FileProblem::Kind::System;
+        problem.error = errno;
+        reason = std::strerror(problem.error);
+        if (ftruncate(fd, st.st_size) != 0)
+            reason += "; a part of the line may be left at its end";
+    }
+    close(fd);
+    if (reason.empty())
+        return std::nullopt;
+    return std::pair{problem, reason};
 }
 
 } // namespace
@@ -151,20 +193,23 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
 
     std::string line = FormatRecordLine(record) + '\n';
     const std::string failed = platform::Printable(std::string(kWhat) + " " + path + " not written: ");
+    // The whole file written anew, in one atomic replacement.
+    const auto rewrite = [&](const std::string &text) -> std::string {
+        if (lock.Replace(file.target, text, file.mode))
+            return {};
+        const int error = errno;
+        return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
+                       failed + std::strerror(error));
+    };
     // The round settles a line written when it began: that line becomes this
-    // one, in one atomic replacement of the file.
+    // one.
     if (const std::size_t at = replacing.empty() ? std::string::npos : FindLine(file.text, replacing);
         at != std::string::npos && line.size() <= cap / 2) {
         std::string text = file.text;
         text.replace(at, replacing.size() + (at + replacing.size() < text.size() ? 1 : 0), line);
         if (text.size() > cap)
             text = std::string(DropOldest(text, cap - cap / 4));
-        if (!lock.Replace(file.target, text, file.mode)) {
-            const int error = errno;
-            return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
-                           failed + std::strerror(error));
-        }
-        return {};
+        return rewrite(text);
     }
     // A line left unfinished by a killed writer keeps its bytes, on a line of
     // its own.
@@ -173,49 +218,11 @@ std::string AppendRound(const std::string &path, const RoundRecord &record, std:
     if (line.size() > cap / 2)
         return failing({.kind = FileProblem::Kind::TooLarge, .target = file.target, .cap = cap / 2},
                        failed + "the round's line is too long");
+    if (file.text.size() + line.size() > cap)
+        return rewrite(std::string(DropOldest(file.text, cap - cap / 4 - line.size())) + line);
 
-    if (file.text.size() + line.size() > cap) {
-        std::string text(DropOldest(file.text, cap - cap / 4 - line.size()));
-        text += line;
-        if (!lock.Replace(file.target, text, file.mode)) {
-            const int error = errno;
-            return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
-                           failed + std::strerror(error));
-        }
-        return {};
-    }
-
-    const int fd =
-        open(file.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        return failing({.kind = FileProblem::Kind::System, .target = file.target, .error = error},
-                       failed + std::strerror(error));
-    }
-    struct stat st
-    {
-    };
-    std::string reason;
-    FileProblem problem{.target = file.target};
-    if (fstat(fd, &st) != 0) {
-        problem.kind = FileProblem::Kind::System;
-        problem.error = errno;
-        reason = std::strerror(problem.error);
-    } else if (!S_ISREG(st.st_mode)) {
-        problem.kind = FileProblem::Kind::NotRegular;
-        problem.type = platform::TypeOfFile(st.st_mode);
-        reason = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
-    } else if (!platform::WriteAll(fd, line) || fsync(fd) != 0) {
-        problem.kind = FileProblem::Kind::System;
-        problem.error = errno;
-        reason = std::strerror(problem.error);
-        // Leave no part of the line behind (a full disk, say).
-        if (ftruncate(fd, st.st_size) != 0)
-            reason += "; a part of the line may be left at its end";
-    }
-    close(fd);
-    if (!reason.empty())
-        return failing(problem, failed + reason);
+    if (auto fault = AppendLine(file.target, line))
+        return failing(fault->first, failed + fault->second);
     if (file.state == platform::FileContent::State::Missing)
         platform::SyncFolder(platform::FolderOf(file.target));
     return {};
