@@ -444,6 +444,8 @@ private:
     bool sixNumbers() const;
     // The view anew from the round, to the listener.
     void publish();
+    StatusLine statusLine() const;
+    void showAnswer(GameView &view) const;
     void moveFocus();
 
     GameSettings settings_;

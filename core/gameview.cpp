@@ -85,6 +85,63 @@ Focus HomeFocus(const GameView &v)
 
 } // namespace
 
+// The status line: the search's, or else what the roll could not find, or
+// today's game's difficulty before START.
+StatusLine Game::statusLine() const
+{
+    const Round &r = round_;
+    if (r.status.kind != StatusLine::Kind::Hidden)
+        return r.status;
+    // Only reachable targets were asked for, and none is (or none of the
+    // difficulty asked for): the round says so where the search reports
+    // later. Nothing reachable at all says the most.
+    if (r.phase == GamePhase::Running || r.phase == GamePhase::Over) {
+        if (r.noReachableTarget)
+            return StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
+                              settings_.highestTarget};
+        if (r.noTargetOfDifficulty)
+            return StatusLine{StatusLine::Kind::NoTargetOfDifficulty,
+                              0,
+                              0,
+                              settings_.lowestTarget,
+                              settings_.highestTarget,
+                              r.noTargetOfDifficulty};
+    }
+    // Today's game, before START: how hard it is.
+    if (r.phase == GamePhase::Ready && r.dailyRating) {
+        StatusLine today{StatusLine::Kind::TodaysDifficulty};
+        today.difficulty = r.dailyRating->difficulty;
+        today.harderThan = r.dailyRating->harderThanPercent;
+        return today;
+    }
+    return r.status;
+}
+
+// The answer while it is the player's to give or check: its text, what it
+// is worth while the clock runs, the slots it uses and the working.
+void Game::showAnswer(GameView &v) const
+{
+    const Round &r = round_;
+    v.answerShown = answerable();
+    if (!v.answerShown)
+        return;
+    v.answerText = r.answerText;
+    const solver::AnswerCheck check = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target);
+    v.slotsUsed = check.used;
+    if (r.phase == GamePhase::Running && !r.answerText.empty())
+        v.entryCheck = check;
+    ShowWorking(r.working, v.working, v.slotsUsed);
+    v.working.chosen = r.chosen;
+    v.working.op = r.chosenOp;
+    v.working.refusal = r.refusal;
+    const solver::Working &w = r.working;
+    if (r.phase == GamePhase::Running && !w.steps().empty()) {
+        const int closest = w.closest(*r.target);
+        if (w.openResults() > 1 || closest < solver::kDealtCount)
+            v.closestSoFar = solver::ScoreFor(w.value(closest), *r.target);
+    }
+}
+
 void Game::publish()
 {
     const Round &r = round_;
@@ -104,49 +161,9 @@ void Game::publish()
     SetStartButton(v);
     SetAnswerButton(v, r.resumable);
 
-    v.status = r.status;
-    // Only reachable targets were asked for, and none is (or none of the
-    // difficulty asked for): the round says so where the search reports
-    // later. Nothing reachable at all says the most.
-    if ((r.noReachableTarget || r.noTargetOfDifficulty) && r.status.kind == StatusLine::Kind::Hidden &&
-        (r.phase == GamePhase::Running || r.phase == GamePhase::Over)) {
-        if (r.noReachableTarget)
-            v.status = StatusLine{StatusLine::Kind::NoReachableTarget, 0, 0, settings_.lowestTarget,
-                                  settings_.highestTarget};
-        else
-            v.status = StatusLine{StatusLine::Kind::NoTargetOfDifficulty,
-                                  0,
-                                  0,
-                                  settings_.lowestTarget,
-                                  settings_.highestTarget,
-                                  r.noTargetOfDifficulty};
-    }
+    v.status = statusLine();
     v.notSaved = r.notSaved;
-    // Today's game, before START: how hard it is.
-    if (r.phase == GamePhase::Ready && r.dailyRating && r.status.kind == StatusLine::Kind::Hidden) {
-        v.status.kind = StatusLine::Kind::TodaysDifficulty;
-        v.status.difficulty = r.dailyRating->difficulty;
-        v.status.harderThan = r.dailyRating->harderThanPercent;
-    }
-
-    v.answerShown = answerable();
-    if (v.answerShown) {
-        v.answerText = r.answerText;
-        const solver::AnswerCheck check = solver::CheckAnswer(r.answerText, r.record.numbers, *r.target);
-        v.slotsUsed = check.used;
-        if (r.phase == GamePhase::Running && !r.answerText.empty())
-            v.entryCheck = check;
-        ShowWorking(r.working, v.working, v.slotsUsed);
-        v.working.chosen = r.chosen;
-        v.working.op = r.chosenOp;
-        v.working.refusal = r.refusal;
-        const solver::Working &w = r.working;
-        if (r.phase == GamePhase::Running && !w.steps().empty()) {
-            const int closest = w.closest(*r.target);
-            if (w.openResults() > 1 || closest < solver::kDealtCount)
-                v.closestSoFar = solver::ScoreFor(w.value(closest), *r.target);
-        }
-    }
+    showAnswer(v);
     v.answerCount = answerCount();
     v.settlement = r.settlement;
     v.best = r.best;
