@@ -54,6 +54,19 @@ int WidthLacking(const QPushButton &button)
     return std::max(needed - room, 0);
 }
 
+// A line of text below the entry: selectable, read by a screen reader from
+// the window's tree, passed by the keyboard.
+QLabel *TextLine(QWidget *parent, const char *name)
+{
+    auto *line = new QLabel(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
+}
+
 // A part of the entry, placed inside the entry's own area.
 QRect Pixels(const TwipsRect &r, const TwipsRect &area)
 {
@@ -84,25 +97,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
         emit checkRequested();
     });
 
-    for (std::size_t i = 0; i < kWorkingKeys.size(); ++i) {
-        const WorkingKey &key = kWorkingKeys[i];
-        auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
-        button->setObjectName(QStringLiteral("operator(%1)").arg(i));
-        button->setAccessibleName(tr(key.name));
-        button->setToolTip(tr(key.name));
-        // The keyboard stays where it is while the answer is clicked together.
-        button->setFocusPolicy(Qt::NoFocus);
-        const char op = key.op;
-        connect(button, &QPushButton::clicked, this, [this, i, op] {
-            if (i == kUndoKey)
-                emit undoRequested();
-            else if (i == kClearKey)
-                emit clearRequested();
-            else
-                emit operatorChosen(op);
-        });
-        operatorButtons_[i] = button;
-    }
+    addWorkingKeys();
 
     // The working and the two lines share one room; where even the smallest
     // text leaves too little of it (the smallest windows), it scrolls.
@@ -122,20 +117,8 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     connect(working_, &WorkingSteps::resultChosen, this, &AnswerEntry::resultChosen);
     connect(working_, &WorkingSteps::operatorKey, this, &AnswerEntry::operatorChosen);
 
-    resultLine_ = new QLabel(linesBox_);
-    resultLine_->setObjectName(QStringLiteral("resultLine"));
-    resultLine_->setWordWrap(true);
-    resultLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Read by a screen reader from the window's tree; the keyboard passes
-    // them by.
-    resultLine_->setFocusPolicy(Qt::NoFocus);
-    bestLine_ = new QLabel(linesBox_);
-    bestLine_->setObjectName(QStringLiteral("bestLine"));
-    bestLine_->setWordWrap(true);
-    bestLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    bestLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    bestLine_->setFocusPolicy(Qt::NoFocus);
+    resultLine_ = TextLine(linesBox_, "resultLine");
+    bestLine_ = TextLine(linesBox_, "bestLine");
 
     shareButton_ = new QPushButton(tr("Copy result"), this);
     shareButton_->setObjectName(QStringLiteral("shareButton"));
@@ -144,6 +127,30 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     PressedByReturn(shareButton_);
     shareButton_->hide();
     connect(shareButton_, &QPushButton::clicked, this, &AnswerEntry::shareRequested);
+}
+
+// The operator buttons, Undo and Clear.
+void AnswerEntry::addWorkingKeys()
+{
+    for (std::size_t i = 0; i < kWorkingKeys.size(); ++i) {
+        const WorkingKey &key = kWorkingKeys[i];
+        auto *button = new QPushButton(QString::fromUtf8(key.caption), this);
+        button->setObjectName(QStringLiteral("operator(%1)").arg(i));
+        button->setAccessibleName(tr(key.name));
+        button->setToolTip(tr(key.name));
+        // The keyboard stays where it is while the answer is clicked together.
+        button->setFocusPolicy(Qt::NoFocus);
+        const char op = key.op;
+        connect(button, &QPushButton::clicked, this, [this, i, op] {
+            if (i == kUndoKey)
+                emit undoRequested();
+            else if (i == kClearKey)
+                emit clearRequested();
+            else
+                emit operatorChosen(op);
+        });
+        operatorButtons_[i] = button;
+    }
 }
 
 void AnswerEntry::place(const Layout &layout)

@@ -96,6 +96,8 @@ signals:
 private:
     // The result line: its text and colour, with the fault's place marked.
     void setResult(const QString &text, const QColor &colour, const solver::AnswerCheck *marked = nullptr);
+    // The operator buttons, Undo and Clear.
+    void addWorkingKeys();
     // The parts of the entry placed in the layout's area, each text in the
     // largest size from the design's that fits it.
     void fitTexts();
