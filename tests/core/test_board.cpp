@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,14 +26,17 @@ std::vector<int> RowValues(const Board &tags, int first, int count)
 TEST(RandomGenerator, QuickReseedsFromTheClockNeverRepeat)
 {
     RandomGenerator random;
-    std::set<double> firsts;
+    // The first two values after each reseed: 64 bits, so that 2000 seeds
+    // that differ give 2000 different pairs (two of 2000 single 32-bit
+    // values are alike about once in 2000 runs).
+    std::set<std::pair<double, double>> firsts;
     for (int i = 0; i < 2000; ++i) {
         random.Randomize();
         const double r = random.Next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r * 10, 10.0);
         ASSERT_LT(r, 1.0);
-        firsts.insert(r);
+        firsts.insert({r, random.Next()});
     }
     EXPECT_EQ(firsts.size(), 2000u);
 }
