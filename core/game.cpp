@@ -716,7 +716,9 @@ bool Game::chooseValue(int id)
         r.chosen = id;
     } else if (std::optional<solver::AnswerCheck> refused = r.working.add(*r.chosen, r.chosenOp, id)) {
         r.refusal = std::move(refused);
+        ++r.stepsRefused;
     } else {
+        ++r.stepsMade;
         workingChanged();
         return true;
     }

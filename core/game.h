@@ -144,6 +144,10 @@ struct WorkingView
     // The last step asked for and refused, with the rule it breaks, until
     // the next choice.
     std::optional<solver::AnswerCheck> refusal;
+    // How many steps the round's choices have made and had refused, so that
+    // a window can tell a screen reader of each as it happens (a typed
+    // answer's steps come with the typing, and are not counted).
+    int stepsMade = 0, stepsRefused = 0;
     bool operator==(const WorkingView &) const = default;
 };
 
@@ -395,6 +399,7 @@ private:
         std::optional<int> chosen;  // for the next step
         char chosenOp = 0;
         std::optional<solver::AnswerCheck> refusal;
+        int stepsMade = 0, stepsRefused = 0; // by choosing
         std::optional<Settlement> settlement;
         std::vector<std::string> answers;
         StatusLine status;

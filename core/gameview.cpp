@@ -134,6 +134,8 @@ void Game::showAnswer(GameView &v) const
     v.working.chosen = r.chosen;
     v.working.op = r.chosenOp;
     v.working.refusal = r.refusal;
+    v.working.stepsMade = r.stepsMade;
+    v.working.stepsRefused = r.stepsRefused;
     const solver::Working &w = r.working;
     if (r.phase == GamePhase::Running && !w.steps().empty()) {
         const int closest = w.closest(*r.target);

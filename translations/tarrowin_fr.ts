@@ -297,6 +297,11 @@
         <extracomment>%1: the rule a step of the working breaks (&quot;7 − 8 goes below 1&quot;); the step is not taken</extracomment>
         <translation>Étape refusée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>New step: %1</source>
+        <extracomment>Told to a screen reader as the player&apos;s working gains a step: %1 the step (&quot;100 × 8 = 800&quot;)</extracomment>
+        <translation>Nouvelle étape&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>

@@ -2,8 +2,8 @@
 """A round of the game through an assistive-technology client: the tiles
 found by their names and picked through their action, START pressed the
 same way, the target and the clock's value read as the clock runs, an
-answer written into the entry and its step read as the working names it,
-STOP, "Show Answer(s)", and the answers read from the list.
+answer written into the entry and its step read as the working names it, a
+step made and one refused by choosing numbers told as notifications, STOP, "Show Answer(s)", and the answers read from the list.
 Usage (under xvfb-run and dbus-run-session): game_atspi.py GAME
 The target range is set to 175 alone, so 100 + 75 always reaches it.
 """
@@ -59,6 +59,24 @@ def main():
         print("working:", step.name)
         for name in ("undo the last step (Ctrl+Z)", "clear every step", "times"):
             atspi.find(app, name, "push button")
+
+        # A step made by choosing numbers, and one refused, are told as
+        # notifications, wherever the keyboard is.
+        atspi.do_action(atspi.find(app, "clear every step", "push button"))
+        told = atspi.Events("object:state-changed:showing")
+        for name in ("number 1: 100", "plus", "number 2: 75", "number 4: 25", "minus", "number 3: 50"):
+            node = atspi.find(app, name)
+            if atspi.role(node) == "push button":
+                atspi.do_action(node)
+            else:
+                atspi.click(node)
+            told.pump(0.3)
+        told.pump(0.5)
+        told.close()
+        notes = [name for name, role, shown in told.seen if role == "notification" and shown]
+        if notes != ["New step: 100 + 75 = 175", "Not taken: 25 \u2212 50 goes below 1"]:
+            raise atspi.CheckFailed("the notifications of the working: {}".format(told.seen))
+        print("told:", notes)
 
         atspi.do_action(atspi.find(app, "STOP", "push button"))
         atspi.find(app, "PLAY AGAIN", "push button")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answerentry.h"
 
+#include "ui/main/announcer.h"
+
 #include "ui/language.h"
 #include "ui/main/placement.h"
 #include "ui/main/returnpress.h"
@@ -73,6 +75,9 @@ QRect Pixels(const TwipsRect &r, const TwipsRect &area)
     return PixelGeometry(TwipsRect{r.left - area.left, r.top - area.top, r.width, r.height});
 }
 
+// The broken rule, with what it names (below).
+QString FaultText(const solver::AnswerCheck &check);
+
 } // namespace
 
 AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
@@ -98,6 +103,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
     });
 
     addWorkingKeys();
+    announcer_ = new Announcer(this);
 
     // The working and the two lines share one room; where even the smallest
     // text leaves too little of it (the smallest windows), it scrolls.
@@ -289,6 +295,19 @@ void AnswerEntry::placeLines()
 
 void AnswerEntry::showWorking(const WorkingView &working, const std::vector<WorkingView::Line> &best)
 {
+    // A step just made or refused by choosing is told to a screen reader
+    // (the counts start again with each round, from an empty working).
+    if (working.stepsMade > stepsMade_ && !working.steps.empty())
+        //: Told to a screen reader as the player's working gains a step: %1 the step ("100 × 8 = 800")
+        announcer_->announce(tr("New step: %1").arg(StepText(working.steps.back())));
+    else if (working.stepsRefused > stepsRefused_ && working.refusal)
+        announcer_->announce(tr("Not taken: %1").arg(FaultText(*working.refusal)));
+    // A new round (or none on the clock) has nothing to tell: the last
+    // round's text is not told again when the entry is next shown.
+    else if (working.stepsMade == 0 && working.stepsRefused == 0)
+        announcer_->hide();
+    stepsMade_ = working.stepsMade;
+    stepsRefused_ = working.stepsRefused;
     const bool changed = working_->show(working, best);
     operatorButtons_[kUndoKey]->setEnabled(!working.steps.empty());
     operatorButtons_[kClearKey]->setEnabled(!working.steps.empty());

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class Announcer;
 class WorkingSteps;
 
 class AnswerEntry : public QWidget
@@ -114,7 +115,9 @@ private:
     QLabel *resultLine_ = nullptr;
     QLabel *bestLine_ = nullptr;
     QPushButton *shareButton_ = nullptr;
-    bool checked_ = false; // the result line holds a later check's outcome
+    Announcer *announcer_ = nullptr;
+    int stepsMade_ = 0, stepsRefused_ = 0; // the working's counts last shown
+    bool checked_ = false;                 // the result line holds a later check's outcome
     QString bestText_, bestShorter_;
     QRect lines_;          // the room of the result and best-possible lines
     QRect linesWithShare_; // with the share button's, while it is hidden

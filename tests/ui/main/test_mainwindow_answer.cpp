@@ -7,6 +7,7 @@
 #include "tests/ui/main/windowfixture.h"
 #include "ui/dialogs/gamedialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,66 @@ TEST_F(AnswerTest, AnAnswerClickedTogetherStepByStep)
     ClickOperator(5); // clear, for practice
     EXPECT_TRUE(StepLine(0)->isHidden());
     EXPECT_EQ(text(), "");
+}
+
+// What a screen reader is told: the announcer's name each time it is shown
+// anew (a screen reader presents a notification as it is shown; the
+// accessibility bus's side is read in the e2e round through it).
+class Told : public QObject
+{
+public:
+    explicit Told(QWidget *announcer) : announcer_(announcer) { announcer->installEventFilter(this); }
+    std::vector<QString> texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer_);
+            EXPECT_EQ(iface->role(), QAccessible::Notification);
+            texts.push_back(iface->text(QAccessible::Name));
+        }
+        return false;
+    }
+
+private:
+    QWidget *announcer_;
+};
+
+// A step made by choosing, and one refused, are told to a screen reader
+// wherever the keyboard is; the steps of a typed answer come with the typing
+// and are not.
+TEST_F(AnswerTest, NewAndRefusedStepsAreToldToAScreenReader)
+{
+    OnTheClock({100, 75, 50, 25, 10, 10}, 175);
+    auto *announcer = window->findChild<QWidget *>(QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    Told told(announcer);
+    Click(Slot(SlotOf(100)));
+    ClickOperator(0);
+    Click(Slot(SlotOf(75)));
+    ClickOperator(4); // undo
+    setText("10 x 10");
+    // The same refusal twice is told twice.
+    for (int i = 0; i < 2; ++i) {
+        Click(Slot(SlotOf(25)));
+        ClickOperator(1);
+        Click(Slot(SlotOf(50)));
+        Click(Slot(SlotOf(25))); // unchosen
+    }
+    Click(Slot(SlotOf(50)));
+    ClickOperator(1);
+    Click(Slot(SlotOf(25)));
+    EXPECT_EQ(told.texts, (std::vector<QString>{QString::fromUtf8("New step: 100 + 75 = 175"),
+                                                QString::fromUtf8("Not taken: 25 − 50 goes below 1"),
+                                                QString::fromUtf8("Not taken: 25 − 50 goes below 1"),
+                                                QString::fromUtf8("New step: 50 − 25 = 25")}));
+    // The next round does not tell the last one's text again as its entry
+    // is shown.
+    Click(StartButton()); // STOP
+    Click(StartButton()); // PLAY AGAIN
+    OnTheClock({100, 75, 50, 25, 10, 10}, 175);
+    EXPECT_EQ(told.texts.size(), 4u);
 }
 
 // A click on Check or on an operator leaves the keyboard in the entry, so
