@@ -161,32 +161,8 @@ void AnswerEntry::addWorkingKeys()
 
 void AnswerEntry::place(const Layout &layout)
 {
-    layout_ = layout;
-    setGeometry(PixelGeometry(layout.answerArea));
-    // Until the entry is first shown (when a round's clock starts), fitting
-    // its texts waits: measuring the signs and the plain face of the steps
-    // loads the fonts they come from, which the first frame does without.
-    if (isHidden()) {
-        fitPending_ = true;
-        return;
-    }
-    fitPending_ = false;
-    fitTexts();
-}
-
-void AnswerEntry::showEvent(QShowEvent *event)
-{
-    if (fitPending_) {
-        fitPending_ = false;
-        fitTexts();
-    }
-    QWidget::showEvent(event);
-}
-
-void AnswerEntry::fitTexts()
-{
-    const Layout &layout = layout_;
     const TwipsRect &area = layout.answerArea;
+    setGeometry(PixelGeometry(area));
     const QFont entryFont = ArialBold(layout.answerFontPoints);
     QRect edit = Pixels(layout.answerEdit, area);
     QRect check = Pixels(layout.checkButton, area);
@@ -205,12 +181,12 @@ void AnswerEntry::fitTexts()
         QPushButton &button = *operatorButtons_[i];
         button.setGeometry(Pixels(layout.operatorButtons[i], area));
         button.setFont(entryFont);
-        // A sign wider than its button (the step back's, which comes from
-        // another font) is drawn smaller.
-        for (int points = layout.answerFontPoints - 1;
-             points >= layout.smallestTextPoints && WidthLacking(button) > 0; --points)
-            button.setFont(ArialBold(points));
     }
+    signPoints_ = layout.answerFontPoints;
+    smallestPoints_ = layout.smallestTextPoints;
+    signsFitted_ = false;
+    if (!isHidden())
+        fitSigns();
     const QFont resultFont = ArialBold(layout.resultFontPoints);
     shareButton_->setGeometry(Pixels(layout.shareButton, area));
     shareButton_->setFont(resultFont);
@@ -219,14 +195,29 @@ void AnswerEntry::fitTexts()
     lines_ = Pixels(layout.resultLine, area).united(Pixels(layout.bestLine, area));
     linesWithShare_ = lines_.united(shareButton_->geometry());
     linePoints_ = layout.resultFontPoints;
-    smallestPoints_ = layout.smallestTextPoints;
     placeLines();
+}
+
+// A sign wider than its button (Undo's and Clear's, which come from another
+// font) is drawn smaller. Measuring them loads that font, so while the entry
+// is out of sight (until a round's clock first starts) it waits until shown.
+void AnswerEntry::fitSigns()
+{
+    for (QPushButton *button : operatorButtons_)
+        for (int points = signPoints_ - 1; points >= smallestPoints_ && WidthLacking(*button) > 0; --points)
+            button->setFont(ArialBold(points));
+    signsFitted_ = true;
+}
+
+void AnswerEntry::showEvent(QShowEvent *event)
+{
+    if (!signsFitted_)
+        fitSigns();
+    QWidget::showEvent(event);
 }
 
 void AnswerEntry::placeLines()
 {
-    if (fitPending_)
-        return; // placed once shown
     const int gap = 2;
     const QRect lines = shareButton_->isHidden() ? linesWithShare_ : lines_;
     bool fitted = false;
@@ -245,7 +236,10 @@ void AnswerEntry::placeLines()
             stepFont = ArialBold(points);
             stepFont.setBold(false);
             const QFontMetrics metrics(font);
-            stepHeight = QFontMetrics(stepFont).height();
+            // The plain face is as high as the bold one (a family shares its
+            // heights); measured on the bold face, which is loaded already,
+            // the plain one waits until a step is drawn.
+            stepHeight = metrics.height();
             auto height = [&](const QLabel *label) {
                 return label->text().isEmpty() ? 0
                                                : metrics

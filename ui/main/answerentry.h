@@ -99,9 +99,8 @@ private:
     void setResult(const QString &text, const QColor &colour, const solver::AnswerCheck *marked = nullptr);
     // The operator buttons, Undo and Clear.
     void addWorkingKeys();
-    // The parts of the entry placed in the layout's area, each text in the
-    // largest size from the design's that fits it.
-    void fitTexts();
+    // The operator buttons' signs in the largest size that fits them.
+    void fitSigns();
     // The result and best-possible lines stacked in their room, in the
     // largest font from the design's down to the smallest that fits them.
     void placeLines();
@@ -122,6 +121,6 @@ private:
     QRect lines_;          // the room of the result and best-possible lines
     QRect linesWithShare_; // with the share button's, while it is hidden
     int linePoints_ = 10, smallestPoints_ = 9;
-    Layout layout_;
-    bool fitPending_ = false; // placed while hidden: the texts are fitted once shown
+    int signPoints_ = 10;     // the operator buttons' size before fitting their signs
+    bool signsFitted_ = true; // false while placed out of sight, until shown
 };
