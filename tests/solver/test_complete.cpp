@@ -16,21 +16,11 @@
 #include "solver/solver.h"
 #include "tests/solver/complete_reference.h"
 #include "tests/solver/deal.h"
+#include "tests/solver/numbersin.h"
 
 namespace {
 
 using ::testing::ElementsAreArray;
-
-// How many numbers an answer uses.
-int NumbersIn(const std::string &text)
-{
-    int count = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        count += std::isdigit(static_cast<unsigned char>(text[k])) &&
-                 (k == 0 || !std::isdigit(static_cast<unsigned char>(text[k - 1])));
-    }
-    return count;
-}
 
 // Each answer reads back, as written, step by step through positive whole
 // numbers to the target, and is written in its normal form.

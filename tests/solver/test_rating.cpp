@@ -19,6 +19,7 @@
 #include "solver/complete.h"
 #include "solver/rating.h"
 #include "solver/ratingtable.h"
+#include "tests/solver/numbersin.h"
 
 namespace {
 
@@ -92,17 +93,6 @@ TEST(Rating, FixedGamesKeepTheirRatingForever)
         EXPECT_EQ(r.Step(), c.step) << game;
         EXPECT_EQ(r.harderThanPercent, c.percent) << game;
     }
-}
-
-// How many numbers an answer uses.
-int NumbersIn(const std::string &text)
-{
-    int count = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        count += std::isdigit(static_cast<unsigned char>(text[k])) &&
-                 (k == 0 || !std::isdigit(static_cast<unsigned char>(text[k - 1])));
-    }
-    return count;
 }
 
 // A range is worked out in one go, sharing one search; each of its games
