@@ -257,7 +257,8 @@ std::optional<Fault> TakeNumbers(const std::vector<Token> &tokens, const std::ar
 // works every step after the steps it needs.
 struct Node
 {
-    const Token *op = nullptr; // nothing for a number
+    char op = 0;             // nothing for a number
+    std::string_view opText; // the operator as typed, a view of the answer's text
     std::size_t left = 0;
     std::size_t right = 0;
     int64_t value = 0;
@@ -285,13 +286,13 @@ std::vector<Node> Tree(const std::vector<Token> &tokens)
         const std::size_t left = operands.back();
         const AnswerPlace a = nodes[left].place;
         const AnswerPlace b = nodes[right].place;
-        nodes.push_back({op, left, right, 0, {a.first, b.first + b.count - a.first}});
+        nodes.push_back({op->op, op->text, left, right, 0, {a.first, b.first + b.count - a.first}});
         operands.back() = nodes.size() - 1;
     };
     for (const Token &token : tokens) {
         switch (token.kind) {
         case Kind::Number:
-            nodes.push_back({nullptr, 0, 0, token.value, PlaceOf(token)});
+            nodes.push_back({0, {}, 0, 0, token.value, PlaceOf(token)});
             operands.push_back(nodes.size() - 1);
             break;
         case Kind::Operator:
@@ -327,7 +328,7 @@ std::vector<Node> Tree(const std::vector<Token> &tokens)
 std::optional<Fault> WorkOut(std::vector<Node> &nodes)
 {
     for (Node &node : nodes) {
-        if (node.op == nullptr) {
+        if (node.op == 0) {
             continue;
         }
         const int64_t a = nodes[node.left].value;
@@ -335,7 +336,7 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
         const auto step = [&](AnswerFault fault) {
             FaultValues values;
             values.left = a;
-            values.op = std::string(node.op->text);
+            values.op = std::string(node.opText);
             values.right = b;
             if (fault == AnswerFault::TooLarge) {
                 values.count = kLargestAnswerValue;
@@ -343,7 +344,7 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
             return Fault{fault, std::move(values), node.place};
         };
         std::optional<int64_t> value;
-        switch (node.op->op) {
+        switch (node.op) {
         case '+':
             value = a + b;
             break;
@@ -436,12 +437,12 @@ std::optional<std::vector<AnswerOperation>> OperationsOf(std::string_view text,
     std::size_t number = 0;
     for (std::size_t k = 0; k < worked.nodes.size(); ++k) {
         const Node &node = worked.nodes[k];
-        if (node.op == nullptr) {
+        if (node.op == 0) {
             ids[k] = worked.places[number++];
             continue;
         }
         ids[k] = kDealtCount + static_cast<int>(operations.size());
-        operations.push_back({ids[node.left], node.op->op, ids[node.right], node.value});
+        operations.push_back({ids[node.left], node.op, ids[node.right], node.value});
     }
     return operations;
 }
