@@ -12,6 +12,7 @@
 // target (+ 1), then the text.
 
 #include "solver/answercheck.h"
+#include "solver/working.h"
 #include "tests/fuzz/check.h"
 
 #include <algorithm>
@@ -254,6 +255,44 @@ int32_t Number(fuzz::ByteReader &in)
     return static_cast<int32_t>(in.u32() % 2147483647u) + 1;
 }
 
+// A valid answer's operations are the reference's steps, in the order they
+// are worked out (the reference makes its nodes children first, left to
+// right), each number the dealt one it takes. Written back by the working,
+// they read as the same steps to the same value.
+void CheckSteps(std::string_view text, const std::array<int32_t, 6> &numbers,
+                const std::vector<RefNode> &nodes, const std::vector<int> &slots)
+{
+    const std::string shown = fuzz::Printable(text);
+    std::vector<solver::AnswerOperation> want;
+    std::vector<int> ids(nodes.size());
+    std::size_t number = 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const RefNode &node = nodes[k];
+        if (node.op == 0) {
+            ids[k] = slots[number++];
+            continue;
+        }
+        ids[k] = solver::kDealtCount + static_cast<int>(want.size());
+        want.push_back({ids[static_cast<std::size_t>(node.left)], node.op,
+                        ids[static_cast<std::size_t>(node.right)], node.value});
+    }
+    const std::optional<std::vector<solver::AnswerOperation>> operations = solver::OperationsOf(text, numbers);
+    FUZZ_CHECK(operations && *operations == want, "\"%s\": %zu operations, expected %zu", shown.c_str(),
+               operations ? operations->size() : std::size_t{0}, want.size());
+    const std::optional<solver::Working> working = solver::Working::FromAnswer(text, numbers);
+    FUZZ_CHECK(working && working->steps() == want, "\"%s\": the working's steps differ", shown.c_str());
+    if (want.empty())
+        return;
+    const std::string written = working->expression(working->values() - 1);
+    const std::optional<std::vector<solver::AnswerOperation>> again = solver::OperationsOf(written, numbers);
+    FUZZ_CHECK(again && again->size() == want.size(), "\"%s\" written as \"%s\" does not read back",
+               shown.c_str(), written.c_str());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        FUZZ_CHECK((*again)[k].op == want[k].op && (*again)[k].value == want[k].value,
+                   "\"%s\" written as \"%s\": step %zu differs", shown.c_str(), written.c_str(), k);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -330,6 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The numbers of the text, left to right, each the first free dealt one
     // of its value.
     std::array<bool, 6> used{};
+    std::vector<int> slots; // of the numbers, left to right
     std::optional<RefToken> notFree;
     for (const RefToken &t : ref.tokens) {
         if (t.kind != RefToken::Number)
@@ -337,10 +377,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::size_t slot = 0;
         while (slot < 6 && (used[slot] || numbers[slot] != t.value))
             ++slot;
-        if (slot < 6)
+        if (slot < 6) {
             used[slot] = true;
-        else if (!notFree)
+            slots.push_back(static_cast<int>(slot));
+        } else if (!notFree) {
             notFree = t;
+        }
     }
     FUZZ_CHECK(check.used == used, "\"%s\": the numbers taken differ", shown.c_str());
     if (notFree) {
@@ -366,5 +408,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                static_cast<long long>(check.score.value), static_cast<long long>(check.score.distance),
                check.score.points, static_cast<long long>(value), static_cast<long long>(distance),
                RefPoints(distance));
+    CheckSteps(text, numbers, parser.nodes, slots);
     return 0;
 }
