@@ -276,7 +276,8 @@ void CheckSteps(std::string_view text, const std::array<int32_t, 6> &numbers,
         want.push_back({ids[static_cast<std::size_t>(node.left)], node.op,
                         ids[static_cast<std::size_t>(node.right)], node.value});
     }
-    const std::optional<std::vector<solver::AnswerOperation>> operations = solver::OperationsOf(text, numbers);
+    const std::optional<std::vector<solver::AnswerOperation>> operations =
+        solver::OperationsOf(text, numbers);
     FUZZ_CHECK(operations && *operations == want, "\"%s\": %zu operations, expected %zu", shown.c_str(),
                operations ? operations->size() : std::size_t{0}, want.size());
     const std::optional<solver::Working> working = solver::Working::FromAnswer(text, numbers);
