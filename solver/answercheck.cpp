@@ -265,11 +265,6 @@ struct Node
     AnswerPlace place;
 };
 
-int Rank(char op)
-{
-    return op == '+' || op == '-' ? 1 : 2;
-}
-
 // The tree of tokens that read without a fault, x and / before + and -, left
 // to right within a rank: operators wait on a stack until one of no higher
 // rank, a closing bracket or the end comes.
@@ -297,7 +292,7 @@ std::vector<Node> Tree(const std::vector<Token> &tokens)
             break;
         case Kind::Operator:
             while (!waiting.empty() && waiting.back()->kind == Kind::Operator &&
-                   Rank(waiting.back()->op) >= Rank(token.op)) {
+                   OperatorRank(waiting.back()->op) >= OperatorRank(token.op)) {
                 reduce();
             }
             waiting.push_back(&token);
@@ -331,45 +326,11 @@ std::optional<Fault> WorkOut(std::vector<Node> &nodes)
         if (node.op == 0) {
             continue;
         }
-        const int64_t a = nodes[node.left].value;
-        const int64_t b = nodes[node.right].value;
-        const auto step = [&](AnswerFault fault) {
-            FaultValues values;
-            values.left = a;
-            values.op = std::string(node.opText);
-            values.right = b;
-            if (fault == AnswerFault::TooLarge) {
-                values.count = kLargestAnswerValue;
-            }
-            return Fault{fault, std::move(values), node.place};
-        };
-        std::optional<int64_t> value;
-        switch (node.op) {
-        case '+':
-            value = a + b;
-            break;
-        case '-':
-            if (a - b < 1) {
-                return step(AnswerFault::BelowOne);
-            }
-            value = a - b;
-            break;
-        case 'x':
-            if (a <= kLargestAnswerValue / b) {
-                value = a * b;
-            }
-            break;
-        default:
-            if (a % b != 0) {
-                return step(AnswerFault::NotWhole);
-            }
-            value = a / b;
-            break;
+        StepOutcome step = WorkStep(nodes[node.left].value, node.op, nodes[node.right].value, node.opText);
+        if (step.fault != AnswerFault::None) {
+            return Fault{step.fault, std::move(step.values), node.place};
         }
-        if (!value || *value > kLargestAnswerValue) {
-            return step(AnswerFault::TooLarge);
-        }
-        node.value = *value;
+        node.value = step.value;
     }
     return std::nullopt;
 }
@@ -419,6 +380,69 @@ Worked Work(std::string_view text, const std::array<int32_t, 6> &numbers, int32_
 }
 
 } // namespace
+
+int OperatorRank(char op)
+{
+    return op == '+' || op == '-' ? 1 : 2;
+}
+
+const char *OperatorSign(char op)
+{
+    switch (op) {
+    case '-':
+        return "\u2212";
+    case 'x':
+        return "\u00d7";
+    case '/':
+        return "\u00f7";
+    default:
+        return "+";
+    }
+}
+
+StepOutcome WorkStep(int64_t left, char op, int64_t right, std::string_view shownOp)
+{
+    StepOutcome outcome;
+    const auto refuse = [&](AnswerFault fault) {
+        outcome.fault = fault;
+        outcome.values.left = left;
+        outcome.values.op = std::string(shownOp);
+        outcome.values.right = right;
+        if (fault == AnswerFault::TooLarge) {
+            outcome.values.count = kLargestAnswerValue;
+        }
+        return outcome;
+    };
+    // Neither value is above kLargestAnswerValue, so no sum or difference
+    // overflows; a product is tested before it is made.
+    switch (op) {
+    case '+':
+        outcome.value = left + right;
+        break;
+    case '-':
+        if (left - right < 1) {
+            return refuse(AnswerFault::BelowOne);
+        }
+        outcome.value = left - right;
+        break;
+    case 'x':
+        if (left > kLargestAnswerValue / right) {
+            return refuse(AnswerFault::TooLarge);
+        }
+        outcome.value = left * right;
+        break;
+    default:
+        if (left % right != 0) {
+            return refuse(AnswerFault::NotWhole);
+        }
+        outcome.value = left / right;
+        break;
+    }
+    if (outcome.value > kLargestAnswerValue) {
+        return refuse(AnswerFault::TooLarge);
+    }
+    return outcome;
+}
 
 AnswerCheck CheckAnswer(std::string_view text, const std::array<int32_t, 6> &numbers, int32_t target)
 {

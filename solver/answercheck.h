@@ -145,6 +145,26 @@ struct AnswerOperation
     bool operator==(const AnswerOperation &) const = default;
 };
 
+// The rank of an operator in the order an answer is worked out: x and /
+// (2) before + and - (1).
+int OperatorRank(char op);
+// The sign an operator is shown with, as a player reads it (UTF-8): +, the
+// minus sign, × and ÷.
+const char *OperatorSign(char op);
+
+// One step of two values (each from 1 to kLargestAnswerValue) under the
+// game's rules: its result, or the rule it breaks (BelowOne, NotWhole or
+// TooLarge) with the values its message names, the operator shown as
+// `shownOp`. The checker works every operation of an answer out with it,
+// and the working every step.
+struct StepOutcome
+{
+    int64_t value = 0;
+    AnswerFault fault = AnswerFault::None;
+    FaultValues values; // of a fault
+};
+StepOutcome WorkStep(int64_t left, char op, int64_t right, std::string_view shownOp);
+
 // The operations of a valid answer in the order they are worked out (the
 // innermost first, left to right), its numbers taking the dealt ones as the
 // check does (each the first free one of its value); nothing for a text that

@@ -8,27 +8,6 @@ namespace solver {
 
 namespace {
 
-int Rank(char op)
-{
-    return op == '+' || op == '-' ? 1 : 2;
-}
-
-// The sign a step's operator is shown with in a refusal, as a player reads
-// it (UTF-8).
-const char *Sign(char op)
-{
-    switch (op) {
-    case '-':
-        return "\u2212";
-    case 'x':
-        return "\u00d7";
-    case '/':
-        return "\u00f7";
-    default:
-        return "+";
-    }
-}
-
 bool IsOperator(char op)
 {
     return op == '+' || op == '-' || op == 'x' || op == '/';
@@ -71,41 +50,14 @@ std::optional<AnswerCheck> Working::add(int left, char op, int right)
 {
     if (!canTake(left, op, right))
         throw std::invalid_argument("Working::add: a step that cannot be taken");
-    AnswerCheck refused;
-    const int64_t a = value(left), b = value(right);
-    const auto fault = [&](AnswerFault f) {
-        refused.fault = f;
-        refused.values.left = a;
-        refused.values.op = Sign(op);
-        refused.values.right = b;
-        if (f == AnswerFault::TooLarge)
-            refused.values.count = kLargestAnswerValue;
+    StepOutcome step = WorkStep(value(left), op, value(right), OperatorSign(op));
+    if (step.fault != AnswerFault::None) {
+        AnswerCheck refused;
+        refused.fault = step.fault;
+        refused.values = std::move(step.values);
         return refused;
-    };
-    int64_t result = 0;
-    switch (op) {
-    case '+':
-        if (a > kLargestAnswerValue - b)
-            return fault(AnswerFault::TooLarge);
-        result = a + b;
-        break;
-    case '-':
-        if (a - b < 1)
-            return fault(AnswerFault::BelowOne);
-        result = a - b;
-        break;
-    case 'x':
-        if (a > kLargestAnswerValue / b)
-            return fault(AnswerFault::TooLarge);
-        result = a * b;
-        break;
-    default:
-        if (a % b != 0)
-            return fault(AnswerFault::NotWhole);
-        result = a / b;
-        break;
     }
-    steps_.push_back({left, op, right, result});
+    steps_.push_back({left, op, right, step.value});
     return std::nullopt;
 }
 
@@ -152,8 +104,8 @@ std::string Working::expression(int id) const
     const auto operand = [&](int of, bool right) {
         std::string text = expression(of);
         if (of >= kDealtCount) {
-            const int rank = Rank(steps_[static_cast<std::size_t>(of - kDealtCount)].op);
-            if (right ? rank <= Rank(step.op) : rank < Rank(step.op))
+            const int rank = OperatorRank(steps_[static_cast<std::size_t>(of - kDealtCount)].op);
+            if (right ? rank <= OperatorRank(step.op) : rank < OperatorRank(step.op))
                 text = "(" + text + ")";
         }
         return text;

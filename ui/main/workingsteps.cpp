@@ -13,24 +13,9 @@
 
 QString StepText(const WorkingView::Line &line, bool compact)
 {
-    QString sign;
-    switch (line.op) {
-    case '-':
-        sign = QStringLiteral("\u2212");
-        break;
-    case 'x':
-        sign = QStringLiteral("\u00d7");
-        break;
-    case '/':
-        sign = QStringLiteral("\u00f7");
-        break;
-    default:
-        sign = QStringLiteral("+");
-        break;
-    }
     return (compact ? QStringLiteral("%1%2%3=%4") : QStringLiteral("%1 %2 %3 = %4"))
         .arg(line.left)
-        .arg(sign)
+        .arg(QString::fromUtf8(solver::OperatorSign(line.op)))
         .arg(line.right)
         .arg(line.value);
 }
