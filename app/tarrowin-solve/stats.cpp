@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -63,9 +64,9 @@ int RunStats(std::span<const std::string_view> args)
             std::free(here);
         }
     }
-    const records::RoundsReading reading = records::ReadRounds(path);
+    records::RoundsReading reading = records::ReadRounds(path);
     if (reading.state == records::RoundsReading::State::Unusable) {
-        std::fprintf(stderr, "tarrowin-solve: %s\n", reading.problem.c_str());
+        std::fprintf(stderr, "tarrowin-solve: %s\n", solvecli::Visible(reading.problem).c_str());
         return 1;
     }
     if (reading.state == records::RoundsReading::State::Missing) {
@@ -78,7 +79,7 @@ int RunStats(std::span<const std::string_view> args)
                      solvecli::Visible(path).c_str(), reading.skippedLines,
                      reading.skippedLines == 1 ? "line holds" : "lines hold");
     // Rounds recorded before the record kept their difficulty get it here.
-    std::vector<records::RoundRecord> rounds = reading.rounds;
+    std::vector<records::RoundRecord> rounds = std::move(reading.rounds);
     CompleteDifficulties(rounds);
     const std::string out = Report(records::ComputeStatistics(rounds, TodayUtc()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {

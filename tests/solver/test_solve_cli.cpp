@@ -315,6 +315,9 @@ TEST(SolveCommand, ShowsControlCharactersFromInputVisibly)
     for (int k = 0; k < 24; ++k) {
         twentyFourAccents += "\u00e9";
     }
+    // A record that cannot be used (a folder here) is named by its path.
+    const std::string c1Folder = dir.path().string() + "/\xc2\x9b[2J";
+    std::filesystem::create_directory(c1Folder);
     struct Case
     {
         std::vector<std::string> args;
@@ -322,6 +325,7 @@ TEST(SolveCommand, ShowsControlCharactersFromInputVisibly)
         std::string message;
     };
     const Case cases[] = {
+        {{"--stats", c1Folder}, "", dir.path().string() + "/?[2J"},
         {{"\x1b[31mRED\x1b[0m", "1", "1", "1", "1", "1", "100"},
          "",
          "number 1 is \"?[31mRED?[0m\", not a whole"},
