@@ -590,10 +590,6 @@ void Game::poll()
             changed = true;
         }
     }
-    if (r.bestShown && !r.best && Ready(bestPossible_)) {
-        r.best = bestPossible_.get();
-        changed = true;
-    }
     if (r.record.kind == RoundKind::Daily && !r.dailyRating && Ready(bestPossible_)) {
         r.dailyRating = bestPossible_.get().rating;
         changed = true;
@@ -603,8 +599,7 @@ void Game::poll()
         r.notSaved = roundLog_->lastProblem();
         changed = changed || r.notSaved.has_value();
     }
-    const bool waiting = (bestPossible_.valid() && ((r.bestShown && !r.best) ||
-                                                    (r.record.kind == RoundKind::Daily && !r.dailyRating))) ||
+    const bool waiting = (bestPossible_.valid() && r.record.kind == RoundKind::Daily && !r.dailyRating) ||
                          (r.awaitingSave && roundLog_);
     if (search_ || waiting)
         pollAlarm_.after(kPollMs, [this] { poll(); });

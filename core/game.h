@@ -441,8 +441,8 @@ private:
     void startSearch();
     void poll();
     // The best possible and the game's rating, worked out on a worker from
-    // the moment the target is known (today's game's and a code's before
-    // START), and shown once the round has ended.
+    // the moment the target is known (today's game's before START), and
+    // shown once the round has ended.
     void prepareBest(int32_t target);
     void revealBest();
     void finishRound();
@@ -481,7 +481,8 @@ private:
     static RollTargets ChooseRollTargets(const std::array<int32_t, kSlotCount> &numbers,
                                          const GameSettings &settings);
     std::future<RollTargets> rollTargets_;
-    // The best possible, worked out on a worker once it is to be shown.
+    // The best possible, worked out on a worker from the moment the target
+    // is known.
     std::shared_future<BestPossible> bestPossible_;
     int32_t bestFor_ = 0; // the target it is worked out for
 };

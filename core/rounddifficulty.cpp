@@ -70,6 +70,9 @@ unsigned Workers(std::size_t games)
 
 } // namespace
 
+// The record keeps the rating's step as it is.
+static_assert(records::kDifficultySteps == solver::kDifficultySteps);
+
 records::RoundDifficulty RecordedDifficulty(const solver::GameRating &rating)
 {
     return {rating.Step(), rating.harderThanPercent};
