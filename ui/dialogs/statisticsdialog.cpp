@@ -33,8 +33,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -226,8 +224,7 @@ void StatisticsDialog::reload()
     stopWork();
     const records::RoundsReading reading = records::ReadRounds(roundsFile_.toStdString());
     rounds_ = reading.rounds;
-    const records::Statistics stats =
-        records::ComputeStatistics(rounds_, today_ ? DateOfDayNumber(*today_) : TodayUtc());
+    const records::Statistics stats = records::ComputeStatistics(rounds_, statisticsDay());
 
     for (QFormLayout *form : {roundsForm_, dailyForm_, apartForm_})
         while (form->rowCount() > 0)
@@ -242,21 +239,14 @@ void StatisticsDialog::reload()
             ->addRow(tr("%1:").arg(figureName(figure.figure)), shown);
     }
 
-    QString note;
+    readingNote_.clear();
     if (reading.state == records::RoundsReading::State::Unusable) {
-        note = ReadingProblemText(reading.why);
+        readingNote_ = ReadingProblemText(reading.why);
     } else if (reading.skippedLines > 0) {
-        note = tr("%n lines of the record hold no round; they are kept but not counted.", nullptr,
-                  reading.skippedLines);
+        readingNote_ = tr("%n lines of the record hold no round; they are kept but not counted.", nullptr,
+                          reading.skippedLines);
     }
-    if (unsaved_) {
-        //: %1: why the last round played could not be written to the record of rounds
-        const QString lost = tr("The last round played was not kept, so it is not counted here: %1")
-                                 .arg(RecordProblemSentence(*unsaved_, RecordAction::Writing));
-        note = note.isEmpty() ? lost : note + QLatin1Char(' ') + lost;
-    }
-    note_->setText(note);
-    note_->setVisible(!note.isEmpty());
+    showNote();
 
     chart_->setRounds(std::vector<int>(stats.recentPoints.begin(), stats.recentPoints.end()),
                       stats.movingAverage, stats.firstRecentRound);
@@ -288,6 +278,24 @@ void StatisticsDialog::reload()
     showDifficultyFigures(stats, complete);
     if (!complete)
         workOutDifficulties();
+}
+
+void StatisticsDialog::showNote()
+{
+    QString note = readingNote_;
+    if (unsaved_) {
+        //: %1: why the last round played could not be written to the record of rounds
+        const QString lost = tr("The last round played was not kept, so it is not counted here: %1")
+                                 .arg(RecordProblemSentence(*unsaved_, RecordAction::Writing));
+        note = note.isEmpty() ? lost : note + QLatin1Char(' ') + lost;
+    }
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+CalendarDate StatisticsDialog::statisticsDay() const
+{
+    return today_ ? DateOfDayNumber(*today_) : TodayUtc();
 }
 
 void StatisticsDialog::showDifficultyFigures(const records::Statistics &stats, bool known)
@@ -330,8 +338,7 @@ void StatisticsDialog::difficultiesWorkedOut()
     work_->deleteLater();
     work_ = nullptr;
     history_->setDifficulties(rounds_);
-    showDifficultyFigures(records::ComputeStatistics(rounds_, today_ ? DateOfDayNumber(*today_) : TodayUtc()),
-                          true);
+    showDifficultyFigures(records::ComputeStatistics(rounds_, statisticsDay()), true);
 }
 
 // A reading that is no longer shown is dropped: its worker ends at its next
@@ -414,8 +421,9 @@ bool StatisticsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void StatisticsDialog::setUnsavedRound(const platform::FileProblem &problem)
 {
+    // Only the note changes: the record is as it was read.
     unsaved_ = problem;
-    reload();
+    showNote();
 }
 
 void StatisticsDialog::setToday(const CalendarDate &today)

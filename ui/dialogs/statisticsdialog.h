@@ -94,6 +94,11 @@ private:
     void workOutDifficulties();
     void difficultiesWorkedOut();
     void stopWork();
+    // The note beside the figures: what reading the record found, and a
+    // round that could not be kept.
+    void showNote();
+    // The day the figures run up to.
+    CalendarDate statisticsDay() const;
     void currentRoundChanged();
     void replayCurrent();
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,6 +118,7 @@ private:
     QLabel *stepRoundsLabel_ = nullptr;
     QLabel *stepPointsLabel_ = nullptr;
     QLabel *note_ = nullptr;
+    QString readingNote_; // of the last reading
     std::optional<platform::FileProblem> unsaved_;
     QLabel *chartTitle_ = nullptr;
     PointsChart *chart_ = nullptr;
