@@ -78,6 +78,14 @@ QRect Pixels(const TwipsRect &r, const TwipsRect &area)
 // The broken rule, with what it names (below).
 QString FaultText(const solver::AnswerCheck &check);
 
+// A step of the working that is not taken, as the result line and a screen
+// reader say it.
+QString RefusalText(const solver::AnswerCheck &refusal)
+{
+    //: %1: the rule a step of the working breaks ("7 − 8 goes below 1"); the step is not taken
+    return AnswerEntry::tr("Not taken: %1").arg(FaultText(refusal));
+}
+
 } // namespace
 
 AnswerEntry::AnswerEntry(QWidget *parent) : QWidget(parent)
@@ -295,7 +303,7 @@ void AnswerEntry::showWorking(const WorkingView &working, const std::vector<Work
         //: Told to a screen reader as the player's working gains a step: %1 the step ("100 × 8 = 800")
         announcer_->announce(tr("New step: %1").arg(StepText(working.steps.back())));
     else if (working.stepsRefused > stepsRefused_ && working.refusal)
-        announcer_->announce(tr("Not taken: %1").arg(FaultText(*working.refusal)));
+        announcer_->announce(RefusalText(*working.refusal));
     // A new round (or none on the clock) has nothing to tell: the last
     // round's text is not told again when the entry is next shown.
     else if (working.stepsMade == 0 && working.stepsRefused == 0)
@@ -318,11 +326,6 @@ void AnswerEntry::showWorking(const WorkingView &working, const std::vector<Work
     }
     if (changed)
         placeLines();
-}
-
-QPushButton *AnswerEntry::stepLine(int step) const
-{
-    return working_->line(step);
 }
 
 void AnswerEntry::clear()
@@ -506,8 +509,7 @@ void AnswerEntry::showWorth(const std::optional<solver::AnswerCheck> &check,
 {
     checked_ = false;
     if (refusal)
-        //: %1: the rule a step of the working breaks ("7 − 8 goes below 1"); the step is not taken
-        setResult(tr("Not taken: %1").arg(FaultText(*refusal)), kFaultColour);
+        showRefusal(refusal);
     else if (closest)
         setResult(ClosestText(*closest), kWorthColour);
     else if (!check)
@@ -521,7 +523,7 @@ void AnswerEntry::showWorth(const std::optional<solver::AnswerCheck> &check,
 void AnswerEntry::showRefusal(const std::optional<solver::AnswerCheck> &refusal)
 {
     if (refusal)
-        setResult(tr("Not taken: %1").arg(FaultText(*refusal)), kFaultColour);
+        setResult(RefusalText(*refusal), kFaultColour);
 }
 
 void AnswerEntry::showSettled(const Settlement &settlement, bool practice)

@@ -50,8 +50,6 @@ public:
     // The working's steps and what is chosen for the next one, and beside
     // them the best possible's steps (none until it is shown).
     void showWorking(const WorkingView &working, const std::vector<WorkingView::Line> &best);
-    // Step `step`'s line, for the keyboard.
-    QPushButton *stepLine(int step) const;
 
     // The outcome of a check after the clock: the result line, or the broken
     // rule with its place marked in the entry. A valid answer that does not

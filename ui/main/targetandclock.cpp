@@ -139,6 +139,7 @@ void TargetAndClock::show(const GameView &view)
         clickable_[i] = view.answerShown && n && !usedSlots[i];
         const QString number = n ? QString::number(n) : QString();
         slot->setText(number);
+        const bool chosen = view.answerShown && view.working.chosen == i;
         QString name;
         if (!n)
             //: What a screen reader says of an empty slot; %1: its place, 1 to 6
@@ -147,7 +148,7 @@ void TargetAndClock::show(const GameView &view)
             //: What a screen reader says of a slot whose number is in the answer; %1: its place, %2: its
             //: number
             name = tr("number %1: %2, used").arg(i + 1).arg(number);
-        else if (view.answerShown && view.working.chosen == i)
+        else if (chosen)
             //: What a screen reader says of a slot chosen for the working's next step; %1: its place, %2: its
             //: number
             name = tr("number %1: %2, chosen").arg(i + 1).arg(number);
@@ -155,7 +156,6 @@ void TargetAndClock::show(const GameView &view)
             //: What a screen reader says of a slot; %1: its place, 1 to 6, %2: its number
             name = tr("number %1: %2").arg(i + 1).arg(number);
         SetAccessibleName(slot, name);
-        const bool chosen = view.answerShown && view.working.chosen == i;
         SetColours(slot,
                    usedSlots[i] ? kUsedSlotColour
                    : chosen     ? kChosenSlotColour
@@ -208,7 +208,7 @@ bool TargetAndClock::eventFilter(QObject *watched, QEvent *event)
             emit slotClicked(i);
             return true;
         }
-        if (const char op = OperatorOfKey(key->key(), key->text())) {
+        if (const char op = OperatorOfKey(*key)) {
             emit operatorKey(op);
             return true;
         }

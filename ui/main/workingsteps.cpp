@@ -33,9 +33,11 @@ std::vector<WorkingView::Line> StepsOf(const std::string &answer,
     return lines;
 }
 
-char OperatorOfKey(int key, const QString &text)
+char OperatorOfKey(const QKeyEvent &event)
 {
-    switch (key) {
+    if (event.modifiers() & Qt::ControlModifier)
+        return 0;
+    switch (event.key()) {
     case Qt::Key_Plus:
         return '+';
     case Qt::Key_Minus:
@@ -50,9 +52,9 @@ char OperatorOfKey(int key, const QString &text)
     default:
         break;
     }
-    if (text == QStringLiteral("\u00d7"))
+    if (event.text() == QStringLiteral("\u00d7"))
         return 'x';
-    if (text == QStringLiteral("\u00f7"))
+    if (event.text() == QStringLiteral("\u00f7"))
         return '/';
     return 0;
 }
@@ -178,9 +180,7 @@ void WorkingSteps::arrange(int lineHeight)
 bool WorkingSteps::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (const char op = OperatorOfKey(key->key(), key->text());
-            op && !(key->modifiers() & Qt::ControlModifier)) {
+        if (const char op = OperatorOfKey(*static_cast<QKeyEvent *>(event))) {
             emit operatorKey(op);
             return true;
         }

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -32,9 +33,6 @@ public:
     int lines() const;
     // Lays the lines out in its own rect, a line `lineHeight` high.
     void arrange(int lineHeight);
-
-    // The button of step `step`'s line, for the keyboard.
-    QPushButton *line(int step) const { return lines_[std::size_t(step)]; }
 
 signals:
     // The result of step `step` was chosen.
@@ -67,5 +65,6 @@ QString StepText(const WorkingView::Line &line, bool compact = false);
 // that is not a valid answer (a best possible of one number has none).
 std::vector<WorkingView::Line> StepsOf(const std::string &answer,
                                        const std::array<int32_t, kSlotCount> &numbers);
-// An operator a key stands for ('+', '-', 'x' or '/'), or 0.
-char OperatorOfKey(int key, const QString &text);
+// An operator a key press stands for ('+', '-', 'x' or '/'), or 0 (also
+// for any key with Ctrl, which is a shortcut's).
+char OperatorOfKey(const QKeyEvent &event);
