@@ -8,25 +8,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "core/rounddifficulty.h"
 #include "records/roundstore.h"
 #include "tests/support/fullrecord.h"
 
 namespace {
 
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 double Seconds(std::chrono::steady_clock::duration d)
 {
@@ -36,11 +30,7 @@ double Seconds(std::chrono::steady_clock::duration d)
 void BM_ReadFullRecord(benchmark::State &state)
 {
     const std::string path = "/tmp/tarrowin-bench-history.jsonl";
-    {
-        std::ofstream out(path, std::ios::trunc);
-        for (const records::RoundRecord &r : FullRecordOfRounds(7))
-            out << records::FormatRecordLine(r) << '\n';
-    }
+    WriteFullRecord(path, 7);
     std::vector<double> ms;
     std::size_t rounds = 0;
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 // The first run rates every game; later ones find them rated.
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
+#include "bench/timing.h"
 #include "records/roundrecord.h"
 #include "records/roundstore.h"
 #include "tests/support/fullrecord.h"
@@ -21,31 +22,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Median;
 
 std::string FullRecord()
 {
     const std::string path = "/tmp/tarrowin-bench-statistics.jsonl";
-    std::ofstream out(path, std::ios::trunc);
-    std::size_t bytes = 0;
-    int rounds = 0;
-    for (const records::RoundRecord &r : FullRecordOfRounds(4242)) {
-        const std::string line = records::FormatRecordLine(r);
-        bytes += line.size() + 1;
-        out << line << '\n';
-        ++rounds;
-    }
-    std::printf("record: %d rounds, %zu bytes\n", rounds, bytes);
+    const FullRecordFile file = WriteFullRecord(path, 4242);
+    std::printf("record: %zu rounds, %zu bytes\n", file.rounds, file.bytes);
     return path;
 }
 

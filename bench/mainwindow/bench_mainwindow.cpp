@@ -9,6 +9,7 @@
 //  - decoding the music at load.
 // Prints one line per figure. Run offscreen (scripts/bench does).
 
+#include "bench/timing.h"
 #include "controls/gauge/clockgauge.h"
 #include "platform/wave.h"
 #include "solver/solver.h"
@@ -32,18 +33,14 @@
 
 namespace {
 
+using bench::Median;
+
 class Silent : public platform::SoundOutput
 {
 public:
     void Play(std::shared_ptr<const platform::PcmAudio>) override {}
     void Purge() override {}
 };
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double Ms(const QElapsedTimer &t)
 {

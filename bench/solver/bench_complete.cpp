@@ -11,22 +11,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "solver/census.h"
 #include "solver/complete.h"
 #include "tests/solver/deal.h"
 
 namespace {
 
-double ThreadMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::ThreadMilliseconds;
 
 const std::vector<deal::DealtGame> &Games()
 {

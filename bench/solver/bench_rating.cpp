@@ -10,29 +10,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "solver/census.h"
 #include "solver/rating.h"
 #include "tests/solver/deal.h"
 
 namespace {
 
-double ThreadMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
+using bench::ThreadMilliseconds;
 
 // Runs f on each item once per iteration and reports, per item, the median
 // and the mean of its times and the slowest item (by its median time).

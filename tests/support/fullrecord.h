@@ -11,6 +11,8 @@
 #include "tests/solver/deal.h"
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 inline std::vector<records::RoundRecord> FullRecordOfRounds(uint64_t seed)
@@ -35,4 +37,24 @@ inline std::vector<records::RoundRecord> FullRecordOfRounds(uint64_t seed)
         rounds.push_back(r);
     }
     return rounds;
+}
+
+struct FullRecordFile
+{
+    std::size_t rounds = 0;
+    std::size_t bytes = 0;
+};
+
+// Writes such a record to `path`, one line a round.
+inline FullRecordFile WriteFullRecord(const std::string &path, uint64_t seed)
+{
+    std::ofstream out(path, std::ios::trunc);
+    FullRecordFile file;
+    for (const records::RoundRecord &r : FullRecordOfRounds(seed)) {
+        const std::string line = records::FormatRecordLine(r);
+        file.bytes += line.size() + 1;
+        out << line << '\n';
+        ++file.rounds;
+    }
+    return file;
 }
