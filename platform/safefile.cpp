@@ -74,23 +74,6 @@ FileType TypeOfFile(mode_t mode)
     return FileType::Other;
 }
 
-std::string KindOfFile(mode_t mode)
-{
-    switch (TypeOfFile(mode)) {
-    case FileType::Folder:
-        return "a folder";
-    case FileType::NamedPipe:
-        return "a named pipe";
-    case FileType::Device:
-        return "a device";
-    case FileType::Socket:
-        return "a socket";
-    case FileType::Other:
-        break;
-    }
-    return "not a plain file";
-}
-
 std::string ProblemReason(const FileProblem &problem)
 {
     using Kind = FileProblem::Kind;

@@ -83,9 +83,6 @@ std::string Printable(std::string s);
 // What a file's mode says it is, when it is not a regular file.
 FileType TypeOfFile(mode_t mode);
 
-// "a folder", "a named pipe", "a device", ... for a file's mode.
-std::string KindOfFile(mode_t mode);
-
 // Writes all of data, retrying short writes and interruptions.
 bool WriteAll(int fd, std::string_view data);
 

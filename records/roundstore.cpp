@@ -65,36 +65,34 @@ std::optional<std::pair<platform::FileProblem, std::string>> AppendLine(const st
                                                                         const std::string &line)
 {
     using platform::FileProblem;
+    FileProblem problem{.target = target};
+    bool partLeft = false;
     const int fd =
         open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        return std::pair{FileProblem{.kind = FileProblem::Kind::System, .target = target, .error = error},
-                         std::string(std::strerror(error))};
-    }
     struct stat st
     {
     };
-    std::string reason;
-    FileProblem problem{.target = target};
-    if (fstat(fd, &st) != 0) {
+    if (fd < 0) {
         problem.kind = FileProblem::Kind::System;
         problem.error = errno;
-        reason = std::strerror(problem.error);
+    } else if (fstat(fd, &st) != 0) {
+        problem.kind = FileProblem::Kind::System;
+        problem.error = errno;
     } else if (!S_ISREG(st.st_mode)) {
         problem.kind = FileProblem::Kind::NotRegular;
         problem.type = platform::TypeOfFile(st.st_mode);
-        reason = "it is " + platform::KindOfFile(st.st_mode) + ", not a regular file";
     } else if (!platform::WriteAll(fd, line) || fsync(fd) != 0) {
         problem.kind = FileProblem::Kind::System;
         problem.error = errno;
-        reason = std::strerror(problem.error);
-        if (ftruncate(fd, st.st_size) != 0)
-            reason += "; a part of the line may be left at its end";
+        partLeft = ftruncate(fd, st.st_size) != 0;
     }
-    close(fd);
-    if (reason.empty())
+    if (fd >= 0)
+        close(fd);
+    if (problem.kind == FileProblem::Kind::None)
         return std::nullopt;
+    std::string reason = platform::ProblemReason(problem);
+    if (partLeft)
+        reason += "; a part of the line may be left at its end";
     return std::pair{problem, reason};
 }
 
