@@ -21,12 +21,14 @@ BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int3
     BestPossible best;
     best.target = target;
     try {
-        solver::CompleteResult result = solver::SolveComplete(numbers, target);
+        // One search lists the answers and then rates the game.
+        solver::CompleteSearch search(numbers);
+        solver::CompleteResult result = search.Solve(target);
         if (!result.answers.empty())
             best.exact = std::move(result.answers.front());
         else
             best.nearest = std::move(result.nearest);
-        best.rating = solver::RateGame(numbers, target);
+        best.rating = solver::Rate(solver::MeasureGame(search, target));
     } catch (const std::exception &) {
         // Numbers the complete search does not take: nothing to show.
     }
@@ -36,12 +38,16 @@ BestPossible BestPossibleOf(const std::array<int32_t, kSlotCount> &numbers, int3
 // What the complete search says of a finished round's numbers and target,
 // as its record keeps it: whether the target could be reached, the value
 // (or the two values) nearest to it, and how hard the game is.
-void AddVerdict(records::RoundRecord &r)
+void SetVerdict(records::RoundRecord &r, const solver::GameRating &rating)
 {
-    const solver::GameRating rating = solver::RateGame(r.numbers, r.target);
     r.reachable = rating.measures.reachable;
     r.nearest = rating.measures.nearest;
     r.difficulty = RecordedDifficulty(rating);
+}
+
+void AddVerdict(records::RoundRecord &r)
+{
+    SetVerdict(r, solver::RateGame(r.numbers, r.target));
 }
 
 template <typename Future> bool Ready(const Future &f)
@@ -234,7 +240,7 @@ void Game::finishRound()
     records::RoundRecord record = r.record;
     record.target = *r.target;
     record.timeAllowed = settings_.timeAllowed;
-    roundLog_->record(std::move(record), AddVerdict);
+    roundLog_->record(std::move(record), verdictFor(*r.target));
     // Whether it was kept, the player hears once it is written.
     r.awaitingSave = true;
     if (!pollAlarm_.pending() && !shutDown_)
@@ -424,7 +430,7 @@ void Game::startClock()
             started.target = *r.target;
             started.timeAllowed = settings_.timeAllowed;
             started.unfinished = true;
-            roundLog_->record(std::move(started), AddVerdict);
+            roundLog_->record(std::move(started), verdictFor(*r.target));
         }
     }
 }
@@ -618,6 +624,20 @@ void Game::prepareBest(int32_t target)
     bestPossible_ = std::async(std::launch::async, [numbers = round_.record.numbers, target] {
                         return BestPossibleOf(numbers, target);
                     }).share();
+}
+
+std::function<void(records::RoundRecord &)> Game::verdictFor(int32_t target) const
+{
+    if (!bestPossible_.valid() || bestFor_ != target)
+        return AddVerdict;
+    // The rating worked out with the best possible, on the recorder's
+    // worker, which waits for it if need be.
+    return [best = bestPossible_](records::RoundRecord &r) {
+        if (const std::optional<solver::GameRating> &rating = best.get().rating)
+            SetVerdict(r, *rating);
+        else
+            AddVerdict(r);
+    };
 }
 
 void Game::revealBest()

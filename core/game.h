@@ -444,6 +444,9 @@ private:
     // the moment the target is known (today's game's before START), and
     // shown once the round has ended.
     void prepareBest(int32_t target);
+    // What the record of a round of this target adds when it is written:
+    // whether the target could be reached, the nearest value, the rating.
+    std::function<void(records::RoundRecord &)> verdictFor(int32_t target) const;
     void revealBest();
     void finishRound();
     bool sixNumbers() const;

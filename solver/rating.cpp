@@ -180,6 +180,11 @@ GameMeasures MeasureGame(std::span<const int32_t> numbers, int64_t target)
         throw std::invalid_argument("a game's rating needs a target of at least 1");
     }
     CompleteSearch search(sorted);
+    return MeasureGame(search, target);
+}
+
+GameMeasures MeasureGame(CompleteSearch &search, int64_t target)
+{
     const AnswerCount count = search.Count(target);
     return Measured(target, count, count.answers > 0 ? std::vector<int64_t>{} : search.NearestValues(target));
 }

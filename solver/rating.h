@@ -24,6 +24,8 @@
 
 namespace solver {
 
+class CompleteSearch;
+
 // The steps of the scale, easiest first.
 enum class Difficulty { Gentle = 1, Fair, Tricky, Hard, Fiendish };
 
@@ -63,6 +65,10 @@ struct GameRating
 // Anything else throws std::invalid_argument.
 GameMeasures MeasureGame(std::span<const int32_t> numbers, int64_t target);
 GameRating RateGame(std::span<const int32_t> numbers, int64_t target);
+// The same from a complete search of a game's six numbers (in any order)
+// that has perhaps already solved the game: what it has worked out serves
+// again.
+GameMeasures MeasureGame(CompleteSearch &search, int64_t target);
 
 // The measures of every target t with max(lowest, 1) <= t <= highest, in
 // increasing order of t (none for an empty range). numbers as for RateGame.

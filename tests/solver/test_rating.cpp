@@ -117,10 +117,15 @@ TEST(Rating, RangesAgreeWithEachGameAndWithTheCompleteSearch)
         ASSERT_EQ(range.size(), static_cast<std::size_t>(c.highest - low + 1));
         Numbers shuffled = c.numbers;
         std::reverse(shuffled.begin(), shuffled.end());
+        // One search of the numbers in another order, that solves each game
+        // before it measures it, as the game's best possible does.
+        solver::CompleteSearch search(shuffled);
         int ties = 0;
         for (int32_t t = low; t <= c.highest; ++t) {
             const GameMeasures &m = range[static_cast<std::size_t>(t - low)];
             EXPECT_EQ(m, solver::MeasureGame(shuffled, t)) << "target " << t;
+            search.Solve(t);
+            EXPECT_EQ(m, solver::MeasureGame(search, t)) << "target " << t;
             const solver::CompleteResult listed = solver::SolveComplete(c.numbers, t);
             EXPECT_EQ(m.answers, static_cast<int64_t>(listed.answers.size())) << "target " << t;
             EXPECT_EQ(m.reachable, !listed.answers.empty()) << "target " << t;
