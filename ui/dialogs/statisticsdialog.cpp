@@ -81,11 +81,11 @@ StatisticsDialog::StatisticsDialog(const QString &roundsFile, QWidget *parent)
 {
     setWindowTitle(tr("Statistics"));
     auto *layout = new QVBoxLayout(this);
-    pages_ = new QTabWidget(this);
-    pages_->setObjectName(QStringLiteral("pages"));
-    pages_->addTab(buildFigures(), tr("&Figures"));
-    pages_->addTab(buildHistory(), tr("&History"));
-    layout->addWidget(pages_, 1);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(buildFigures(), tr("&Figures"));
+    pages->addTab(buildHistory(), tr("&History"));
+    layout->addWidget(pages, 1);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
@@ -139,20 +139,18 @@ QWidget *StatisticsDialog::buildFigures()
     steps->setObjectName(QStringLiteral("difficultyGroup"));
     auto *grid = new QGridLayout(steps);
     grid->setVerticalSpacing(kRowGap);
-    stepRoundsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::RoundsPlayed)), steps);
-    stepPointsLabel_ = new QLabel(tr("%1:").arg(figureName(records::Figure::AveragePoints)), steps);
-    grid->addWidget(stepRoundsLabel_, 1, 0);
-    grid->addWidget(stepPointsLabel_, 2, 0);
+    grid->addWidget(new QLabel(tr("%1:").arg(figureName(records::Figure::RoundsPlayed)), steps), 1, 0);
+    grid->addWidget(new QLabel(tr("%1:").arg(figureName(records::Figure::AveragePoints)), steps), 2, 0);
     for (int k = 0; k < records::kDifficultySteps; ++k) {
         const int step = k + 1;
-        stepNames_[k] = new QLabel(DifficultyText(step), steps);
+        auto *name = new QLabel(DifficultyText(step), steps);
         stepRounds_[k] = new QLabel(steps);
         stepRounds_[k]->setObjectName(QStringLiteral("difficultyRounds%1").arg(step));
         stepPoints_[k] = new QLabel(steps);
         stepPoints_[k]->setObjectName(QStringLiteral("difficultyPoints%1").arg(step));
-        for (QLabel *label : {stepNames_[k], stepRounds_[k], stepPoints_[k]})
+        for (QLabel *label : {name, stepRounds_[k], stepPoints_[k]})
             label->setAlignment(Qt::AlignCenter);
-        grid->addWidget(stepNames_[k], 0, step);
+        grid->addWidget(name, 0, step);
         grid->addWidget(stepRounds_[k], 1, step);
         grid->addWidget(stepPoints_[k], 2, step);
         grid->setColumnStretch(step, 1);

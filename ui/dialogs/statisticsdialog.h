@@ -41,7 +41,6 @@ struct Statistics;
 class QFormLayout;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class QTableView;
 class PointsChart;
 class RoundHistoryModel;
@@ -108,15 +107,11 @@ private:
     QString roundsFile_;
     std::optional<int64_t> today_;             // a day number (base/calendardate.h)
     std::vector<records::RoundRecord> rounds_; // as read, in the order played
-    QTabWidget *pages_ = nullptr;
     QFormLayout *roundsForm_ = nullptr;
     QFormLayout *dailyForm_ = nullptr;
     QFormLayout *apartForm_ = nullptr;
-    std::array<QLabel *, records::kDifficultySteps> stepNames_{};
     std::array<QLabel *, records::kDifficultySteps> stepRounds_{};
     std::array<QLabel *, records::kDifficultySteps> stepPoints_{};
-    QLabel *stepRoundsLabel_ = nullptr;
-    QLabel *stepPointsLabel_ = nullptr;
     QLabel *note_ = nullptr;
     QString readingNote_; // of the last reading
     std::optional<platform::FileProblem> unsaved_;
