@@ -31,6 +31,8 @@ public:
     // the difficulty column changes then).
     void setRounds(std::vector<records::RoundRecord> rounds);
     void setDifficulties(const std::vector<records::RoundRecord> &rounds);
+    // Some round shown has no difficulty yet.
+    bool difficultiesPending() const { return difficultiesPending_; }
 
     const records::RoundRecord &roundAt(int row) const;
     // The round of the row's game code, to be played again; nothing when

@@ -271,10 +271,9 @@ void StatisticsDialog::reload()
 
     history_->setRounds(rounds_);
     currentRoundChanged();
-    const bool complete = std::all_of(rounds_.begin(), rounds_.end(),
-                                      [](const records::RoundRecord &r) { return r.difficulty.has_value(); });
-    showDifficultyFigures(stats, complete);
-    if (!complete)
+    const bool pending = history_->difficultiesPending();
+    showDifficultyFigures(stats, !pending);
+    if (pending)
         workOutDifficulties();
 }
 
